@@ -1,0 +1,186 @@
+#include "common/Calendar.h"
+
+#include "shell/WorkingState.h"
+
+#include <QCalendar>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace Calendar {
+
+namespace {
+
+int daysBeforeMonth(int month)
+{
+    return month <= 6 ? 31 * (month - 1) : 30 * month - 24;
+}
+
+QString twoDigits(int value)
+{
+    const QString text = QString::number(value);
+    return value <= 9 ? u'0' + text.right(1) : text.right(2);
+}
+
+int16_t roundedPart(const QString &text)
+{
+    const double value = std::nearbyint(LeadingNumber(text)); // halves to even
+    if (value > 32767 || value < -32768)
+        return 0;
+    return int16_t(value);
+}
+
+// Date parts are small numbers; anything absurd is clamped so the arithmetic stays defined.
+int clampedInt(double value)
+{
+    if (value > 1e6)
+        return 1000000;
+    if (value < -1e6)
+        return -1000000;
+    return int(value);
+}
+
+QString trimmedRight(const QString &text)
+{
+    int end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+SolarDate SolarFromGregorian(const QDate &gregorian)
+{
+    const QCalendar::YearMonthDay parts = QCalendar(QCalendar::System::Jalali).partsFromDate(gregorian);
+    return {int16_t(parts.year), int16_t(parts.month), int16_t(parts.day)};
+}
+
+void ComputeToday(WorkingState &state, const QDate &gregorian)
+{
+    const SolarDate today = SolarFromGregorian(gregorian);
+    state.TodayYear = today.year;
+    state.TodayMonth = today.month;
+    state.TodayDay = today.day;
+    state.TodayText = FormatSolarDate(today.year, today.month, today.day);
+}
+
+QString FormatSolarDate(int16_t year, int16_t month, int16_t day)
+{
+    const QString yearText = year < 0 ? QString::number(year) : u' ' + QString::number(year);
+    return yearText + u'/' + twoDigits(month) + u'/' + twoDigits(day);
+}
+
+DateParts SplitDate(const QString &text)
+{
+    DateParts parts;
+    QString *target[] = {&parts.year, &parts.month, &parts.day};
+    int index = 0;
+    for (const QChar c : text) {
+        if ((c == u'/' || c == u'-') && index < 2) {
+            ++index;
+            continue;
+        }
+        target[index]->append(c);
+    }
+    return parts;
+}
+
+QString NormalizeDate(const QString &text)
+{
+    const DateParts parts = SplitDate(text);
+    return FormatSolarDate(roundedPart(parts.year), roundedPart(parts.month), roundedPart(parts.day)).right(10);
+}
+
+QString ShortDate(const QString &text)
+{
+    const DateParts parts = SplitDate(text);
+    const int year = clampedInt(LeadingNumber(parts.year)) % 100;
+    return twoDigits(year) + u'/' + twoDigits(clampedInt(LeadingNumber(parts.month))) + u'/'
+        + twoDigits(clampedInt(LeadingNumber(parts.day)));
+}
+
+QString YearsBeforeToday(const WorkingState &state, int16_t years)
+{
+    return FormatSolarDate(int16_t(state.TodayYear - years), state.TodayMonth, state.TodayDay);
+}
+
+int32_t DaysBetween(const QString &later, const QString &earlier)
+{
+    const DateParts a = SplitDate(later);
+    const DateParts b = SplitDate(earlier);
+    const int y1 = clampedInt(LeadingNumber(a.year)), m1 = clampedInt(LeadingNumber(a.month)),
+              d1 = clampedInt(LeadingNumber(a.day));
+    const int y2 = clampedInt(LeadingNumber(b.year)), m2 = clampedInt(LeadingNumber(b.month)),
+              d2 = clampedInt(LeadingNumber(b.day));
+    const int64_t d = (int64_t(daysBeforeMonth(m1)) + d1) - (int64_t(daysBeforeMonth(m2)) + d2);
+    // every year counts as 366 days; a span of a century or more is cut to one century
+    const int64_t days = (y1 - y2 >= 100) ? 36600 + d : d + 366 * int64_t(y1 - y2);
+    return int32_t(std::clamp<int64_t>(days, INT32_MIN, INT32_MAX));
+}
+
+const QStringList &MonthNamesList()
+{
+    static const QStringList names = {
+        QStringLiteral("فروردين"), QStringLiteral("ارديبهشت"), QStringLiteral("خرداد"),
+        QStringLiteral("تير"),     QStringLiteral("مرداد"),    QStringLiteral("شهريور"),
+        QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
+        QStringLiteral("دي"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند"),
+    };
+    return names;
+}
+
+void InitMonthNames(WorkingState &state)
+{
+    state.MonthNames = MonthNamesList();
+}
+
+QString MonthName(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return MonthNamesList().at(month - 1);
+}
+
+int MonthNumber(const WorkingState &state, const QString &name)
+{
+    const QString wanted = trimmedRight(name);
+    for (int i = 0; i < state.MonthNames.size() && i < 12; ++i)
+        if (trimmedRight(state.MonthNames.at(i)) == wanted)
+            return i + 1;
+    return 0;
+}
+
+double LeadingNumber(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    double value = 0;
+    double scale = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            if (scale == 0) {
+                value = value * 10 + (c.unicode() - '0');
+            } else {
+                value += (c.unicode() - '0') * scale;
+                scale /= 10;
+            }
+        } else if (c == u'.' && scale == 0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+    }
+    if (!std::isfinite(value))
+        return 0;
+    return negative ? -value : value;
+}
+
+} // namespace Calendar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class WorkingState;
+
+// Solar Hijri dates held as text (yyyy/mm/dd), the way the whole system stores them.
+namespace Calendar {
+
+struct SolarDate
+{
+    int16_t year = 0;
+    int16_t month = 0;
+    int16_t day = 0;
+};
+
+struct DateParts
+{
+    QString year;
+    QString month;
+    QString day;
+};
+
+// The Solar Hijri date of a Gregorian day, from the true (astronomical) calendar.
+SolarDate SolarFromGregorian(const QDate &gregorian);
+// Sets TodayYear, TodayMonth, TodayDay and TodayText from the given day (today by default).
+void ComputeToday(WorkingState &state, const QDate &gregorian = QDate::currentDate());
+
+// " 1401/02/05": the year with a leading sign blank, then two-digit month and day.
+QString FormatSolarDate(int16_t year, int16_t month, int16_t day);
+DateParts SplitDate(const QString &text);
+QString NormalizeDate(const QString &text);
+QString ShortDate(const QString &text);
+QString YearsBeforeToday(const WorkingState &state, int16_t years);
+int32_t DaysBetween(const QString &later, const QString &earlier);
+
+const QStringList &MonthNamesList();
+void InitMonthNames(WorkingState &state);
+QString MonthName(int month);
+int MonthNumber(const WorkingState &state, const QString &name);
+
+// The numeric value of a text the way a date part is read: leading blanks, an optional
+// sign, digits and a decimal point; anything else ends it; nothing readable is 0.
+double LeadingNumber(const QString &text);
+
+} // namespace Calendar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/Amount.h"
+
+#include <QString>
+#include <cstdint>
+
+// Text forms of numbers and amounts, and the key filter of numeric boxes.
+namespace Numbers {
+
+// "1,234,567": rounded to a whole number, grouped by three; zero is empty text.
+QString FormatAmount(Amount amount);
+// The decimal digits of n, no blank, no sign, no leading zeros ("7", "1380").
+QString NumberText(uint32_t n);
+QString StripCommas(const QString &text);
+// Digits and control keys (code below 32) pass; everything else is discarded.
+bool IsNumericKey(uint16_t code);
+
+} // namespace Numbers

@@ -1,0 +1,45 @@
+#include "shell/Startup.h"
+
+#include "common/Calendar.h"
+#include "storage/DataFolderInstaller.h"
+#include "storage/StartupError.h"
+
+#include <QDir>
+
+Startup::Startup(WorkingState &state, const QString &root)
+    : m_state(state), m_paths(QDir(root).absolutePath())
+{
+}
+
+bool Startup::run(const QDate &today)
+{
+    try {
+        m_installedNow = DataFolderInstaller(m_paths).ensureInstalled();
+        m_lock = std::make_unique<DataFolderLock>(m_paths.lockFile());
+        m_lock->acquire();
+        m_dataLink = std::make_unique<DataLink>(m_paths);
+        m_dataLink->open();
+    } catch (const StartupError &error) {
+        m_errorText = error.text();
+        m_dataLink.reset();
+        m_lock.reset();
+        return false;
+    }
+
+    Calendar::ComputeToday(m_state, today);
+    m_state.InstallPath = m_paths.root();
+
+    // A missing or unreadable picture leaves it empty, without a word.
+    m_state.BackgroundLogo = QImage(m_paths.backgroundPicture());
+    m_state.LetterheadLogo = QImage(m_paths.letterheadPicture());
+
+    Calendar::InitMonthNames(m_state);
+    return true;
+}
+
+void Startup::shutDown()
+{
+    if (m_dataLink)
+        m_dataLink->close();
+    m_lock.reset();
+}

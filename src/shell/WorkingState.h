@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// The values that every window reads and writes during one run. One object,
+// owned by the application and passed by reference; never saved.
+class WorkingState
+{
+public:
+    QString InstallPath;          // the data folder (stands for the fixed installation folder)
+    int16_t TodayYear = 0;
+    int16_t TodayMonth = 0;
+    int16_t TodayDay = 0;
+    QString TodayText;            // " yyyy/mm/dd", 11 characters with the leading blank
+    QStringList MonthNames;       // index 0..11 holds months 1..12
+    QImage LetterheadLogo;        // DATA/HEAD.JPG
+    QImage BackgroundLogo;        // DATA/BACK.JPG
+    bool YesNoAnswer = false;
+
+    // Passed between windows.
+    bool DetailSaved = false;
+    bool CodeAccepted = false;
+    bool NewRecord = false;
+    QString SearchCondition;      // readable text of the last search filter; empty for none
+    QString SelectedPicturePath;
+    bool DiskPromptAnswer = false;
+    int16_t MonthDays = 30;
+    QString PeriodCaption;
+    int16_t PrintYear = 0;
+    int16_t PrintMonth = 0;
+    int16_t DecreeSlotCount = 0;
+};

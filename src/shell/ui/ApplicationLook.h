@@ -1,0 +1,9 @@
+#pragma once
+
+class QApplication;
+
+// Right to left everywhere, with a Persian font chosen explicitly: the default falls
+// back to a font that shapes Persian badly.
+namespace ApplicationLook {
+void apply(QApplication &app);
+}

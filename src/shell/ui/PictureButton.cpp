@@ -1,0 +1,41 @@
+#include "shell/ui/PictureButton.h"
+
+#include <QPainter>
+
+PictureButton::PictureButton(const QPixmap &normal, const QPixmap &highlighted, QWidget *parent)
+    : QAbstractButton(parent), m_normal(normal), m_highlightedPixmap(highlighted)
+{
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(normal.size());
+}
+
+void PictureButton::setHighlighted(bool on)
+{
+    if (m_highlighted != on) {
+        m_highlighted = on;
+        update();
+    }
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_highlighted ? m_highlightedPixmap : m_normal);
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMovedOver();
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void PictureButton::enterEvent(QEnterEvent *event)
+{
+    emit mouseMovedOver();
+    QAbstractButton::enterEvent(event);
+}

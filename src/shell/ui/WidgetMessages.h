@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/Messages.h"
+
+class QWidget;
+class WorkingState;
+
+// The program's way of speaking to the clerk: a beep, then MessageFrm or YesNoFrm, modal.
+class WidgetMessages : public Messages
+{
+public:
+    WidgetMessages(WorkingState &state, QWidget *parent = nullptr);
+
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void showMessage(const QString &text) override;
+    void showTimedMessage(const QString &text) override;
+    bool askYesNo(const QString &text) override;
+
+private:
+    WorkingState &m_state;
+    QWidget *m_parent;
+};

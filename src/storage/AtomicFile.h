@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file writes that never leave a half-written file under the final name:
+// write beside it, flush to disk, then rename over.
+namespace AtomicFile {
+
+// False (with the reason in *error) when the copy could not be made; the target is untouched.
+bool copy(const QString &source, const QString &target, QString *error = nullptr);
+bool write(const QString &target, const QByteArray &content, QString *error = nullptr);
+// Flushes a folder's entry list, so that a rename inside it survives a crash.
+void syncDirectory(const QString &dir);
+
+} // namespace AtomicFile

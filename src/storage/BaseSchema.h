@@ -1,0 +1,17 @@
+#pragma once
+
+#include "storage/TableSchema.h"
+
+class Database;
+
+// The base database DATA/BASE.MDB: every table, its fields in their fixed order, and the
+// rows a new installation starts with.
+namespace BaseSchema {
+
+std::vector<TableDef> tables();
+const TableDef &table(const QString &name);
+void create(Database &db);
+// The fixed rows: 200 columns, the formula scanner's tables, error texts, one organisation row.
+void seed(Database &db);
+
+} // namespace BaseSchema

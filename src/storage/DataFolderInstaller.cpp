@@ -1,0 +1,95 @@
+#include "storage/DataFolderInstaller.h"
+
+#include "storage/AtomicFile.h"
+#include "storage/BaseSchema.h"
+#include "storage/BaseSeed.h"
+#include "storage/Database.h"
+#include "storage/FileSchemas.h"
+#include "storage/StartupError.h"
+#include "storage/StorageError.h"
+#include "storage/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString CannotCreateText = QStringLiteral("امكان ايجاد پوشه اطلاعات برنامه وجود ندارد. پوشه قابل نوشتن نيست:\n%1");
+
+void makeDir(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw StorageError(QStringLiteral("cannot create folder %1").arg(path));
+}
+
+void createDatabase(const QString &path, const std::function<void(Database &)> &fill)
+{
+    Database db(path, Database::Mode::Create);
+    Transaction transaction(db);
+    fill(db);
+    transaction.commit();
+}
+
+} // namespace
+
+DataFolderInstaller::DataFolderInstaller(const DataPaths &paths)
+    : m_paths(paths)
+{
+}
+
+void DataFolderInstaller::buildTree(const DataPaths &paths)
+{
+    for (const QString &dir : {paths.dataDir(), paths.listsDir(), paths.groupsDir(), paths.tablesDir(), paths.whiteDir(),
+                               paths.pictureDir(), paths.bankDir(), paths.backupDir(), paths.bimehDir()})
+        makeDir(dir);
+
+    createDatabase(paths.baseDatabase(), [](Database &db) {
+        BaseSchema::create(db);
+        BaseSchema::seed(db);
+    });
+    Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
+    createDatabase(paths.monthTemplate(), [&base](Database &db) {
+        TableSchema::create(db, MonthSchema::tables());
+        BaseSeed::copyColumnTitles(base, db);
+    });
+    createDatabase(paths.groupTemplate(), [&base](Database &db) {
+        TableSchema::create(db, GroupSchema::tables());
+        BaseSeed::copyColumnTitles(base, db);
+    });
+    createDatabase(paths.tableTemplate(), [](Database &db) { TableSchema::create(db, LookupTableSchema::tables()); });
+    QString error;
+    if (!AtomicFile::copy(paths.monthTemplate(), paths.monthListDatabase(), &error))
+        throw StorageError(QStringLiteral("cannot copy the month template: %1").arg(error));
+}
+
+bool DataFolderInstaller::ensureInstalled()
+{
+    if (QFileInfo(m_paths.dataDir()).isDir())
+        return false;
+    if (!QDir().mkpath(m_paths.root()))
+        throw StartupError(CannotCreateText.arg(m_paths.root()));
+
+    QTemporaryDir staging(m_paths.root() + QStringLiteral("/.install-XXXXXX"));
+    if (!staging.isValid())
+        throw StartupError(CannotCreateText.arg(m_paths.root()));
+    const DataPaths stagingPaths(staging.path());
+    try {
+        buildTree(stagingPaths);
+    } catch (const StorageError &error) {
+        throw StartupError(CannotCreateText.arg(m_paths.root()) + u'\n' + error.message());
+    }
+
+    // BIMEH first: the DATA folder appearing is what marks the installation as done.
+    const QString bimehRoot = m_paths.root() + QStringLiteral("/BIMEH");
+    if (!QFileInfo(bimehRoot).exists())
+        std::rename(QFile::encodeName(staging.path() + QStringLiteral("/BIMEH")).constData(), QFile::encodeName(bimehRoot).constData());
+    if (std::rename(QFile::encodeName(stagingPaths.dataDir()).constData(), QFile::encodeName(m_paths.dataDir()).constData()) != 0)
+        throw StartupError(CannotCreateText.arg(m_paths.root()));
+    AtomicFile::syncDirectory(m_paths.root());
+    return true;
+}

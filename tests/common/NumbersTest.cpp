@@ -1,0 +1,69 @@
+#include "common/Numbers.h"
+
+#include <QtTest>
+
+class NumbersTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formatAmount_data()
+    {
+        QTest::addColumn<qlonglong>("ticks");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero is empty") << 0LL << "";
+        QTest::newRow("999") << 9990000LL << "999";
+        QTest::newRow("one thousand") << 10000000LL << "1,000";
+        QTest::newRow("grouped") << 12345670000LL << "1,234,567";
+        QTest::newRow("rounds up half") << 25000LL << "3";
+        QTest::newRow("rounds to zero is empty") << 4000LL << "";
+        QTest::newRow("negative") << -12345670000LL << "-1,234,567";
+        QTest::newRow("largest") << std::numeric_limits<qlonglong>::max() << "922,337,203,685,478";
+    }
+    void formatAmount()
+    {
+        QFETCH(qlonglong, ticks);
+        QFETCH(QString, expected);
+        QCOMPARE(Numbers::FormatAmount(Amount::fromTicks(ticks)), expected);
+    }
+
+    void numberText()
+    {
+        QCOMPARE(Numbers::NumberText(7), QStringLiteral("7"));
+        QCOMPARE(Numbers::NumberText(1380), QStringLiteral("1380"));
+        QCOMPARE(Numbers::NumberText(0), QStringLiteral("0"));
+    }
+
+    void stripCommas()
+    {
+        QCOMPARE(Numbers::StripCommas(QStringLiteral("1,234,567")), QStringLiteral("1234567"));
+        QCOMPARE(Numbers::StripCommas(QString()), QString());
+    }
+
+    void isNumericKey_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("backspace") << 8 << true;
+        QTest::newRow("enter") << 13 << true;
+        QTest::newRow("zero") << int('0') << true;
+        QTest::newRow("nine") << int('9') << true;
+        QTest::newRow("point") << int('.') << false;
+        QTest::newRow("letter") << int('a') << false;
+        QTest::newRow("blank") << 32 << false;
+        QTest::newRow("persian digit") << 0x06F1 << false;
+    }
+    void isNumericKey()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, accepted);
+        QCOMPARE(Numbers::IsNumericKey(uint16_t(code)), accepted);
+    }
+};
+
+int runNumbersTest(int argc, char **argv)
+{
+    NumbersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "NumbersTest.moc"

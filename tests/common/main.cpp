@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+#include <QtTest>
+
+int runCalendarTest(int argc, char **argv);
+int runNumbersTest(int argc, char **argv);
+int runAmountTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    failures += runCalendarTest(argc, argv);
+    failures += runNumbersTest(argc, argv);
+    failures += runAmountTest(argc, argv);
+    return failures;
+}
