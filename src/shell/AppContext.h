@@ -1,6 +1,7 @@
 #pragma once
 
 class DataLink;
+class FormulaEvaluator;
 class Messages;
 class WorkingState;
 
@@ -11,4 +12,5 @@ struct AppContext
     WorkingState &state;
     DataLink &data;
     Messages &messages;
+    FormulaEvaluator *evaluator = nullptr; // loaded at start-up from the base database
 };

@@ -1,0 +1,11 @@
+#include "definitions/ui/DefinitionWindows.h"
+
+#include "shell/MainMenuController.h"
+
+void registerDefinitionWindows(MainMenuController &controller, AppContext context, QWidget *parent)
+{
+    // One line per window: controller.registerWindow(name, opener).
+    Q_UNUSED(controller);
+    Q_UNUSED(context);
+    Q_UNUSED(parent);
+}

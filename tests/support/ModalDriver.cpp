@@ -1,0 +1,41 @@
+#include "support/ModalDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+bool g_failed = false;
+}
+
+void ModalDriver::onNextModal(const std::function<void(QWidget *)> &action, const QString &objectName, int timeoutMs)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto *timer = new QTimer;
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, before, action, objectName, timeoutMs] {
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool isNew = modal && modal != before.data();
+        if (isNew && (objectName.isEmpty() || modal->objectName() == objectName)) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            action(modal);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            g_failed = true;
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start();
+}
+
+bool ModalDriver::failed() { return g_failed; }
+void ModalDriver::resetFailure() { g_failed = false; }
