@@ -74,6 +74,11 @@ bool DataFolderInstaller::ensureInstalled()
     if (!QDir().mkpath(m_paths.root()))
         throw StartupError(CannotCreateText.arg(m_paths.root()));
 
+    // staging folders left by an installation that was killed are never used: clear them
+    const QStringList leftovers = QDir(m_paths.root()).entryList({QStringLiteral(".install-*")}, QDir::Dirs | QDir::Hidden);
+    for (const QString &leftover : leftovers)
+        QDir(m_paths.root() + u'/' + leftover).removeRecursively();
+
     QTemporaryDir staging(m_paths.root() + QStringLiteral("/.install-XXXXXX"));
     if (!staging.isValid())
         throw StartupError(CannotCreateText.arg(m_paths.root()));

@@ -1,0 +1,111 @@
+#include "storage/BaseQueries.h"
+#include "storage/Database.h"
+#include "storage/StorageError.h"
+#include "storage/Transaction.h"
+#include "support/TestDataFolder.h"
+
+#include <QtTest>
+
+class DatabaseTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void transactionRollsBackUnlessCommitted()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        {
+            Transaction t(folder.base());
+            folder.base().execute(QStringLiteral("INSERT INTO Job VALUES (1, 5, 'a')"));
+        }
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Job")), 0);
+        {
+            Transaction t(folder.base());
+            folder.base().execute(QStringLiteral("INSERT INTO Job VALUES (1, 5, 'a')"));
+            t.commit();
+        }
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Job")), 1);
+    }
+
+    // A month file selects by Employee rows of the base database, and a change to both files
+    // commits or rolls back as one.
+    void attachedFilesQueryAndCommitTogether()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        Database &base = folder.base();
+        base.execute(QStringLiteral("INSERT INTO Employee (AutoCode, HandyCode, Name, Enabled) VALUES (1, 10, 'a', 1), (2, 20, 'b', 0)"));
+        const QString monthPath = folder.paths().monthFile(1401, 2);
+        QVERIFY(monthPath.endsWith(QStringLiteral("/DATA/LISTS/1401_2.MDB")));
+        QVERIFY(QFile::copy(folder.paths().monthTemplate(), monthPath));
+
+        Database month(monthPath);
+        month.execute(QStringLiteral("INSERT INTO RefList (AutoCode, HandyCode) VALUES (1, 10), (2, 20), (3, 30)"));
+        month.attach(folder.paths().baseDatabase(), QStringLiteral("BASE"));
+        Statement q = month.prepare(QStringLiteral("SELECT HandyCode FROM RefList WHERE HandyCode IN "
+                                                   "(SELECT HandyCode FROM BASE.Employee WHERE Enabled = ?1) ORDER BY AutoCode"));
+        q.bind(1, true);
+        QVERIFY(q.step());
+        QCOMPARE(int(q.int64(0)), 10);
+        QVERIFY(!q.step());
+        q = Statement();
+
+        {
+            Transaction t(month);
+            month.execute(QStringLiteral("DELETE FROM main.RefList"));
+            month.execute(QStringLiteral("DELETE FROM BASE.Employee"));
+        }
+        Statement counts = month.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM main.RefList), (SELECT COUNT(*) FROM BASE.Employee)"));
+        QVERIFY(counts.step());
+        QCOMPARE(int(counts.int64(0)), 3);
+        QCOMPARE(int(counts.int64(1)), 2);
+    }
+
+    void valuesAreBoundNeverPasted()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        Database &base = folder.base();
+        const QString hostile = QStringLiteral("x' OR '1'='1");
+        base.prepare(QStringLiteral("INSERT INTO Job VALUES (1, 1, ?1)")).bind(1, hostile).run();
+        QVERIFY(BaseQueries::RowExists(base, QStringLiteral("Job"), QStringLiteral("Name"), hostile));
+        QVERIFY(!BaseQueries::RowExists(base, QStringLiteral("Job"), QStringLiteral("Name"), QStringLiteral("' OR 1=1 --")));
+        QVERIFY(BaseQueries::RowExists(base, QStringLiteral("Job"), QStringLiteral("HandyCode"), 1));
+        // only tables and fields of the base schema may be named
+        QVERIFY_THROWS_EXCEPTION(StorageError, BaseQueries::RowExists(base, QStringLiteral("Job; DROP TABLE Job"), QStringLiteral("Name"), 1));
+        QVERIFY_THROWS_EXCEPTION(StorageError, BaseQueries::RowExists(base, QStringLiteral("Job"), QStringLiteral("Name=1 OR 1"), 1));
+        QVERIFY_THROWS_EXCEPTION(StorageError, folder.data().rowCount(QStringLiteral("sqlite_master")));
+    }
+
+    void maxAutoCodes()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        QCOMPARE(BaseQueries::MaxEmployeeAutoCode(folder.base()), 0);
+        QCOMPARE(BaseQueries::MaxRefListAutoCode(folder.base()), 0);
+        folder.base().execute(QStringLiteral("INSERT INTO Employee (AutoCode, HandyCode) VALUES (3, 1), (9, 2), (4, 3)"));
+        folder.base().execute(QStringLiteral("INSERT INTO RefList (AutoCode, HandyCode) VALUES (5, 1)"));
+        QCOMPARE(BaseQueries::MaxEmployeeAutoCode(folder.base()), 9);
+        QCOMPARE(BaseQueries::MaxRefListAutoCode(folder.base()), 5);
+    }
+
+    void errorsCarryTheirCause()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        try {
+            folder.base().prepare(QStringLiteral("SELECT nothing FROM nowhere"));
+            QFAIL("a bad statement must throw");
+        } catch (const StorageError &error) {
+            QVERIFY(error.message().contains(QStringLiteral("nowhere")));
+        }
+    }
+};
+
+int runDatabaseTest(int argc, char **argv)
+{
+    DatabaseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DatabaseTest.moc"

@@ -1,0 +1,191 @@
+#include "shell/Startup.h"
+#include "storage/Database.h"
+#include "storage/DataFolderInstaller.h"
+
+#include <QtTest>
+
+// First start, later starts, and every way the data folder can be wrong.
+class InstallTest : public QObject
+{
+    Q_OBJECT
+private:
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void firstStartCreatesTheWholeTree()
+    {
+        QTemporaryDir dir;
+        WorkingState state;
+        Startup startup(state, dir.path() + QStringLiteral("/new/home"));
+        QVERIFY2(startup.run(QDate(2022, 4, 25)), qPrintable(startup.errorText()));
+        QVERIFY(startup.installedNow());
+        const DataPaths p = startup.paths();
+        for (const QString &folder : {p.listsDir(), p.groupsDir(), p.tablesDir(), p.pictureDir(), p.bankDir(), p.backupDir(), p.bimehDir()})
+            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+        for (const QString &file : {p.baseDatabase(), p.monthListDatabase(), p.monthTemplate(), p.groupTemplate(), p.tableTemplate()})
+            QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+        QVERIFY(QDir(p.root()).entryList({QStringLiteral(".install-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+        QCOMPARE(state.TodayText, QStringLiteral(" 1401/02/05"));
+        QCOMPARE(state.InstallPath, p.root());
+        QCOMPARE(state.MonthNames.size(), 12);
+        QVERIFY(state.LetterheadLogo.isNull()); // no pictures yet, and no complaint
+        startup.shutDown();
+    }
+
+    void installationIsIdempotent()
+    {
+        QTemporaryDir dir;
+        {
+            WorkingState state;
+            Startup first(state, dir.path());
+            QVERIFY(first.run());
+            first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
+            first.shutDown();
+        }
+        WorkingState state;
+        Startup second(state, dir.path());
+        QVERIFY(second.run());
+        QVERIFY(!second.installedNow());
+        QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);
+        QCOMPARE(second.dataLink().rowCount(QStringLiteral("RefTitles")), 200);
+        second.shutDown();
+    }
+
+    void killedInstallationLeavesNothingThatCountsAsInstalled()
+    {
+        QTemporaryDir dir;
+        // what a kill half way leaves: a staging folder with a partial tree, and no DATA
+        const QString staging = dir.path() + QStringLiteral("/.install-abc123");
+        QVERIFY(QDir().mkpath(staging + QStringLiteral("/DATA/LISTS")));
+        QFile partial(staging + QStringLiteral("/DATA/BASE.MDB"));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("half");
+        partial.close();
+
+        WorkingState state;
+        Startup startup(state, dir.path());
+        QVERIFY2(startup.run(), qPrintable(startup.errorText()));
+        QVERIFY(startup.installedNow());
+        QVERIFY(!QFileInfo::exists(staging));
+        QCOMPARE(startup.dataLink().rowCount(QStringLiteral("RefTitles")), 200);
+        startup.shutDown();
+    }
+
+    void badBaseDatabaseIsRefusedAndLeftUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("foreignSqlite");
+        QTest::newRow("random bytes") << QByteArray("this is not a database at all, just text\n").repeated(100) << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("truncated sqlite header") << QByteArray("SQLite format 3\0", 16) << false;
+        QTest::newRow("another program's database") << QByteArray() << true;
+    }
+    void badBaseDatabaseIsRefusedAndLeftUntouched()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, foreignSqlite);
+        QTemporaryDir dir;
+        {
+            WorkingState state;
+            Startup install(state, dir.path());
+            QVERIFY(install.run());
+            install.shutDown();
+        }
+        const QString base = DataPaths(dir.path()).baseDatabase();
+        QVERIFY(QFile::remove(base));
+        if (foreignSqlite) {
+            Database foreign(base, Database::Mode::Create);
+            foreign.execute(QStringLiteral("CREATE TABLE Customers (Id INTEGER, Name TEXT); INSERT INTO Customers VALUES (1, 'a')"));
+        } else {
+            QFile file(base);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QByteArray before = readAll(base);
+
+        WorkingState state;
+        Startup startup(state, dir.path());
+        QVERIFY(!startup.run());
+        QVERIFY(startup.errorText().contains(QStringLiteral("فايل اطلاعات پايه معتبر نيست")));
+        QCOMPARE(readAll(base), before);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("-journal")));
+    }
+
+    void missingBaseDatabaseIsReported()
+    {
+        QTemporaryDir dir;
+        {
+            WorkingState state;
+            Startup install(state, dir.path());
+            QVERIFY(install.run());
+            install.shutDown();
+        }
+        QVERIFY(QFile::remove(DataPaths(dir.path()).baseDatabase()));
+        WorkingState state;
+        Startup startup(state, dir.path());
+        QVERIFY(!startup.run());
+        QVERIFY(startup.errorText().startsWith(QStringLiteral("فايل اطلاعات پايه پيدا نشد")));
+        // a DATA folder without its base database is never silently re-created empty
+        QVERIFY(!QFileInfo::exists(DataPaths(dir.path()).baseDatabase()));
+    }
+
+    void unwritableDataFolderIsReported()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.path() + QStringLiteral("/file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        WorkingState state;
+        Startup startup(state, blocker.fileName() + QStringLiteral("/home")); // a folder cannot live under a file
+        QVERIFY(!startup.run());
+        QVERIFY(startup.errorText().startsWith(QStringLiteral("امكان ايجاد پوشه اطلاعات برنامه وجود ندارد")));
+    }
+
+    void secondProgramOnTheSameFolderIsRefused()
+    {
+        QTemporaryDir dir;
+        WorkingState state1, state2;
+        Startup first(state1, dir.path());
+        QVERIFY(first.run());
+        Startup second(state2, dir.path());
+        QVERIFY(!second.run());
+        QVERIFY(second.errorText().startsWith(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است")));
+        first.shutDown();
+        // once the first has ended the folder is free again
+        Startup third(state2, dir.path());
+        QVERIFY2(third.run(), qPrintable(third.errorText()));
+        third.shutDown();
+    }
+
+    void lockOfADeadProgramIsTakenOver()
+    {
+        QTemporaryDir dir;
+        {
+            WorkingState state;
+            Startup install(state, dir.path());
+            QVERIFY(install.run());
+            install.shutDown();
+        }
+        // a lock file naming a process that no longer exists
+        QFile lock(DataPaths(dir.path()).lockFile());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("999999\nDolvira\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+        WorkingState state;
+        Startup startup(state, dir.path());
+        QVERIFY2(startup.run(), qPrintable(startup.errorText()));
+        startup.shutDown();
+    }
+};
+
+int runInstallTest(int argc, char **argv)
+{
+    InstallTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "InstallTest.moc"

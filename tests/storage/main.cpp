@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+#include <QtTest>
+
+int runSchemaTest(int argc, char **argv);
+int runInstallTest(int argc, char **argv);
+int runDatabaseTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    failures += runSchemaTest(argc, argv);
+    failures += runInstallTest(argc, argv);
+    failures += runDatabaseTest(argc, argv);
+    return failures;
+}
