@@ -1,0 +1,83 @@
+#include "shell/WorkingState.h"
+#include "shell/ui/MessageFrm.h"
+#include "shell/ui/WidgetMessages.h"
+#include "shell/ui/YesNoFrm.h"
+#include "support/ModalDriver.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class MessageWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timedMessageClosesItselfAfterThreeSeconds()
+    {
+        WorkingState state;
+        WidgetMessages messages(state);
+        QElapsedTimer clock;
+        clock.start();
+        QString shown;
+        ModalDriver::onNextModal([&shown](QWidget *w) { shown = w->findChild<QLabel *>(QStringLiteral("Label"))->text(); },
+                                 QStringLiteral("MessageFrm"));
+        messages.showTimedMessage(QStringLiteral("پيام"));
+        QCOMPARE(shown, QStringLiteral("پيام"));
+        QVERIFY(clock.elapsed() >= 2900);
+        QVERIFY(clock.elapsed() < 6000);
+    }
+
+    void stayingMessageWaitsForItsButton()
+    {
+        MessageFrm window(QStringLiteral("متن"), false);
+        QVERIFY(!window.timer()->isActive());
+        auto *ok = window.findChild<QPushButton *>(QStringLiteral("OkCmd"));
+        QCOMPARE(ok->toolTip(), QStringLiteral("خروج"));
+        window.show();
+        QTest::qWait(50);
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        MessageFrm timed(QStringLiteral("متن"), true);
+        QVERIFY(timed.timer()->isActive());
+        QCOMPARE(timed.timer()->interval(), 3000);
+    }
+
+    void yesNoAnswers_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes button") << "OkCmd" << true;
+        QTest::newRow("no button") << "Command1" << false;
+        QTest::newRow("escape answers yes") << "escape" << true;
+    }
+    void yesNoAnswers()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, answer);
+        WorkingState state;
+        state.YesNoAnswer = !answer;
+        WidgetMessages messages(state);
+        QString question;
+        ModalDriver::onNextModal([how, &question](QWidget *w) {
+            question = w->findChild<QLabel *>(QStringLiteral("Label"))->text();
+            if (how == QLatin1String("escape"))
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                w->findChild<QPushButton *>(how)->click();
+        }, QStringLiteral("YesNoFrm"));
+        QCOMPARE(messages.askYesNo(QStringLiteral("حذف شود؟")), answer);
+        QCOMPARE(question, QStringLiteral("حذف شود؟"));
+        QCOMPARE(state.YesNoAnswer, answer);
+    }
+};
+
+int runMessageWindowsTest(int argc, char **argv)
+{
+    MessageWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MessageWindowsTest.moc"
