@@ -52,7 +52,7 @@ QPixmap picture(const QString &name, const QSize &size)
     painter.drawPath(path);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPointSizeF(size.height() / 5.5);
+    font.setPointSizeF(size.height() / 7.0);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(look.caption));

@@ -21,6 +21,8 @@ void PictureButton::setHighlighted(bool on)
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(0.4); // its window is not there yet
     painter.drawPixmap(0, 0, m_highlighted ? m_highlightedPixmap : m_normal);
     if (hasFocus()) {
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
