@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    AppContext context{state, startup.dataLink(), messages};
+    AppContext context{state, startup.dataLink(), messages, startup.evaluator()};
     MainMenuController controller(context);
     Dolvira window(context, controller);
     messages.setParent(&window);

@@ -29,11 +29,15 @@ bool Startup::run(const QDate &today)
     Calendar::ComputeToday(m_state, today);
     m_state.InstallPath = m_paths.root();
 
+    // Before any window can check or evaluate a formula.
+    m_evaluator = FormulaEvaluator::InitEvaluator(m_dataLink->base());
+
     // A missing or unreadable picture leaves it empty, without a word.
     m_state.BackgroundLogo = QImage(m_paths.backgroundPicture());
     m_state.LetterheadLogo = QImage(m_paths.letterheadPicture());
 
     Calendar::InitMonthNames(m_state);
+    m_state.TextConverter.emplace();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/FormulaEvaluator.h"
 #include "shell/WorkingState.h"
 #include "storage/DataFolderLock.h"
 #include "storage/DataLink.h"
@@ -22,6 +23,7 @@ public:
 
     DataLink &dataLink() { return *m_dataLink; }
     DataPaths paths() const { return m_paths; }
+    FormulaEvaluator *evaluator() { return m_evaluator.get(); }
 
     // Closes the connections (the end of the run).
     void shutDown();
@@ -31,6 +33,7 @@ private:
     DataPaths m_paths;
     std::unique_ptr<DataFolderLock> m_lock;
     std::unique_ptr<DataLink> m_dataLink;
+    std::unique_ptr<FormulaEvaluator> m_evaluator;
     QString m_errorText;
     bool m_installedNow = false;
 };

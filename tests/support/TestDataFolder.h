@@ -20,7 +20,7 @@ public:
     DataPaths paths() const { return m_startup->paths(); }
     DataLink &data() { return m_startup->dataLink(); }
     Database &base() { return m_startup->dataLink().base(); }
-    AppContext context() { return {state, m_startup->dataLink(), messages}; }
+    AppContext context() { return {state, m_startup->dataLink(), messages, m_startup->evaluator()}; }
 
     WorkingState state;
     RecordingMessages messages;
