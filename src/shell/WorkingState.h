@@ -1,9 +1,12 @@
 #pragma once
 
+#include "transfer/TAVIL_WINTODOS.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 // The values that every window reads and writes during one run. One object,
 // owned by the application and passed by reference; never saved.
@@ -18,6 +21,7 @@ public:
     QStringList MonthNames;       // index 0..11 holds months 1..12
     QImage LetterheadLogo;        // DATA/HEAD.JPG
     QImage BackgroundLogo;        // DATA/BACK.JPG
+    std::optional<TAVIL_WINTODOS> TextConverter; // created at start-up, for bank and insurance files
     bool YesNoAnswer = false;
 
     // Passed between windows.
