@@ -1,11 +1,22 @@
 #include "definitions/ui/DefinitionWindows.h"
 
+#include "definitions/ui/TableList.h"
+#include "definitions/ui/TitleList.h"
+#include "definitions/ui/VarList.h"
 #include "shell/MainMenuController.h"
 
 void registerDefinitionWindows(MainMenuController &controller, AppContext context, QWidget *parent)
 {
-    // One line per window: controller.registerWindow(name, opener).
-    Q_UNUSED(controller);
-    Q_UNUSED(context);
-    Q_UNUSED(parent);
+    controller.registerWindow(QStringLiteral("TitleList"), [context, parent] {
+        TitleList window(context, parent);
+        window.exec();
+    });
+    controller.registerWindow(QStringLiteral("VarList"), [context, parent] {
+        VarList window(context, parent);
+        window.exec();
+    });
+    controller.registerWindow(QStringLiteral("TableList"), [context, parent] {
+        TableList window(context, parent);
+        window.exec();
+    });
 }

@@ -1,0 +1,65 @@
+#include "common/CodeFamilyNewCode.h"
+
+#include "common/SaveFailedText.h"
+#include "common/TypedNumber.h"
+#include "shell/Messages.h"
+#include "storage/AtomicFile.h"
+#include "storage/DataPaths.h"
+#include "storage/StorageError.h"
+#include "storage/Transaction.h"
+
+#include <QFile>
+
+CodeFamilyNewCode::CodeFamilyNewCode(const CodeFamilyMember &member, Database &db, const DataPaths &paths, Messages &messages)
+    : m_member(member)
+    , m_rows(db, member.table)
+    , m_paths(paths)
+    , m_messages(messages)
+{
+}
+
+NewCodeLogic::Outcome CodeFamilyNewCode::accept(const QString &typed)
+{
+    const CodeFamilyMember::NewCode &rule = m_member.newCode;
+    const int64_t code = TypedNumber::rounded(typed);
+    if (code > rule.limit) {
+        m_messages.showMessage(rule.limitText);
+        return Outcome::ResetToZero;
+    }
+    if (code <= 0)
+        return Outcome::Ignored;
+    if (m_rows.findByCode(code)) {
+        m_messages.showMessage(rule.duplicateText);
+        return Outcome::Refused;
+    }
+
+    // The file first: a row never exists without its file.
+    if (rule.file && !makeFile(int(code)))
+        return Outcome::Refused;
+
+    CodeFamilyRows::Values values{{m_member.table.code, QVariant::fromValue<qlonglong>(code)},
+                                  {rule.nameField, rule.nameWithSignBlank ? u' ' + QString::number(code) : QString::number(code)}};
+    values.insert(values.end(), rule.newRowValues.begin(), rule.newRowValues.end());
+    try {
+        Transaction transaction(m_rows.database());
+        m_acceptedKey = m_rows.append(values);
+        transaction.commit();
+    } catch (const StorageError &error) {
+        if (rule.file)
+            QFile::remove((m_paths.*(rule.file->targetPath))(int(code)));
+        m_messages.showMessage(saveFailedText(error));
+        return Outcome::Refused;
+    }
+    return Outcome::Accepted;
+}
+
+bool CodeFamilyNewCode::makeFile(int code)
+{
+    const CodeFamilyMember::CreatedFile &file = *m_member.newCode.file;
+    const QString target = (m_paths.*file.targetPath)(code);
+    QString error;
+    if (AtomicFile::copy((m_paths.*file.templatePath)(), target, &error))
+        return true;
+    m_messages.showMessage(file.failureText + u'\n' + target + u'\n' + error);
+    return false;
+}

@@ -1,0 +1,48 @@
+#include "definitions/LookupTableRows.h"
+
+#include "common/SaveFailedText.h"
+#include "definitions/DefinitionMembers.h"
+#include "shell/Messages.h"
+#include "storage/DataPaths.h"
+#include "storage/StorageError.h"
+#include "storage/Transaction.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString MissingFileText = QStringLiteral("فايل اين جدول پيدا نشد يا باز نشد و رديفهاي آن قابل ويرايش نيست:\n%1");
+}
+
+LookupTableRows::LookupTableRows(const DataPaths &paths, int code, Messages &messages)
+    : m_messages(messages)
+{
+    const QString path = paths.tableFile(code);
+    try {
+        if (QFileInfo(path).isFile()) {
+            m_file = Database(path, Database::Mode::ReadWrite);
+            m_rows = std::make_unique<CodeFamilyRows>(m_file, DefinitionMembers::lookupRows().table);
+            m_list = std::make_unique<CodeFamilyList>(DefinitionMembers::lookupRows(), *m_rows, messages);
+            m_list->reload();
+        }
+    } catch (const StorageError &) {
+        m_list.reset();
+        m_rows.reset();
+        m_file.close();
+    }
+    if (!m_file.isOpen())
+        m_messages.showMessage(MissingFileText.arg(path));
+}
+
+std::optional<int64_t> LookupTableRows::addRow()
+{
+    try {
+        Transaction transaction(m_file);
+        const int64_t key = m_rows->append({{QStringLiteral("BaseValue"), 1}, {QStringLiteral("Depend"), 1}});
+        transaction.commit();
+        m_list->reload();
+        return key;
+    } catch (const StorageError &error) {
+        m_messages.showMessage(saveFailedText(error));
+        return std::nullopt;
+    }
+}

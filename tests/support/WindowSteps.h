@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+
+// Small steps for driving a real window offscreen by its controls' object names.
+namespace WindowSteps {
+
+template <class T = QWidget>
+T *control(QWidget *window, const QString &name)
+{
+    return window ? window->findChild<T *>(name) : nullptr;
+}
+
+// Sets a box's text as if typed; false when there is no such box.
+inline bool type(QWidget *window, const QString &box, const QString &text)
+{
+    auto *edit = control<QLineEdit>(window, box);
+    if (edit)
+        edit->setText(text);
+    return edit != nullptr;
+}
+
+inline bool click(QWidget *window, const QString &button)
+{
+    auto *b = control<QAbstractButton>(window, button);
+    if (b)
+        b->click();
+    return b != nullptr;
+}
+
+inline QString cell(QWidget *window, const QString &grid, int row, int column)
+{
+    auto *table = control<QTableWidget>(window, grid);
+    if (!table || !table->item(row, column))
+        return QStringLiteral("<none>");
+    return table->item(row, column)->text();
+}
+
+// Fills boxes of the next modal window with that name and presses one of its buttons.
+inline void inNext(const QString &window, const QList<QPair<QString, QString>> &boxes, const QString &button,
+                   const std::function<void()> &before = {})
+{
+    ModalDriver::onNextModal(
+        [boxes, button, before](QWidget *w) {
+            for (const auto &box : boxes)
+                type(w, box.first, box.second);
+            if (before)
+                before();
+            click(w, button);
+        },
+        window);
+}
+
+} // namespace WindowSteps
