@@ -29,14 +29,18 @@ public:
     size_t size() const { return m_steps.size(); }
 
 private:
-    enum class Kind : uint8_t { Value, Column, Apply };
+    // A push followed at once by an application is one step: the pushed value is the right
+    // operand, and its stack cell is never read again, so it need not be written.
+    // The operator is folded into the step's code (kind × 8 + operator) so that running a
+    // step takes a single dispatch.
+    enum Kind : uint8_t { Value = 0, Column = 1, Apply = 2, ApplyValue = 3, ApplyColumn = 4 };
     struct Step
     {
-        Kind kind;
-        uint8_t operatorIndex;
+        uint8_t code;
         int16_t position;
         int64_t ticks;
     };
+    static constexpr uint8_t stepCode(Kind kind, int operatorIndex) { return uint8_t(kind * 8 + operatorIndex); }
     std::vector<Step> m_steps;
     int m_failCode = 0;
     QString m_failExtra;

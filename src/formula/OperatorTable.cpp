@@ -1,6 +1,5 @@
 #include "formula/OperatorTable.h"
 
-#include <cmath>
 #include <limits>
 
 namespace OperatorTable {
@@ -10,51 +9,14 @@ namespace {
 constexpr char16_t symbols[Count] = {u'+', u'-', u'*', u'/', u'^', u'%'};
 constexpr int priorities[Count] = {1, 1, 2, 2, 4, 3};
 
-constexpr int Overflow = 33;
-
-// value / divisor to the nearest integer, halves to even; divisor > 0.
 __int128 divideHalfEven(__int128 value, __int128 divisor)
 {
-    __int128 quotient = value / divisor;
+    __int128 q = value / divisor;
     const __int128 remainder = value % divisor;
     const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > divisor || (twice == divisor && quotient % 2 != 0))
-        quotient += value < 0 ? -1 : 1;
-    return quotient;
-}
-
-int fromWide(__int128 ticks, Amount &result)
-{
-    if (ticks > std::numeric_limits<int64_t>::max() || ticks < std::numeric_limits<int64_t>::min())
-        return Overflow;
-    result = Amount::fromTicks(int64_t(ticks));
-    return 0;
-}
-
-int fromDouble(double value, Amount &result)
-{
-    const std::optional<Amount> rounded = Amount::fromDouble(value);
-    if (!rounded)
-        return Overflow;
-    result = *rounded;
-    return 0;
-}
-
-int power(Amount a, Amount b, Amount &result)
-{
-    if (a.ticks() == 0 && b.ticks() == 0)
-        return 21;
-    const double base = a.toDouble();
-    const double exponent = b.toDouble();
-    if (base < 0) {
-        // A negative base is allowed only for an exponent whose reciprocal rounds to an odd number.
-        const double reciprocal = std::nearbyint(1.0 / exponent);
-        if (!std::isfinite(reciprocal) || std::fmod(reciprocal, 2.0) == 0.0)
-            return 22;
-        if (exponent != std::trunc(exponent))
-            return fromDouble(-std::pow(-base, exponent), result); // the odd root keeps the sign
-    }
-    return fromDouble(std::pow(base, exponent), result);
+    if (twice > divisor || (twice == divisor && q % 2 != 0))
+        q += value < 0 ? -1 : 1;
+    return q;
 }
 
 } // namespace
@@ -77,37 +39,45 @@ int priority(int index)
     return priorities[index - 1];
 }
 
-int apply(int index, Amount a, Amount b, Amount &result)
+bool toTicks(double units, int64_t &result)
 {
-    switch (index) {
-    case 1: {
-        int64_t sum;
-        if (__builtin_add_overflow(a.ticks(), b.ticks(), &sum))
-            return Overflow;
-        result = Amount::fromTicks(sum);
-        return 0;
+    if (!std::isfinite(units))
+        return false;
+    double scaled = units * double(Amount::Scale);
+    if (std::fabs(scaled) < 4503599627370496.0) {
+        const double shift = std::copysign(4503599627370496.0, scaled);
+        scaled = (scaled + shift) - shift;
     }
-    case 2: {
-        int64_t difference;
-        if (__builtin_sub_overflow(a.ticks(), b.ticks(), &difference))
-            return Overflow;
-        result = Amount::fromTicks(difference);
-        return 0;
+    if (scaled >= 9.2233720368547758e18 || scaled < -9.2233720368547758e18)
+        return false;
+    result = int64_t(scaled);
+    return true;
+}
+
+int wideProduct(int64_t a, int64_t b, int64_t divisor, int64_t &result)
+{
+    const __int128 wide = divideHalfEven(__int128(a) * b, divisor);
+    if (wide > std::numeric_limits<int64_t>::max() || wide < std::numeric_limits<int64_t>::min())
+        return Overflow;
+    result = int64_t(wide);
+    return 0;
+}
+
+int power(int64_t a, int64_t b, int64_t &result)
+{
+    if (a == 0 && b == 0)
+        return 21;
+    const double base = double(a) / double(Amount::Scale);
+    const double exponent = double(b) / double(Amount::Scale);
+    if (base < 0) {
+        // A negative base is allowed only for an exponent whose reciprocal rounds to an odd number.
+        const double reciprocal = std::nearbyint(1.0 / exponent);
+        if (!std::isfinite(reciprocal) || std::fmod(reciprocal, 2.0) == 0.0)
+            return 22;
+        if (exponent != std::trunc(exponent))
+            return toTicks(-std::pow(-base, exponent), result) ? 0 : Overflow; // the odd root keeps the sign
     }
-    case 3:
-        return fromWide(divideHalfEven(__int128(a.ticks()) * b.ticks(), Amount::Scale), result);
-    case 4:
-        if (b.ticks() == 0)
-            return 20;
-        return fromDouble(a.toDouble() / b.toDouble(), result);
-    case 5:
-        return power(a, b, result);
-    case 6:
-        // a percent of b: a × b ÷ 100
-        return fromWide(divideHalfEven(__int128(a.ticks()) * b.ticks(), Amount::Scale * 100), result);
-    default:
-        return 23;
-    }
+    return toTicks(std::pow(base, exponent), result) ? 0 : Overflow;
 }
 
 } // namespace OperatorTable
