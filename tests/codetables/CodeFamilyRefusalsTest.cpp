@@ -231,7 +231,7 @@ void CodeFamilyRefusalsTest::noneSelected()
     QCOMPARE(grid->rowCount(), 2); // the row and the blank row
     grid->setCurrentCell(1, 0);
     folder.messages.clear();
-    click(list.get(), QStringLiteral("CorrectCmd"));
+    QVERIFY(opensNoWindow([&] { click(list.get(), QStringLiteral("CorrectCmd")); }));
     QCOMPARE(folder.messages.texts(), QStringList{message});
     QCOMPARE(folder.messages.entries.first().kind, RecordingMessages::Kind::Timed);
 }

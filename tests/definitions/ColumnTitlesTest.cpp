@@ -116,7 +116,7 @@ void ColumnTitlesTest::roomTests()
     activate(folder.base(), activePosition, activePosition, QStringLiteral("ستون"));
     TitleList list(folder.context());
     list.show();
-    click(&list, button); // a code window opening here would block the test
+    QVERIFY(opensNoWindow([&] { click(&list, button); }));
     QCOMPARE(folder.messages.texts(), QStringList{message});
     QCOMPARE(folder.messages.entries.first().kind, RecordingMessages::Kind::Timed);
 }
@@ -250,9 +250,9 @@ void ColumnTitlesTest::renameRefusals()
     auto *earnings = control<QTableWidget>(&list, QStringLiteral("MSFG2"));
 
     earnings->setCurrentCell(-1, -1);
-    click(&list, QStringLiteral("Command5"));
+    QVERIFY(opensNoWindow([&] { click(&list, QStringLiteral("Command5")); }));
     earnings->setCurrentCell(0, 0); // position 6, never opened
-    click(&list, QStringLiteral("Command5"));
+    QVERIFY(opensNoWindow([&] { click(&list, QStringLiteral("Command5")); }));
     QCOMPARE(folder.messages.texts(), (QStringList{QStringLiteral("هيچ رديفي انتخاب نشده است"), QStringLiteral("رديف مورد نظر فاقد نام سر ستون ميباشد")}));
 
     folder.messages.clear();

@@ -99,7 +99,7 @@ void LookupTablesTest::rowRefusals()
     detail.show();
     auto *grid = control<QTableWidget>(&detail, QStringLiteral("MSFG1"));
     grid->setCurrentCell(0, 0); // the blank row: no rows yet
-    click(&detail, QStringLiteral("CorrectCmd"));
+    QVERIFY(opensNoWindow([&] { click(&detail, QStringLiteral("CorrectCmd")); }));
     QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("هيچ ردبفي انتخاب نشده است")});
 
     folder.messages.clear();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 
@@ -55,6 +56,23 @@ inline void inNext(const QString &window, const QList<QPair<QString, QString>> &
             click(w, button);
         },
         window);
+}
+
+// Runs a step that must not open a modal window; one that opens anyway is closed at once.
+// True when none opened.
+inline bool opensNoWindow(const std::function<void()> &step)
+{
+    bool opened = false;
+    ModalDriver::onNextModal(
+        [&opened](QWidget *w) {
+            opened = true;
+            w->close();
+        },
+        {}, 50);
+    step();
+    QTest::qWait(120); // lets the watch run out when nothing opened
+    ModalDriver::resetFailure();
+    return !opened;
 }
 
 } // namespace WindowSteps
