@@ -1,0 +1,27 @@
+#pragma once
+
+#include "definitions/GroupColumn.h"
+#include "storage/Database.h"
+
+#include <vector>
+
+// A staff group's file of column settings (DATA/GROUPS/{code}.MDB), opened by path.
+class GroupColumnFile
+{
+public:
+    // Throws StorageError when the file is missing or cannot be opened.
+    explicit GroupColumnFile(const QString &path);
+
+    // Every row in position order.
+    std::vector<GroupColumn> columns();
+    std::optional<GroupColumn> column(int position);
+    // Writes the calculation settings (State, Formul, Table, CompareTable) of one row.
+    void writeSettings(const GroupColumn &column);
+    void writeFormul(int position, int formul);
+    // Copies HandyCode, Name and Activity of every active base column into the group's rows;
+    // rows of inactive base columns keep what they had.
+    void syncWithBase(Database &base);
+
+private:
+    Database m_db;
+};
