@@ -13,6 +13,8 @@ CodeFamilyGrid::CodeFamilyGrid(const QString &objectName, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
+    // the Persian font is tall, and the header would otherwise keep narrow columns wide
+    horizontalHeader()->setMinimumSectionSize(24);
     horizontalHeader()->setStretchLastSection(true);
 }
 
