@@ -25,7 +25,7 @@ private slots:
                                  QStringLiteral("MessageFrm"));
         messages.showTimedMessage(QStringLiteral("پيام"));
         QCOMPARE(shown, QStringLiteral("پيام"));
-        QVERIFY(clock.elapsed() >= 2900);
+        QVERIFY2(clock.elapsed() >= 2950, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(clock.elapsed() < 6000);
     }
 

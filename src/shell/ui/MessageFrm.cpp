@@ -36,6 +36,7 @@ MessageFrm::MessageFrm(const QString &text, bool timed, QWidget *parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5% early
     m_timer->setInterval(TimedInterval);
     connect(m_timer, &QTimer::timeout, this, &QDialog::reject);
     if (timed)
