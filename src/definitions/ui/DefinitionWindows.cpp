@@ -3,20 +3,11 @@
 #include "definitions/ui/TableList.h"
 #include "definitions/ui/TitleList.h"
 #include "definitions/ui/VarList.h"
-#include "shell/MainMenuController.h"
+#include "shell/ui/ModalWindow.h"
 
 void registerDefinitionWindows(MainMenuController &controller, AppContext context, QWidget *parent)
 {
-    controller.registerWindow(QStringLiteral("TitleList"), [context, parent] {
-        TitleList window(context, parent);
-        window.exec();
-    });
-    controller.registerWindow(QStringLiteral("VarList"), [context, parent] {
-        VarList window(context, parent);
-        window.exec();
-    });
-    controller.registerWindow(QStringLiteral("TableList"), [context, parent] {
-        TableList window(context, parent);
-        window.exec();
-    });
+    registerModal<TitleList>(controller, QStringLiteral("TitleList"), context, parent);
+    registerModal<VarList>(controller, QStringLiteral("VarList"), context, parent);
+    registerModal<TableList>(controller, QStringLiteral("TableList"), context, parent);
 }
