@@ -1,0 +1,255 @@
+#include "definitions/GroupColumnSettings.h"
+
+#include "common/PersianText.h"
+#include "definitions/CalculationTexts.h"
+#include "definitions/FormulaList.h"
+#include "formula/FormulaNames.h"
+#include "shell/Messages.h"
+#include "storage/DataLink.h"
+#include "storage/StorageError.h"
+
+#include <cmath>
+
+namespace {
+
+bool sameName(const QString &a, const QString &b)
+{
+    return FormulaNames::key(a) == FormulaNames::key(b);
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+QStringList GroupColumnSettings::wayTexts()
+{
+    return {CalculationTexts::WayDecreeConstant(), CalculationTexts::WayMonthlyVariable(),
+            CalculationTexts::WayTableComparison(), CalculationTexts::WayFormula(), CalculationTexts::WayNone()};
+}
+
+GroupColumnSettings::GroupColumnSettings(AppContext context)
+    : m_context(context)
+{
+    Database &base = context.data.base();
+    Statement groups = base.prepare(QStringLiteral("SELECT Name FROM StaffGroup ORDER BY rowid"));
+    while (groups.step())
+        m_groupNames << groups.text(0);
+    m_groupNames.sort();
+    Statement tables = base.prepare(QStringLiteral("SELECT HandyCode, Name FROM TablesName ORDER BY rowid"));
+    while (tables.step())
+        m_tables.push_back({int(tables.int64(0)), tables.text(1)});
+}
+
+QStringList GroupColumnSettings::groupNames() const
+{
+    return m_groupNames;
+}
+
+QStringList GroupColumnSettings::tableNames() const
+{
+    QStringList names;
+    for (const Table &table : m_tables)
+        names << table.name;
+    return names;
+}
+
+bool GroupColumnSettings::selectGroup(const QString &name)
+{
+    m_file.reset();
+    m_columns.clear();
+    m_position = 0;
+    Database &base = m_context.data.base();
+    Statement groups = base.prepare(QStringLiteral("SELECT HandyCode, Name FROM StaffGroup ORDER BY rowid"));
+    int code = -1;
+    while (groups.step())
+        if (sameName(groups.text(1), PersianText::trimmedRight(name))) {
+            code = int(groups.int64(0));
+            break;
+        }
+    if (code < 0)
+        return false;
+    try {
+        m_file = std::make_unique<GroupColumnFile>(m_context.data.paths().groupFile(code));
+        m_file->syncWithBase(base);
+        m_columns = m_file->columns();
+    } catch (const StorageError &) {
+        m_file.reset();
+        return false;
+    }
+    return true;
+}
+
+GroupColumn *GroupColumnSettings::current()
+{
+    for (GroupColumn &column : m_columns)
+        if (column.AutoCode == m_position)
+            return &column;
+    return nullptr;
+}
+
+void GroupColumnSettings::enableTablePart(bool on)
+{
+    m_view.tablePart = on;
+    m_view.tableEntry = on && !m_tables.empty() ? 0 : -1;
+    m_view.codeText.clear();
+}
+
+void GroupColumnSettings::enableFormulaPart(bool on)
+{
+    m_view.formulaPart = on;
+    m_view.funcText.clear();
+    m_view.lowLimit.clear();
+    const GroupColumn *column = current();
+    if (!on || !column || !column->Formul || *column->Formul <= 0)
+        return;
+    const FormulaList formulas = FormulaList::load(m_context.data.base());
+    if (const FormulaList::Formula *formula = formulas.at(*column->Formul))
+        m_view.funcText = formula->Body;
+    m_view.lowLimit = numberText(column->CompareTable.value_or(0));
+}
+
+void GroupColumnSettings::enterColumn(int position)
+{
+    m_position = position;
+    m_view = View();
+    const GroupColumn *column = current();
+    if (!column)
+        return;
+    m_view.name = column->Name;
+    m_view.code = QString::number(column->HandyCode);
+    if (position <= 5 || position >= 191) {
+        if (column->Activity)
+            m_view.way = MonthlyVariable;
+        return;
+    }
+    if (!column->Activity)
+        return;
+    m_view.wayEnabled = true;
+    const int way = int(wayTexts().indexOf(PersianText::trimmedRight(column->State)));
+    if (column->State.isEmpty() || way < 0)
+        return;
+    m_view.way = way;
+    if (way == TableComparison) {
+        enableTablePart(true);
+        for (size_t i = 0; i < m_tables.size(); ++i)
+            if (m_tables[i].handyCode == column->Table) {
+                // the entry whose text is that table's name
+                const QStringList names = tableNames();
+                for (int entry = 0; entry < names.size(); ++entry)
+                    if (names[entry].compare(m_tables[i].name, Qt::CaseInsensitive) == 0) {
+                        m_view.tableEntry = entry;
+                        break;
+                    }
+                break;
+            }
+        m_view.codeText = numberText(column->CompareTable.value_or(0));
+    } else if (way == Formula) {
+        enableFormulaPart(true);
+    }
+}
+
+void GroupColumnSettings::chooseWay(int way)
+{
+    m_view.way = way;
+    if (way == DecreeConstant || way == MonthlyVariable) {
+        enableTablePart(false);
+        enableFormulaPart(false);
+    } else if (way == TableComparison) {
+        enableTablePart(true);
+        enableFormulaPart(false);
+    } else if (way == Formula) {
+        enableTablePart(false);
+        enableFormulaPart(true);
+    }
+}
+
+double GroupColumnSettings::leadingNumber(const QString &text)
+{
+    // the number at the start of the text, as a numeric box reads it; 0 when there is none
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
+        ++end;
+    bool point = false;
+    while (end < t.size() && ((t[end] >= u'0' && t[end] <= u'9') || (t[end] == u'.' && !point))) {
+        point |= t[end] == u'.';
+        ++end;
+    }
+    bool ok = false;
+    const double value = t.left(end).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+bool GroupColumnSettings::checkKeyColumn(QString &codeText)
+{
+    const double position = std::nearbyint(leadingNumber(codeText));
+    if (position >= 1 && position <= 190)
+        return true;
+    codeText = QStringLiteral("1");
+    m_view.codeText = codeText;
+    m_context.messages.showTimedMessage(CalculationTexts::InvalidKeyColumn());
+    return false;
+}
+
+void GroupColumnSettings::reloadColumn()
+{
+    if (!m_file)
+        return;
+    if (const std::optional<GroupColumn> fresh = m_file->column(m_position))
+        if (GroupColumn *column = current())
+            *column = *fresh;
+}
+
+void GroupColumnSettings::formulaAssigned()
+{
+    reloadColumn();
+    m_view.funcText.clear();
+    const GroupColumn *column = current();
+    if (column && column->Formul && *column->Formul != 0)
+        if (const FormulaList::Formula *formula = FormulaList::load(m_context.data.base()).at(*column->Formul))
+            m_view.funcText = formula->Body;
+}
+
+void GroupColumnSettings::save(int way, const QString &tableText, QString &codeText, const QString &lowLimit)
+{
+    GroupColumn *column = current();
+    if (!column || !m_file)
+        return;
+    GroupColumn changed = *column;
+    changed.State = way >= 0 && way < wayTexts().size() ? PersianText::trimmedRight(wayTexts()[way]) : QString();
+    switch (way) {
+    case DecreeConstant:
+    case MonthlyVariable:
+        changed.Formul = 0;
+        changed.Table = 0;
+        changed.CompareTable = 0;
+        break;
+    case TableComparison: {
+        changed.Formul = 0;
+        changed.Table = 0;
+        for (const Table &table : m_tables)
+            if (sameName(table.name, tableText)) {
+                changed.Table = table.handyCode;
+                break;
+            }
+        checkKeyColumn(codeText);
+        changed.CompareTable = leadingNumber(codeText);
+        break;
+    }
+    case Formula:
+        changed.Table = 0;
+        changed.CompareTable = leadingNumber(lowLimit);
+        if (!changed.Formul || *changed.Formul == 0) {
+            m_context.messages.showTimedMessage(CalculationTexts::NoFormulaAssigned());
+            return; // the stored settings stay as they were
+        }
+        break;
+    default:
+        break;
+    }
+    m_file->writeSettings(changed);
+    *column = changed;
+}
