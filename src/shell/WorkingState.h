@@ -1,5 +1,7 @@
 #pragma once
 
+#include "personnel/SearchFilter.h"
+
 #include "transfer/TAVIL_WINTODOS.h"
 
 #include <QImage>
@@ -29,6 +31,7 @@ public:
     bool CodeAccepted = false;
     bool NewRecord = false;
     QString SearchCondition;      // readable text of the last search filter; empty for none
+    SearchFilter SearchConditionFilter;   // the same selection as terms, compiled with bound values
     QString SelectedPicturePath;
     bool DiskPromptAnswer = false;
     int16_t MonthDays = 30;

@@ -1,0 +1,142 @@
+// Times the employee list on a register of N employees: the list's one query, the window
+// opening (query and grid fill), sorting both ways and an incremental search; beside raw
+// SQLite inserts and reads of the same rows.
+#include "personnel/EmployeeListModel.h"
+#include "personnel/EmployeeRecord.h"
+#include "personnel/EmployeeSearchCriteria.h"
+#include "personnel/EmployeeRepository.h"
+#include "personnel/ui/EmployeeList.h"
+#include "shell/Startup.h"
+#include "shell/WorkingState.h"
+#include "shell/Messages.h"
+#include "storage/Transaction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+class SilentMessages : public Messages
+{
+public:
+    void showMessage(const QString &) override {}
+    void showTimedMessage(const QString &) override {}
+    bool askYesNo(const QString &) override { return true; }
+};
+
+const char *const Syllables[] = {"ما", "هر", "رض", "اي", "ي", "كا", "ظم", "نو", "را", "بي", "سل", "طا", "ني"};
+
+QString randomName(QRandomGenerator &random, int parts)
+{
+    QString name;
+    for (int i = 0; i < parts; ++i)
+        name += QString::fromUtf8(Syllables[random.bounded(int(std::size(Syllables)))]);
+    return name;
+}
+
+double ms(QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+void run(int n)
+{
+    QTemporaryDir dir;
+    WorkingState state;
+    SilentMessages messages;
+    Startup startup(state, dir.path());
+    if (!startup.run(QDate(2022, 4, 25))) {
+        std::printf("start-up failed\n");
+        return;
+    }
+    Database &base = startup.dataLink().base();
+    base.execute(QStringLiteral("INSERT INTO StaffGroup (AutoCode, HandyCode, Name) VALUES (1, 1, 'g')"));
+    QRandomGenerator random(1405);
+
+    // the register, written the way the program writes an employee row
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Transaction transaction(base);
+        Statement insert = base.prepare(QStringLiteral(
+            "INSERT INTO Employee (AutoCode, HandyCode, Name, Family_Name, Job_Name, Entry_Date, Enabled) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1)"));
+        for (int i = 1; i <= n; ++i) {
+            insert.reset();
+            insert.bind(1, int64_t(i)).bind(2, int64_t(i * 7 % 1000003 + 1)).bind(3, randomName(random, 2))
+                .bind(4, randomName(random, 3)).bind(5, randomName(random, 2))
+                .bind(6, QStringLiteral("13%1/0%2/1%3").arg(60 + random.bounded(40)).arg(1 + random.bounded(9)).arg(random.bounded(10)));
+            insert.run();
+        }
+        transaction.commit();
+    }
+    const double insertMs = ms(timer);
+
+    timer.restart();
+    Statement raw = base.prepare(QStringLiteral("SELECT HandyCode, Family_Name, Name, Job_Name, Entry_Date FROM Employee WHERE Enabled <> 0"));
+    int64_t rawRows = 0;
+    while (raw.step()) {
+        rawRows += raw.text(1).size() > 0 ? 1 : 0;
+        (void)raw.text(2), (void)raw.text(3), (void)raw.text(4);
+    }
+    const double rawReadMs = ms(timer);
+
+    AppContext context{state, startup.dataLink(), messages};
+    EmployeeListModel model(context);
+    timer.restart();
+    model.open();
+    const double openModelMs = ms(timer);
+
+    timer.restart();
+    model.setOrder(EmployeeListModel::Order::Code);
+    const double sortCodeMs = ms(timer);
+    timer.restart();
+    model.setOrder(EmployeeListModel::Order::FamilyName);
+    const double sortFamilyMs = ms(timer);
+
+    timer.restart();
+    int found = 0;
+    for (const char *typed : {"م", "ما", "ماه", "ماهر", "ني", "نيس"})
+        found += model.find(QString::fromUtf8(typed)) >= 0;
+    const double searchMs = ms(timer) / 6;
+
+    EmployeeSearchCriteria criteria;
+    criteria.familyName = QStringLiteral("ما");
+    criteria.leastYears = QStringLiteral("10");
+    timer.restart();
+    const auto filtered = EmployeeRepository(base).listed(criteria.toFilter(state), state.TodayText);
+    const double filteredMs = ms(timer);
+
+    timer.restart();
+    {
+        EmployeeList window(context);
+        const double windowMs = ms(timer);
+        timer.restart();
+        window.findChild<QAbstractButton *>(QStringLiteral("OP2"))->click();
+        const double windowSortMs = ms(timer);
+        timer.restart();
+        window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(n * 3));
+        const double windowSearchMs = ms(timer);
+        std::printf("N=%d\n", n);
+        std::printf("  raw SQLite insert of the rows      %9.1f ms\n", insertMs);
+        std::printf("  raw SQLite read of the rows        %9.1f ms  (%lld rows)\n", rawReadMs, (long long)rawRows);
+        std::printf("  list query + rows + sort (model)   %9.1f ms  = %.2f x raw read\n", openModelMs, openModelMs / rawReadMs);
+        std::printf("  sort by code / by family name      %9.1f / %.1f ms\n", sortCodeMs, sortFamilyMs);
+        std::printf("  incremental search (per keystroke) %9.3f ms  (%d found)\n", searchMs, found);
+        std::printf("  search filter query (%zu rows)      %9.1f ms  = %.2f x raw read\n", filtered.size(), filteredMs, filteredMs / rawReadMs);
+        std::printf("  EmployeeList window opening        %9.1f ms  = %.2f x raw read\n", windowMs, windowMs / rawReadMs);
+        std::printf("  window re-sort (OP2)               %9.1f ms\n", windowSortMs);
+        std::printf("  window incremental search          %9.1f ms\n", windowSearchMs);
+    }
+    startup.shutDown();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (int n : {10000, 100000})
+        run(n);
+    return 0;
+}

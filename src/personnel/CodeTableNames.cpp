@@ -1,0 +1,49 @@
+#include "personnel/CodeTableNames.h"
+
+#include "common/PersianText.h"
+#include "storage/BaseSchema.h"
+#include "storage/Database.h"
+#include "storage/FoldedText.h"
+
+namespace CodeTableNames {
+
+namespace {
+
+// Only tables of the base schema reach the SQL text.
+QString tableName(const QString &table)
+{
+    return quoteIdentifier(BaseSchema::table(table).name);
+}
+
+} // namespace
+
+QStringList names(Database &base, const QString &table, bool trimmed)
+{
+    Statement query = base.prepare(QStringLiteral("SELECT Name FROM %1 ORDER BY rowid").arg(tableName(table)));
+    QStringList result;
+    while (query.step())
+        result << (trimmed ? PersianText::trimmedRight(query.text(0)) : query.text(0));
+    return result;
+}
+
+std::optional<int32_t> codeAt(Database &base, const QString &table, int position)
+{
+    if (position < 0)
+        return std::nullopt;
+    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 ORDER BY rowid LIMIT 1 OFFSET ?1").arg(tableName(table)));
+    query.bind(1, int64_t(position));
+    if (!query.step())
+        return std::nullopt;
+    return int32_t(query.int64(0));
+}
+
+int32_t codeOfName(Database &base, const QString &table, const QString &name)
+{
+    FoldedText::registerOn(base);
+    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 WHERE %2(Name) = ?1 ORDER BY rowid LIMIT 1")
+                                       .arg(tableName(table), QLatin1String(FoldedText::FunctionName)));
+    query.bind(1, FoldedText::fold(name));
+    return query.step() ? int32_t(query.int64(0)) : 0;
+}
+
+} // namespace CodeTableNames

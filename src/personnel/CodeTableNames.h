@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class Database;
+
+// The names of the code tables (StaffGroup, Job, Place, EducationDegree) as the employee
+// and search windows list them, and the codes behind them.
+namespace CodeTableNames {
+
+// Every row's Name in table order; right-trimmed when asked.
+QStringList names(Database &base, const QString &table, bool trimmed = false);
+// HandyCode of the row at a 0-based position of table order.
+std::optional<int32_t> codeAt(Database &base, const QString &table, int position);
+// HandyCode of the first row whose Name is the given text (yeh, kaf and case folded, no
+// pattern characters); 0 when none is.
+int32_t codeOfName(Database &base, const QString &table, const QString &name);
+
+} // namespace CodeTableNames

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "personnel/EmployeeRecord.h"
+#include "shell/AppContext.h"
+
+#include <QImage>
+#include <QStringList>
+#include <optional>
+
+// What the employee detail window does: the employee's row, the lists of its combos, saving
+// the row with its reference-list identity, and the photograph.
+class EmployeeDetailForm
+{
+public:
+    EmployeeDetailForm(AppContext context, int32_t code);
+
+    bool found() const { return m_record.has_value(); }
+    int32_t code() const { return m_code; }
+    const EmployeeRecord &record() const { return *m_record; }
+
+    QStringList staffGroupNames() const;      // sorted
+    QStringList jobNames() const;             // sorted
+    QStringList placeNames() const;           // sorted
+    QStringList educationNames() const;       // table order
+
+    // The employment date as it is kept: 1380/1/5 becomes 1380/01/05.
+    static QString normalizedEntryDate(const QString &typed);
+    // The number of children from the typed text (0 when it holds no number).
+    static int32_t childrenCount(const QString &typed);
+
+    // Looks up the group, job and place codes from their names, writes the employee and its
+    // reference-list identity in one transaction and sets DetailSaved. A missing
+    // reference-list row is reported; the employee is saved all the same.
+    void save(EmployeeRecord edited);
+    // Leaving without saving.
+    void cancel();
+
+    QString photographPath() const;
+    QImage photograph() const;
+    // Installs the picture the clerk chose (SelectedPicturePath) as the employee's
+    // photograph at once. False when nothing was chosen or it is not a readable picture.
+    bool assignPhotograph(const QString &chosenPath);
+
+private:
+    AppContext m_context;
+    int32_t m_code;
+    std::optional<EmployeeRecord> m_record;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "personnel/EmployeeListRow.h"
+#include "shell/AppContext.h"
+
+#include <vector>
+
+// Choosing one employee by family name (SearchName): every employee, enabled or not,
+// sorted by family name; the chosen one's code goes back through SearchCondition.
+class EmployeeNamePicker
+{
+public:
+    explicit EmployeeNamePicker(AppContext context);
+
+    const std::vector<EmployeeListRow> &rows() const { return m_rows; }
+    // The first row at or after the typed family name; -1 when none.
+    int find(const QString &typed) const;
+
+    void choose(int index);
+    int chosen() const { return m_chosen; }
+    QString chosenName() const;   // name, two blanks, family name
+    QString chosenCode() const;
+
+    // Confirms the choice: DetailSaved tells whether an employee was chosen.
+    void confirm();
+    void cancel();
+
+private:
+    AppContext m_context;
+    std::vector<EmployeeListRow> m_rows;
+    int m_chosen = -1;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The picture chooser's state: a drive (here: a mounted volume, the file-system root or the
+// home folder), a folder on it, the JPEG files of that folder and the chosen file.
+class PictureChooser
+{
+public:
+    PictureChooser();
+
+    // Mounted volumes' roots, the file-system root and the home folder, without repeats.
+    static QStringList drives();
+
+    const QString &folder() const { return m_folder; }
+    // Points the folder list at a drive or folder; the file choice is cleared.
+    void setFolder(const QString &folder);
+    // Sub-folders of the current folder (names), sorted.
+    QStringList folders() const;
+    // Files of the current folder matching *.jpg (any letter case), sorted.
+    QStringList files() const;
+
+    void chooseFile(const QString &name) { m_file = name; }
+    const QString &chosenFile() const { return m_file; }
+    // The full path of the chosen file, or empty when no file is chosen.
+    QString result() const;
+
+private:
+    QString m_folder;
+    QString m_file;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "personnel/SearchTerm.h"
+
+#include <QString>
+
+// The term shapes the search windows build, each with its readable text as the clerk sees it.
+namespace SearchTerms {
+
+// field LIKE 'text%' over the right-trimmed text; `lead` goes before the field in the text.
+SearchTerm prefix(const QString &field, const QString &typed, const QString &lead = {});
+// field <= 'date' / field >= 'date' for a text field compared as text.
+SearchTerm quotedText(const QString &field, SearchTerm::Kind kind, const QString &value);
+// field >= n, with `written` as the value's readable form (" 7", "100" …).
+SearchTerm number(const QString &field, SearchTerm::Kind kind, qlonglong value, const QString &written,
+                  const QString &lead = {}, const QString &operatorSpacing = QStringLiteral(" "));
+
+// The whole number a box holds: its leading number, rounded (0 when there is none).
+qlonglong roundedNumber(const QString &text);
+
+} // namespace SearchTerms

@@ -1,0 +1,252 @@
+#include "personnel/ui/EmployeeList.h"
+
+#include "personnel/ui/EmployeeCode.h"
+#include "personnel/ui/EmployeeDTL.h"
+#include "personnel/ui/Search_EMP.h"
+#include "shell/WorkingState.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const GridFormat = "^  رديــف  |^  كد كارمند    |^ نـــــام خــــانوادگي  |^  نــــــــــــــــام     |^ سمـــت شغـــلي |^  سنـــوات";
+
+// The grid's headings from its format text: "^" centres a heading, "|" separates them.
+QStringList headings(const char *format)
+{
+    QStringList result;
+    for (QString part : QString::fromUtf8(format).split(u'|'))
+        result << (part.startsWith(u'^') ? part.mid(1) : part);
+    return result;
+}
+
+QPushButton *commandButton(QWidget *parent, const char *name, const char *tip)
+{
+    auto *button = new QPushButton(QString::fromUtf8(tip), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(tip));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+EmployeeList::EmployeeList(AppContext context, QWidget *parent)
+    : QDialog(parent), m_context(context), m_model(context)
+{
+    setObjectName(QStringLiteral("EmployeeList"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral(" ليست كارمندان"));
+    resize(900, 560);
+
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(QStringLiteral("MSFG1"));
+    m_grid->setColumnCount(6);
+    m_grid->setHorizontalHeaderLabels(headings(GridFormat));
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < 6; ++column)
+        m_grid->setColumnWidth(column, QList<int>{60, 110, 200, 160, 200, 60}[column]);
+
+    m_byFamily = new QRadioButton(QStringLiteral("نام خانوادگي"), this);
+    m_byFamily->setObjectName(QStringLiteral("OP1"));
+    m_byCode = new QRadioButton(QStringLiteral("شماره كارمندي"), this);
+    m_byCode->setObjectName(QStringLiteral("OP2"));
+    auto *order = new QButtonGroup(this);
+    order->addButton(m_byFamily);
+    order->addButton(m_byCode);
+    m_byFamily->setChecked(true);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("Text1"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("  ترتيب برحسب :"), this));
+    top->addWidget(m_byFamily);
+    top->addWidget(m_byCode);
+    top->addSpacing(30);
+    top->addWidget(new QLabel(QStringLiteral("جستجو:"), this));
+    top->addWidget(m_search);
+    auto *buttons = new QHBoxLayout;
+    QPushButton *newButton = commandButton(this, "NewCmd", "كارمند جديد");
+    QPushButton *correct = commandButton(this, "CorrectCmd", "نمايش و تصحيح");
+    QPushButton *remove = commandButton(this, "DeleteCMD", "حذف كارمند");
+    QPushButton *find = commandButton(this, "Command1", "جستجو");
+    QPushButton *exit = commandButton(this, "ExitCmd", "خروج");
+    for (QPushButton *button : {newButton, correct, remove, find, exit})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_grid);
+    layout->addLayout(buttons);
+
+    connect(newButton, &QPushButton::clicked, this, &EmployeeList::newEmployee);
+    connect(correct, &QPushButton::clicked, this, &EmployeeList::showAndCorrect);
+    connect(remove, &QPushButton::clicked, this, &EmployeeList::deleteEmployee);
+    connect(find, &QPushButton::clicked, this, &EmployeeList::search);
+    connect(exit, &QPushButton::clicked, this, &EmployeeList::reject);
+    connect(m_byFamily, &QRadioButton::clicked, this, &EmployeeList::orderChanged);
+    connect(m_byCode, &QRadioButton::clicked, this, &EmployeeList::orderChanged);
+    connect(m_search, &QLineEdit::textChanged, this, &EmployeeList::searchTextChanged);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &EmployeeList::showAndCorrect);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { gridCurrentChanged(row); });
+
+    for (QWidget *child : {static_cast<QWidget *>(m_grid), static_cast<QWidget *>(m_search),
+                           static_cast<QWidget *>(m_byFamily), static_cast<QWidget *>(m_byCode)})
+        child->installEventFilter(this);
+
+    m_model.open();
+    fillGrid();
+}
+
+void EmployeeList::fillGrid()
+{
+    m_busy = true;
+    m_grid->setUpdatesEnabled(false);
+    const auto &rows = m_model.rows();
+    m_grid->clearContents();
+    m_grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i)
+        writeRow(i);
+    m_grid->setUpdatesEnabled(true);
+    m_busy = false;
+    showCurrent();
+}
+
+void EmployeeList::writeRow(int index)
+{
+    const EmployeeListRow &row = m_model.rows()[size_t(index)];
+    const QString cells[6] = {QString::number(index + 1), QString::number(row.code), row.familyName, row.name,
+                              row.jobName, row.yearsOfService};
+    for (int column = 0; column < 6; ++column) {
+        if (QTableWidgetItem *item = m_grid->item(index, column))
+            item->setText(cells[column]);
+        else
+            m_grid->setItem(index, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+void EmployeeList::showCurrent()
+{
+    m_busy = true;
+    const int current = m_model.current();
+    if (current >= 0) {
+        // selectRow() would pick its column from the viewport edge, which a hidden
+        // right-to-left grid does not have
+        m_grid->setCurrentCell(current, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        m_grid->setCurrentCell(-1, -1);
+    }
+    m_busy = false;
+}
+
+void EmployeeList::gridCurrentChanged(int row)
+{
+    if (!m_busy)
+        m_model.setCurrent(row);
+}
+
+void EmployeeList::orderChanged()
+{
+    m_model.setOrder(m_byCode->isChecked() ? EmployeeListModel::Order::Code : EmployeeListModel::Order::FamilyName);
+    fillGrid();
+}
+
+void EmployeeList::searchTextChanged(const QString &text)
+{
+    const int found = m_model.find(text);
+    if (found < 0)
+        return;
+    m_model.setCurrent(found);
+    showCurrent();
+    m_grid->scrollToItem(m_grid->item(found, 0), QAbstractItemView::PositionAtTop);
+}
+
+void EmployeeList::showAndCorrect()
+{
+    const std::optional<int32_t> code = m_model.selectedCode();
+    if (!code)
+        return;
+    EmployeeDTL detail(m_context, *code, this);
+    detail.exec();
+    if (m_context.state.DetailSaved) {
+        m_model.refreshCurrent();
+        writeRow(m_model.current());
+    }
+    showCurrent();
+}
+
+void EmployeeList::newEmployee()
+{
+    if (!m_model.canCreate())
+        return;
+    EmployeeCode dialog(m_context, this);
+    dialog.exec();
+    if (!m_context.state.CodeAccepted)
+        return;
+    m_model.appendCreated(dialog.acceptedCode());
+    m_grid->setRowCount(int(m_model.rows().size()));
+    writeRow(m_model.current());
+    showCurrent();
+    showAndCorrect();
+    m_model.resort();
+    fillGrid();
+}
+
+void EmployeeList::deleteEmployee()
+{
+    if (m_model.deleteSelected())
+        fillGrid();
+}
+
+void EmployeeList::search()
+{
+    Search_EMP window(m_context, this);
+    window.exec();
+    m_model.load(m_context.state.SearchConditionFilter);
+    fillGrid();
+}
+
+void EmployeeList::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Insert:
+        newEmployee();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        showAndCorrect();
+        return;
+    case Qt::Key_F12:
+        m_grid->setFocus();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool EmployeeList::eventFilter(QObject *watched, QEvent *event)
+{
+    // the window sees its keys before its controls do
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Insert || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F12) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

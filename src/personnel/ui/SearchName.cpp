@@ -1,0 +1,100 @@
+#include "personnel/ui/SearchName.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const char *const GridFormat = "^     رديــف  |^     كـــد كـــارمنـــد       |^    نـــــام خــــانوادگـــي       |^     نــــــــــــــــــــام ";
+
+} // namespace
+
+SearchName::SearchName(AppContext context, QWidget *parent)
+    : QDialog(parent), m_picker(context)
+{
+    setObjectName(QStringLiteral("SearchName"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("جستجو"));
+    resize(620, 460);
+
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(QStringLiteral("MSFG1"));
+    QStringList headings;
+    for (const QString &part : QString::fromUtf8(GridFormat).split(u'|'))
+        headings << part.mid(1);
+    m_grid->setColumnCount(4);
+    m_grid->setHorizontalHeaderLabels(headings);
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto &rows = m_picker.rows();
+    m_grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const EmployeeListRow &row = rows[size_t(i)];
+        const QString cells[4] = {QString::number(i + 1), QString::number(row.code), row.familyName, row.name};
+        for (int column = 0; column < 4; ++column)
+            m_grid->setItem(i, column, new QTableWidgetItem(cells[column]));
+    }
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("Text1"));
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("First_Last_Name"));
+    m_code = new QLabel(this);
+    m_code->setObjectName(QStringLiteral("EMPCODE"));
+    auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
+    ok->setObjectName(QStringLiteral("OkCmd"));
+    ok->setDefault(true);
+    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
+    exit->setObjectName(QStringLiteral("ExitCmd"));
+    exit->setAutoDefault(false);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("جستجوي نام خانوادگي:"), this), 0, 0);
+    layout->addWidget(m_search, 0, 1);
+    layout->addWidget(m_grid, 1, 0, 1, 3);
+    layout->addWidget(m_name, 2, 0);
+    layout->addWidget(m_code, 2, 1);
+    layout->addWidget(ok, 3, 0);
+    layout->addWidget(exit, 3, 1);
+
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row) { choose(row); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        choose(row);
+        m_picker.confirm();
+        accept();
+    });
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const int found = m_picker.find(text);
+        if (found < 0)
+            return;
+        choose(found);
+        m_grid->scrollToItem(m_grid->item(found, 0), QAbstractItemView::PositionAtTop);
+    });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_picker.confirm();
+        accept();
+    });
+    connect(exit, &QPushButton::clicked, this, &SearchName::reject);
+}
+
+void SearchName::choose(int row)
+{
+    m_picker.choose(row);
+    if (m_picker.chosen() != row)
+        return;
+    m_name->setText(m_picker.chosenName());
+    m_code->setText(m_picker.chosenCode());
+    m_grid->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void SearchName::reject()
+{
+    m_picker.cancel();
+    QDialog::reject();
+}

@@ -1,0 +1,255 @@
+#include "PersonnelFixture.h"
+#include "personnel/EmployeeDetailForm.h"
+#include "personnel/EmployeeListModel.h"
+#include "personnel/EmployeeNamePicker.h"
+#include "personnel/EmployeeRepository.h"
+#include "personnel/NewEmployeeCode.h"
+#include "support/TestDataFolder.h"
+
+#include <QtTest>
+
+using Kind = RecordingMessages::Kind;
+
+// The register's rules without windows: new codes, listing, ordering, searching, deleting.
+class EmployeeRegisterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codesThatDoNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no leading digits") << QStringLiteral("abc12");
+        QTest::newRow("negative") << QStringLiteral("-4");
+    }
+
+    void codesThatDoNothing()
+    {
+        QFETCH(QString, typed);
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
+        const NewEmployeeCode::Outcome outcome = NewEmployeeCode(folder.context()).accept(typed);
+        QVERIFY(!outcome.accepted);
+        QVERIFY(!outcome.replacementText);
+        QVERIFY(folder.messages.entries.isEmpty());
+        QVERIFY(!folder.state.CodeAccepted);
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
+    }
+
+    void codeAboveLimitIsReplacedByZero()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
+        const NewEmployeeCode::Outcome outcome = NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000001"));
+        QVERIFY(!outcome.accepted);
+        QCOMPARE(outcome.replacementText, std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند")});
+        QCOMPARE(folder.messages.entries[0].kind, Kind::Staying);
+        QVERIFY(NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000000")).accepted);
+    }
+
+    void newEmployeeValues()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 7, QStringLiteral("كارمندان  "));
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 2, QStringLiteral("other"));
+        const NewEmployeeCode::Outcome outcome = NewEmployeeCode(folder.context()).accept(QStringLiteral("12.4"));
+        QVERIFY(outcome.accepted);
+        QCOMPARE(outcome.code, 12);
+        QVERIFY(folder.state.CodeAccepted);
+        const EmployeeRecord r = *EmployeeRepository(folder.base()).load(12);
+        QCOMPARE(r.AutoCode, 1);
+        QCOMPARE(r.Name, QStringLiteral("-"));
+        QCOMPARE(r.Family_Name, QStringLiteral("-"));
+        QCOMPARE(r.Birth_Date, QStringLiteral("1300/1/1"));
+        QCOMPARE(r.Entry_Date, QStringLiteral("1360/1/1"));
+        QCOMPARE(r.Store_Number, QStringLiteral("1"));
+        QCOMPARE(r.Flow_Number, QStringLiteral("1"));
+        QCOMPARE(r.InsuranceNumber, QStringLiteral("11"));
+        QCOMPARE(r.Sex, QStringLiteral("مرد"));
+        QCOMPARE(r.Married, QStringLiteral("مجرد"));
+        QCOMPARE(r.Staff_Code, 7);
+        QCOMPARE(r.Staff_Name, QStringLiteral("كارمندان"));
+        QVERIFY(r.Enabled);
+    }
+
+    void deletedCodeIsDuplicate()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 44, QStringLiteral("a"), QStringLiteral("b"));
+        EmployeeRepository(folder.base()).disable(44);
+        QVERIFY(!NewEmployeeCode(folder.context()).accept(QStringLiteral("44")).accepted);
+        QCOMPARE(folder.messages.last(), QStringLiteral("كد كارمند تكراري ميباشد آنرا تصحيح كنيد"));
+        QCOMPARE(folder.data().rowCount(QStringLiteral("RefList")), 1);
+    }
+
+    void yearsOfService_data()
+    {
+        QTest::addColumn<QString>("entryDate");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("years");
+        QTest::newRow("one year") << QStringLiteral("1380/01/02") << QStringLiteral(" 1381/01/01") << QStringLiteral("1");
+        QTest::newRow("not yet a year") << QStringLiteral("1380/01/03") << QStringLiteral(" 1381/01/01") << QStringLiteral("0");
+        QTest::newRow("no date") << QString() << QStringLiteral(" 1381/01/01") << QString();
+        QTest::newRow("empty date") << QStringLiteral("") << QStringLiteral(" 1381/01/01") << QString();
+    }
+
+    void yearsOfService()
+    {
+        QFETCH(QString, entryDate);
+        QFETCH(QString, today);
+        QFETCH(QString, years);
+        QCOMPARE(EmployeeRepository::listRow(1, {}, {}, {}, entryDate, today).yearsOfService, years);
+    }
+
+    void orderAndIncrementalSearch()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 30, QStringLiteral("n"), QStringLiteral("beta"));
+        PersonnelFixture::addEmployee(folder.base(), 10, QStringLiteral("n"), QStringLiteral("Alpha"));
+        PersonnelFixture::addEmployee(folder.base(), 20, QStringLiteral("n"), QStringLiteral("ALPHA"));
+        PersonnelFixture::addEmployee(folder.base(), 40, QStringLiteral("n"), QStringLiteral("alpha"));
+        PersonnelFixture::addEmployee(folder.base(), 50, QStringLiteral("n"), QStringLiteral("Gamma"));
+        EmployeeListModel model(folder.context());
+        model.open();
+        QStringList families;
+        for (const EmployeeListRow &row : model.rows())
+            families << row.familyName;
+        // letter case does not separate equal names
+        QCOMPARE(families, (QStringList{QStringLiteral("Alpha"), QStringLiteral("ALPHA"), QStringLiteral("alpha"),
+                                        QStringLiteral("beta"), QStringLiteral("Gamma")}));
+        QCOMPARE(model.find(QStringLiteral("B")), 3);
+        QCOMPARE(model.find(QStringLiteral("gam")), 4);
+        QCOMPARE(model.find(QStringLiteral("zz")), -1);
+
+        model.setCurrent(3);
+        model.setOrder(EmployeeListModel::Order::Code);
+        QCOMPARE(model.rows().front().code, 10);
+        QCOMPARE(model.rows().back().code, 50);
+        QCOMPARE(model.rows()[size_t(model.current())].code, 30);   // the current employee stays current
+        QCOMPARE(model.find(QStringLiteral("25x")), 2);
+        QCOMPARE(model.find(QStringLiteral("x")), 0);
+        QCOMPARE(model.find(QStringLiteral("51")), -1);
+    }
+
+    void deletingTheOnlyEmployee()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("n"), QStringLiteral("f"));
+        EmployeeListModel model(folder.context());
+        model.open();
+        folder.messages.answers = {false};
+        QVERIFY(!model.deleteSelected());
+        QCOMPARE(model.rows().size(), size_t(1));
+        QVERIFY(model.deleteSelected());
+        QVERIFY(model.rows().empty());
+        QCOMPARE(folder.messages.entries[0].kind, Kind::Question);
+        QCOMPARE(folder.messages.entries[0].text, QStringLiteral("آيا ميخواهيد كارمند مورد نظر حذف شود؟"));
+        QVERIFY(!EmployeeRepository(folder.base()).load(5)->Enabled);
+        Statement reference = folder.base().prepare(QStringLiteral("SELECT Enabled FROM RefList WHERE HandyCode = 5"));
+        QVERIFY(reference.step());
+        QVERIFY(!reference.boolean(0));
+        folder.messages.clear();
+        QVERIFY(!model.selectedCode());
+        QCOMPARE(folder.messages.entries.size(), 1);
+        QCOMPARE(folder.messages.entries[0].kind, Kind::Timed);
+        QCOMPARE(folder.messages.last(), QStringLiteral("هيچ كارمندي انتخاب نشده است"));
+    }
+
+    // A reference-list row missing (data not made by this program): the employee is still
+    // saved or deleted, and the clerk is told.
+    void missingReferenceRow()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("n"), QStringLiteral("f"));
+        folder.base().execute(QStringLiteral("DELETE FROM RefList"));
+        EmployeeDetailForm form(folder.context(), 5);
+        EmployeeRecord edited = form.record();
+        edited.Name = QStringLiteral("new");
+        form.save(edited);
+        QCOMPARE(EmployeeRepository(folder.base()).load(5)->Name, QStringLiteral("new"));
+        QVERIFY(folder.state.DetailSaved);
+        const QString missing = QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!");
+        QCOMPARE(folder.messages.last(), missing);
+
+        EmployeeListModel model(folder.context());
+        model.open();
+        folder.messages.clear();
+        QVERIFY(model.deleteSelected());
+        QCOMPARE(folder.messages.entries.size(), 2);
+        QCOMPARE(folder.messages.entries[1].kind, Kind::Timed);
+        QCOMPARE(folder.messages.entries[1].text, missing);
+        QVERIFY(!EmployeeRepository(folder.base()).load(5)->Enabled);
+    }
+
+    void noStaffGroup()
+    {
+        TestDataFolder folder;
+        EmployeeListModel model(folder.context());
+        model.open();
+        QVERIFY(!model.canCreate());
+        QCOMPARE(folder.messages.entries.size(), 1);
+        QCOMPARE(folder.messages.entries[0].kind, Kind::Staying);
+        QCOMPARE(folder.messages.last(), QStringLiteral(" هيچ گروه كارمندي وجود ندارد "));
+    }
+
+    // Group, job and place codes come from the names, exactly (no patterns), yeh/kaf folded.
+    void codesFoundFromNames()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 9, QStringLiteral("رسمي"));
+        PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 4, QStringLiteral("O'Hara_1"));
+        PersonnelFixture::addCodeRow(base, QStringLiteral("Place"), 6, QStringLiteral("مركز"));
+        PersonnelFixture::addEmployee(base, 5, QStringLiteral("n"), QStringLiteral("f"));
+        EmployeeDetailForm form(folder.context(), 5);
+        EmployeeRecord edited = form.record();
+        edited.Staff_Name = QStringLiteral("رسمی");
+        edited.Job_Name = QStringLiteral("O'Hara_1");
+        edited.Place_Name = QStringLiteral("مرك%");
+        form.save(edited);
+        const EmployeeRecord stored = *EmployeeRepository(base).load(5);
+        QCOMPARE(stored.Staff_Code, 9);
+        QCOMPARE(stored.Job_Code, 4);
+        QCOMPARE(stored.Place_Code, 0);   // a pattern character is only a character
+        QCOMPARE(stored.Place_Name, QStringLiteral("مرك%"));
+        Statement reference = base.prepare(QStringLiteral("SELECT Name, Family_Name, Staff_Code FROM RefList WHERE HandyCode = 5"));
+        QVERIFY(reference.step());
+        QCOMPARE(reference.text(0), QStringLiteral("n"));
+        QCOMPARE(reference.int64(2), 9);
+    }
+
+    void namePicker()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 7, QStringLiteral("Ali"), QStringLiteral("Karimi"));
+        PersonnelFixture::addEmployee(folder.base(), 8, QStringLiteral("Reza"), QStringLiteral("Ahmadi"));
+        EmployeeRepository(folder.base()).disable(8);   // still choosable
+        EmployeeNamePicker picker(folder.context());
+        picker.confirm();
+        QVERIFY(!folder.state.DetailSaved);   // nothing chosen
+        QCOMPARE(picker.find(QStringLiteral("zzz")), -1);
+        picker.choose(picker.find(QStringLiteral("k")));
+        QCOMPARE(picker.chosenName(), QStringLiteral("Ali  Karimi"));
+        picker.confirm();
+        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(folder.state.SearchCondition, QStringLiteral("7"));
+        QCOMPARE(picker.find(QStringLiteral("a")), 0);
+    }
+};
+
+int runEmployeeRegisterTest(int argc, char **argv)
+{
+    EmployeeRegisterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EmployeeRegisterTest.moc"

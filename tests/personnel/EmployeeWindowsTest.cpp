@@ -1,0 +1,274 @@
+#include "PersonnelFixture.h"
+#include "personnel/EmployeeRepository.h"
+#include "personnel/ui/EmployeeDTL.h"
+#include "personnel/ui/EmployeeList.h"
+#include "personnel/ui/SearchName.h"
+#include "personnel/ui/Search_EMP.h"
+#include "personnel/ui/Search_PRN.h"
+#include "personnel/ui/SelectPic.h"
+#include "shell/MainMenuController.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "support/ModalDriver.h"
+#include "support/TestDataFolder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+void click(QWidget *window, const char *button)
+{
+    child<QPushButton>(window, button)->click();
+}
+
+QString cell(QTableWidget *grid, int row, int column)
+{
+    QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+// The employee windows driven as the clerk drives them, offscreen.
+class EmployeeWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ModalDriver::resetFailure(); }
+
+    void createEditDelete()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 2, QStringLiteral("قراردادي"));
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 3, QStringLiteral("رسمي"));
+        PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 8, QStringLiteral("كارشناس"));
+        EmployeeList list(folder.context());
+        auto *grid = child<QTableWidget>(&list, "MSFG1");
+        QCOMPARE(grid->rowCount(), 0);
+
+        // new employee 501: code dialog, then the detail window for it at once
+        ModalDriver::onNextModal([](QWidget *dialog) {
+            child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("501"));
+            ModalDriver::onNextModal([](QWidget *detail) {
+                QCOMPARE(child<QLineEdit>(detail, "CodeText")->text(), QStringLiteral("501"));
+                QVERIFY(!child<QLineEdit>(detail, "CodeText")->isEnabled());
+                QCOMPARE(child<QLineEdit>(detail, "EntryDateText")->text(), QStringLiteral("1360/1/1"));
+                child<QLineEdit>(detail, "NameText")->setText(QStringLiteral("علي"));
+                child<QLineEdit>(detail, "FamilyText")->setText(QStringLiteral("رضايي"));
+                child<QComboBox>(detail, "GroupCombo")->setEditText(QStringLiteral("رسمي"));
+                child<QComboBox>(detail, "JobCombo")->setEditText(QStringLiteral("كارشناس"));
+                QLineEdit *entry = child<QLineEdit>(detail, "EntryDateText");
+                entry->setText(QStringLiteral("1380/1/5"));
+                emit entry->editingFinished();   // leaving the field
+                QCOMPARE(entry->text(), QStringLiteral("1380/01/05"));
+                click(detail, "OkCmd");
+            }, QStringLiteral("EmployeeDTL"));
+            click(dialog, "OkCmd");
+        }, QStringLiteral("EmployeeCode"));
+        click(&list, "NewCmd");
+        QVERIFY(!ModalDriver::failed());
+
+        const EmployeeRecord stored = *EmployeeRepository(base).load(501);
+        QCOMPARE(stored.Name, QStringLiteral("علي"));
+        QCOMPARE(stored.Entry_Date, QStringLiteral("1380/01/05"));
+        QCOMPARE(stored.Staff_Code, 3);
+        QCOMPARE(stored.Job_Code, 8);
+        Statement reference = base.prepare(QStringLiteral("SELECT Name, Family_Name, Staff_Code, Enabled FROM RefList WHERE HandyCode = 501"));
+        QVERIFY(reference.step());
+        QCOMPARE(reference.text(0), QStringLiteral("علي"));
+        QCOMPARE(reference.text(1), QStringLiteral("رضايي"));
+        QCOMPARE(reference.int64(2), 3);
+        QVERIFY(reference.boolean(3));
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(cell(grid, 0, 1), QStringLiteral("501"));
+        QCOMPARE(cell(grid, 0, 2), QStringLiteral("رضايي"));
+        QCOMPARE(cell(grid, 0, 5), QStringLiteral("21"));   // 1380/01/05 seen on 1401/02/05
+
+        // show and correct, then leave without saving: nothing changes
+        ModalDriver::onNextModal([](QWidget *detail) {
+            child<QLineEdit>(detail, "NameText")->setText(QStringLiteral("changed"));
+            click(detail, "ExitCmd");
+        }, QStringLiteral("EmployeeDTL"));
+        click(&list, "CorrectCmd");
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(!folder.state.DetailSaved);
+        QCOMPARE(EmployeeRepository(base).load(501)->Name, QStringLiteral("علي"));
+
+        // delete, answering yes
+        folder.messages.answers = {true};
+        click(&list, "DeleteCMD");
+        QCOMPARE(grid->rowCount(), 0);
+        QVERIFY(!EmployeeRepository(base).load(501)->Enabled);
+        Statement disabled = base.prepare(QStringLiteral("SELECT Enabled FROM RefList WHERE HandyCode = 501"));
+        QVERIFY(disabled.step());
+        QVERIFY(!disabled.boolean(0));
+        folder.messages.clear();
+        click(&list, "CorrectCmd");
+        QCOMPARE(folder.messages.last(), QStringLiteral("هيچ كارمندي انتخاب نشده است"));
+
+        // the deleted code cannot be given again: the dialog stays open
+        folder.messages.clear();
+        ModalDriver::onNextModal([&folder](QWidget *dialog) {
+            child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("501"));
+            click(dialog, "OkCmd");
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(folder.messages.last(), QStringLiteral("كد كارمند تكراري ميباشد آنرا تصحيح كنيد"));
+            click(dialog, "ExitCmd");
+        }, QStringLiteral("EmployeeCode"));
+        click(&list, "NewCmd");
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(!folder.state.CodeAccepted);
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 1);
+        QCOMPARE(folder.data().rowCount(QStringLiteral("RefList")), 1);
+    }
+
+    void searchWindowNarrowsTheList()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 1, QStringLiteral("n"), QStringLiteral("ماهر"));
+        PersonnelFixture::addEmployee(folder.base(), 2, QStringLiteral("n"), QStringLiteral("رضايي"));
+        EmployeeList list(folder.context());
+        auto *grid = child<QTableWidget>(&list, "MSFG1");
+        QCOMPARE(grid->rowCount(), 2);
+
+        ModalDriver::onNextModal([](QWidget *search) {
+            child<QLineEdit>(search, "DataTxt(1)")->setText(QStringLiteral("ما"));
+            click(search, "OkCmd");
+        }, QStringLiteral("Search_EMP"));
+        click(&list, "Command1");
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(folder.state.SearchCondition, QStringLiteral(" Family_Name LIKE 'ما%'"));
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(cell(grid, 0, 1), QStringLiteral("1"));
+
+        // leaving the search window with ExitCmd leaves no condition: every employee again
+        ModalDriver::onNextModal([](QWidget *search) {
+            child<QLineEdit>(search, "DataTxt(0)")->setText(QStringLiteral("x"));
+            click(search, "ExitCmd");
+        }, QStringLiteral("Search_EMP"));
+        click(&list, "Command1");
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(folder.state.SearchCondition.isEmpty());
+        QVERIFY(folder.state.SearchConditionFilter.isEmpty());
+        QCOMPARE(grid->rowCount(), 2);
+    }
+
+    void incrementalSearchAndOrder()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 30, QStringLiteral("n"), QStringLiteral("c"));
+        PersonnelFixture::addEmployee(folder.base(), 20, QStringLiteral("n"), QStringLiteral("a"));
+        PersonnelFixture::addEmployee(folder.base(), 10, QStringLiteral("n"), QStringLiteral("b"));
+        EmployeeList list(folder.context());
+        auto *grid = child<QTableWidget>(&list, "MSFG1");
+        QCOMPARE(cell(grid, 0, 2), QStringLiteral("a"));
+        QCOMPARE(grid->currentRow(), 0);
+        child<QLineEdit>(&list, "Text1")->setText(QStringLiteral("b"));
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(cell(grid, grid->currentRow(), 1), QStringLiteral("10"));
+        qobject_cast<QAbstractButton *>(child<QWidget>(&list, "OP2"))->click();
+        QCOMPARE(cell(grid, 0, 1), QStringLiteral("10"));
+        QCOMPARE(cell(grid, 2, 0), QStringLiteral("3"));
+        QCOMPARE(cell(grid, grid->currentRow(), 1), QStringLiteral("10"));
+    }
+
+    void photographAndPictureChooser()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 9, QStringLiteral("n"), QStringLiteral("f"));
+        const QString photo = folder.paths().employeePicture(9);
+        PersonnelFixture::writePicture(photo, 0xff0000);
+        const QByteArray before = [&] { QFile f(photo); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QString chosen = folder.root() + QStringLiteral("/pick/new.jpg");
+        PersonnelFixture::writePicture(chosen, 0x00ff00);
+
+        EmployeeDTL detail(folder.context(), 9);
+        // confirming without choosing a file leaves the photograph as it was
+        ModalDriver::onNextModal([](QWidget *chooser) { click(chooser, "OkCmd"); }, QStringLiteral("SelectPic"));
+        detail.choosePhotograph();
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(folder.state.SelectedPicturePath.isEmpty());
+        QFile unchanged(photo);
+        QVERIFY(unchanged.open(QIODevice::ReadOnly));
+        QCOMPARE(unchanged.readAll(), before);
+
+        // choosing a file installs it at once, and it stays after ExitCmd
+        ModalDriver::onNextModal([&chosen](QWidget *chooser) {
+            static_cast<SelectPic *>(chooser)->showFolder(QFileInfo(chosen).absolutePath());
+            auto *files = child<QListWidget>(chooser, "File1");
+            QCOMPARE(files->count(), 1);
+            files->setCurrentRow(0);
+            click(chooser, "OkCmd");
+        }, QStringLiteral("SelectPic"));
+        detail.choosePhotograph();
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(folder.state.SelectedPicturePath, chosen);
+        click(&detail, "ExitCmd");
+        QCOMPARE(QImage(photo).pixelColor(4, 4).green() > 200, true);
+    }
+
+    void searchNameReturnsCode()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 77, QStringLiteral("Sara"), QStringLiteral("Navabi"));
+        SearchName window(folder.context());
+        child<QLineEdit>(&window, "Text1")->setText(QStringLiteral("zz"));
+        QVERIFY(child<QLabel>(&window, "EMPCODE")->text().isEmpty());
+        child<QLineEdit>(&window, "Text1")->setText(QStringLiteral("na"));
+        QCOMPARE(child<QLabel>(&window, "First_Last_Name")->text(), QStringLiteral("Sara  Navabi"));
+        click(&window, "OkCmd");
+        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(folder.state.SearchCondition, QStringLiteral("77"));
+    }
+
+    void printSearchCodeBoxesTakeDigitsOnly()
+    {
+        TestDataFolder folder;
+        Search_PRN window(folder.context());
+        window.show();
+        QLineEdit *lowest = child<QLineEdit>(&window, "DataTxt(2)");
+        QTest::keyClicks(lowest, QStringLiteral("1a0'0"));
+        QCOMPARE(lowest->text(), QStringLiteral("100"));
+        child<QLineEdit>(&window, "DataTxt(3)")->setText(QStringLiteral("200"));
+        click(&window, "OkCmd");
+        QCOMPARE(folder.state.SearchCondition, QStringLiteral("HandyCode >= 100 AND HandyCode <= 200"));
+    }
+
+    void mainMenuCommandsEnabled()
+    {
+        TestDataFolder folder;
+        MainMenuController controller(folder.context());
+        QVERIFY(!controller.isAvailable(QStringLiteral("Personel_M")));
+        registerPersonnelWindows(controller, folder.context(), nullptr);
+        QVERIFY(controller.isAvailable(QStringLiteral("Personel_M")));
+        QVERIFY(controller.isAvailable(QStringLiteral("DepartInfoM")));
+    }
+};
+
+int runEmployeeWindowsTest(int argc, char **argv)
+{
+    EmployeeWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EmployeeWindowsTest.moc"

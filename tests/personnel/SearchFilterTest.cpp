@@ -1,0 +1,234 @@
+#include "PersonnelFixture.h"
+#include "personnel/EmployeeRepository.h"
+#include "personnel/EmployeeSearchCriteria.h"
+#include "personnel/EmployeeSelection.h"
+#include "personnel/LoanSearchCriteria.h"
+#include "personnel/PrintSearchCriteria.h"
+#include "personnel/ReferenceSearchCriteria.h"
+#include "storage/AtomicFile.h"
+#include "storage/RefListRow.h"
+#include "support/TestDataFolder.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SearchFilter)
+
+namespace {
+
+QList<int32_t> codes(const std::vector<EmployeeListRow> &rows)
+{
+    QList<int32_t> result;
+    for (const EmployeeListRow &row : rows)
+        result << row.code;
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+} // namespace
+
+// The search windows' conditions as filters: their readable text, and what they select.
+class SearchFilterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readableText_data()
+    {
+        QTest::addColumn<SearchFilter>("filter");
+        QTest::addColumn<QString>("text");
+        WorkingState today;   // 1401/02/05
+        today.TodayYear = 1401;
+        today.TodayMonth = 2;
+        today.TodayDay = 5;
+
+        EmployeeSearchCriteria familyOnly;
+        familyOnly.familyName = QStringLiteral("ما");
+        QTest::newRow("family name alone") << familyOnly.toFilter(today) << QStringLiteral(" Family_Name LIKE 'ما%'");
+
+        EmployeeSearchCriteria nameAndYears;
+        nameAndYears.name = QStringLiteral("علي");
+        nameAndYears.leastYears = QStringLiteral("5");
+        QTest::newRow("name and least years") << nameAndYears.toFilter(today)
+                                              << QStringLiteral("Name LIKE 'علي%' AND Entry_Date <= '1396/02/05'");
+
+        EmployeeSearchCriteria mostAndJob;
+        mostAndJob.mostYears = QStringLiteral("10");
+        mostAndJob.jobName = QStringLiteral("مدير  ");
+        QTest::newRow("most years and job") << mostAndJob.toFilter(today)
+                                            << QStringLiteral("Entry_Date >= '1391/02/05' AND  Job_Name LIKE 'مدير%'");
+
+        PrintSearchCriteria codeRange;
+        codeRange.lowestCode = QStringLiteral("100");
+        codeRange.highestCode = QStringLiteral("200");
+        QTest::newRow("code range") << codeRange.toFilter() << QStringLiteral("HandyCode >= 100 AND HandyCode <= 200");
+
+        QTest::newRow("nothing filled") << EmployeeSearchCriteria().toFilter(today) << QString();
+
+        ReferenceSearchCriteria group;
+        group.staffCode = 7;
+        QTest::newRow("staff group") << group.toFilter() << QStringLiteral(" Staff_Code  =  7");
+
+        LoanSearchCriteria loan;
+        loan.leastLoan = QStringLiteral("1000");
+        loan.typePosition = 3;
+        QTest::newRow("loan and type") << loan.toFilter() << QStringLiteral("BaseValue >=  1000 AND  VamTypeCode =  3");
+    }
+
+    void readableText()
+    {
+        QFETCH(SearchFilter, filter);
+        QFETCH(QString, text);
+        QCOMPARE(filter.text(), text);
+    }
+
+    // Typed text is matched as a literal prefix: quotes, % and _ are letters, and Persian
+    // yeh and kaf find the Arabic ones (and the other way round).
+    void prefixIsLiteral_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int32_t>>("expected");
+        QTest::newRow("quote") << QStringLiteral("O'Br") << QList<int32_t>{1};
+        QTest::newRow("percent") << QStringLiteral("50%") << QList<int32_t>{2};
+        QTest::newRow("percent alone") << QStringLiteral("%") << QList<int32_t>{};
+        QTest::newRow("underscore") << QStringLiteral("a_b") << QList<int32_t>{3};
+        QTest::newRow("underscore as any letter") << QStringLiteral("a_") << QList<int32_t>{3};
+        QTest::newRow("injection") << QStringLiteral("x' OR '1'='1") << QList<int32_t>{};
+        QTest::newRow("persian yeh finds arabic") << QStringLiteral("علی") << QList<int32_t>{4};
+        QTest::newRow("persian kaf finds arabic") << QStringLiteral("کاظمی") << QList<int32_t>{5};
+        QTest::newRow("arabic finds persian") << QStringLiteral("نيك") << QList<int32_t>{6};
+        QTest::newRow("letter case") << QStringLiteral("SMI") << QList<int32_t>{7};
+        QTest::newRow("prefix of several") << QStringLiteral("a") << QList<int32_t>{3, 8};
+    }
+
+    void prefixIsLiteral()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int32_t>, expected);
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        Database &base = folder.base();
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(base, 1, QStringLiteral("n"), QStringLiteral("O'Brien"));
+        PersonnelFixture::addEmployee(base, 2, QStringLiteral("n"), QStringLiteral("50%off"));
+        PersonnelFixture::addEmployee(base, 3, QStringLiteral("n"), QStringLiteral("a_b"));
+        PersonnelFixture::addEmployee(base, 8, QStringLiteral("n"), QStringLiteral("axb"));
+        PersonnelFixture::addEmployee(base, 4, QStringLiteral("n"), QStringLiteral("علي رضايي"));
+        PersonnelFixture::addEmployee(base, 5, QStringLiteral("n"), QStringLiteral("كاظمي"));
+        PersonnelFixture::addEmployee(base, 6, QStringLiteral("n"), QStringLiteral("نیکو"));
+        PersonnelFixture::addEmployee(base, 7, QStringLiteral("n"), QStringLiteral("Smith"));
+        EmployeeSearchCriteria criteria;
+        criteria.familyName = typed;
+        const auto rows = EmployeeRepository(base).listed(criteria.toFilter(folder.state), folder.state.TodayText);
+        QCOMPARE(codes(rows), expected);
+        QVERIFY(base.tableExists(QStringLiteral("Employee")));   // the injection text stayed a value
+    }
+
+    // The examples' conditions select the right employees; deleted ones never.
+    void examplesSelectOnFixture()
+    {
+        TestDataFolder folder;   // today 1401/02/05
+        QVERIFY(folder.ok());
+        Database &base = folder.base();
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(base, 100, QStringLiteral("علي"), QStringLiteral("ماهر"), QStringLiteral("-"), QStringLiteral("1390/01/01"));
+        PersonnelFixture::addEmployee(base, 150, QStringLiteral("عليرضا"), QStringLiteral("مرادي"), QStringLiteral("-"), QStringLiteral("1396/02/05"));
+        PersonnelFixture::addEmployee(base, 200, QStringLiteral("علي"), QStringLiteral("ماهري"), QStringLiteral("-"), QStringLiteral("1396/02/06"));
+        PersonnelFixture::addEmployee(base, 250, QStringLiteral("حسن"), QStringLiteral("مارال"), QStringLiteral("-"), QString());
+        PersonnelFixture::addEmployee(base, 300, QStringLiteral("علي"), QStringLiteral("مالك"));
+        EmployeeRepository employees(base);
+        employees.disable(300);
+
+        EmployeeSearchCriteria family;
+        family.familyName = QStringLiteral("ما");
+        QCOMPARE(codes(employees.listed(family.toFilter(folder.state), folder.state.TodayText)), (QList<int32_t>{100, 200, 250}));
+
+        EmployeeSearchCriteria nameYears;
+        nameYears.name = QStringLiteral("علي");
+        nameYears.leastYears = QStringLiteral("5");
+        QCOMPARE(codes(employees.listed(nameYears.toFilter(folder.state), folder.state.TodayText)), (QList<int32_t>{100, 150}));
+
+        PrintSearchCriteria range;
+        range.lowestCode = QStringLiteral("100");
+        range.highestCode = QStringLiteral("200");
+        QCOMPARE(codes(employees.listed(range.toFilter(), folder.state.TodayText)), (QList<int32_t>{100, 150, 200}));
+
+        QCOMPARE(codes(employees.listed(SearchFilter(), folder.state.TodayText)), (QList<int32_t>{100, 150, 200, 250}));
+    }
+
+    // A month file's rows narrowed by a condition on the base database's employees.
+    void monthListByEmployeeCondition()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        Database &base = folder.base();
+        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(base, 10, QStringLiteral("a"), QStringLiteral("O'Neil"));
+        PersonnelFixture::addEmployee(base, 20, QStringLiteral("b"), QStringLiteral("Other"));
+        PersonnelFixture::addEmployee(base, 30, QStringLiteral("c"), QStringLiteral("O'Neill"));
+        const QString monthPath = folder.paths().monthFile(1401, 1);
+        QVERIFY(AtomicFile::copy(folder.paths().monthTemplate(), monthPath));
+        {
+            Database month(monthPath);
+            for (int32_t code : {10, 20, 30}) {
+                RefListRow row;
+                row.AutoCode = code;
+                row.HandyCode = code;
+                Statement insert = month.prepare(RefListRow::insertSql());
+                row.bindAll(insert);
+                insert.run();
+            }
+        }
+        Database month(monthPath);
+        month.attach(folder.paths().baseDatabase(), QStringLiteral("base"));
+        PrintSearchCriteria criteria;
+        criteria.familyName = QStringLiteral("O'Neil");
+        const SqlCondition condition = EmployeeSelection::condition(month, criteria.toFilter(), QStringLiteral("base"));
+        Statement query = month.prepare(QStringLiteral("SELECT HandyCode FROM main.RefList WHERE ") + condition.sql
+                                        + QStringLiteral(" ORDER BY HandyCode"));
+        condition.bindTo(query);
+        QList<int32_t> found;
+        while (query.step())
+            found << int32_t(query.int64(0));
+        QCOMPARE(found, (QList<int32_t>{10, 30}));
+        QVERIFY(EmployeeSelection::condition(month, SearchFilter()).isEmpty());
+    }
+
+    // The reference-list and loan filters run against their own tables.
+    void otherTablesCompile()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        Database &base = folder.base();
+        base.execute(QStringLiteral("INSERT INTO RefList (AutoCode, HandyCode, Name, Family_Name, Staff_Code, Enabled) VALUES "
+                                    "(1, 5, 'x', 'ya', 7, 1), (2, 6, 'x', 'yb', 8, 1)"));
+        ReferenceSearchCriteria reference;
+        reference.familyName = QStringLiteral("y");
+        reference.staffCode = 7;
+        const SqlCondition refCondition = reference.toFilter().compile(base, QStringLiteral("RefList"));
+        Statement refQuery = base.prepare(QStringLiteral("SELECT HandyCode FROM RefList WHERE ") + refCondition.sql);
+        refCondition.bindTo(refQuery);
+        QVERIFY(refQuery.step());
+        QCOMPARE(refQuery.int64(0), 5);
+        QVERIFY(!refQuery.step());
+
+        base.execute(QStringLiteral("INSERT INTO VamDeliver (AutoCode, HandyCode, Name, Family_Name, VamTypeCode, BaseValue, RemainedValue) "
+                                    "VALUES (1, 1, 'a', 'b', 3, 20000000, 0), (2, 2, 'a', 'b', 3, 5000000, 0)"));
+        LoanSearchCriteria loan;
+        loan.leastLoan = QStringLiteral("1000");
+        loan.typePosition = 3;
+        const SqlCondition loanCondition = loan.toFilter().compile(base);
+        Statement loanQuery = base.prepare(QStringLiteral("SELECT HandyCode FROM VamDeliver WHERE ") + loanCondition.sql);
+        loanCondition.bindTo(loanQuery);
+        QVERIFY(loanQuery.step());
+        QCOMPARE(loanQuery.int64(0), 1);   // 2000.0000 >= 1000; 500.0000 is not
+        QVERIFY(!loanQuery.step());
+    }
+};
+
+int runSearchFilterTest(int argc, char **argv)
+{
+    SearchFilterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SearchFilterTest.moc"

@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QtTest>
+
+int runRefListRowTest(int argc, char **argv);
+int runSearchFilterTest(int argc, char **argv);
+int runEmployeeRegisterTest(int argc, char **argv);
+int runEmployeeWindowsTest(int argc, char **argv);
+int runDepartmentTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += runRefListRowTest(argc, argv);
+    failures += runSearchFilterTest(argc, argv);
+    failures += runEmployeeRegisterTest(argc, argv);
+    failures += runEmployeeWindowsTest(argc, argv);
+    failures += runDepartmentTest(argc, argv);
+    return failures;
+}
