@@ -11,7 +11,9 @@
 #include "shell/Messages.h"
 #include "storage/Transaction.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
