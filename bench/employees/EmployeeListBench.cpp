@@ -1,10 +1,11 @@
 // Times the employee list on a register of N employees: the list's one query, the window
-// opening (query and grid fill), sorting both ways and an incremental search; beside raw
-// SQLite inserts and reads of the same rows.
+// opening (query and grid model), sorting both ways, an incremental search and the first
+// paint; beside raw SQLite inserts and reads of the same rows.
 #include "personnel/EmployeeListModel.h"
 #include "personnel/EmployeeRecord.h"
 #include "personnel/EmployeeSearchCriteria.h"
 #include "personnel/EmployeeRepository.h"
+#include "personnel/SearchFilter.h"
 #include "personnel/ui/EmployeeList.h"
 #include "shell/Startup.h"
 #include "shell/WorkingState.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -82,6 +84,10 @@ void run(int n)
     }
     const double rawReadMs = ms(timer);
 
+    timer.restart();
+    const size_t listedRows = EmployeeRepository(base).listed(SearchFilter(), state.TodayText).size();
+    const double listedMs = ms(timer);
+
     AppContext context{state, startup.dataLink(), messages};
     EmployeeListModel model(context);
     timer.restart();
@@ -118,9 +124,14 @@ void run(int n)
         timer.restart();
         window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::number(n * 3));
         const double windowSearchMs = ms(timer);
+        timer.restart();
+        window.show();
+        const QPixmap painted = window.grab();
+        const double paintMs = ms(timer);
         std::printf("N=%d\n", n);
         std::printf("  raw SQLite insert of the rows      %9.1f ms\n", insertMs);
         std::printf("  raw SQLite read of the rows        %9.1f ms  (%lld rows)\n", rawReadMs, (long long)rawRows);
+        std::printf("  list query + rows, unsorted        %9.1f ms  = %.2f x raw read (%zu rows)\n", listedMs, listedMs / rawReadMs, listedRows);
         std::printf("  list query + rows + sort (model)   %9.1f ms  = %.2f x raw read\n", openModelMs, openModelMs / rawReadMs);
         std::printf("  sort by code / by family name      %9.1f / %.1f ms\n", sortCodeMs, sortFamilyMs);
         std::printf("  incremental search (per keystroke) %9.3f ms  (%d found)\n", searchMs, found);
@@ -128,6 +139,7 @@ void run(int n)
         std::printf("  EmployeeList window opening        %9.1f ms  = %.2f x raw read\n", windowMs, windowMs / rawReadMs);
         std::printf("  window re-sort (OP2)               %9.1f ms\n", windowSortMs);
         std::printf("  window incremental search          %9.1f ms\n", windowSearchMs);
+        std::printf("  window shown and first painted     %9.1f ms  (%dx%d)\n", paintMs, painted.width(), painted.height());
     }
     startup.shutDown();
 }

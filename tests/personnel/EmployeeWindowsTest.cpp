@@ -16,7 +16,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -35,10 +35,20 @@ void click(QWidget *window, const char *button)
     child<QPushButton>(window, button)->click();
 }
 
-QString cell(QTableWidget *grid, int row, int column)
+// The grid is a view over a model: cells are read through the model.
+QString cell(const QTableView *grid, int row, int column)
 {
-    QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
+    return grid->model()->index(row, column).data().toString();
+}
+
+int rowCount(const QTableView *grid)
+{
+    return grid->model()->rowCount();
+}
+
+int currentRow(const QTableView *grid)
+{
+    return grid->currentIndex().row();
 }
 
 } // namespace
@@ -59,8 +69,8 @@ private slots:
         PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 3, QStringLiteral("رسمي"));
         PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 8, QStringLiteral("كارشناس"));
         EmployeeList list(folder.context());
-        auto *grid = child<QTableWidget>(&list, "MSFG1");
-        QCOMPARE(grid->rowCount(), 0);
+        auto *grid = child<QTableView>(&list, "MSFG1");
+        QCOMPARE(rowCount(grid), 0);
 
         // new employee 501: code dialog, then the detail window for it at once
         ModalDriver::onNextModal([](QWidget *dialog) {
@@ -95,7 +105,7 @@ private slots:
         QCOMPARE(reference.text(1), QStringLiteral("رضايي"));
         QCOMPARE(reference.int64(2), 3);
         QVERIFY(reference.boolean(3));
-        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(rowCount(grid), 1);
         QCOMPARE(cell(grid, 0, 1), QStringLiteral("501"));
         QCOMPARE(cell(grid, 0, 2), QStringLiteral("رضايي"));
         QCOMPARE(cell(grid, 0, 5), QStringLiteral("21"));   // 1380/01/05 seen on 1401/02/05
@@ -113,7 +123,7 @@ private slots:
         // delete, answering yes
         folder.messages.answers = {true};
         click(&list, "DeleteCMD");
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(rowCount(grid), 0);
         QVERIFY(!EmployeeRepository(base).load(501)->Enabled);
         Statement disabled = base.prepare(QStringLiteral("SELECT Enabled FROM RefList WHERE HandyCode = 501"));
         QVERIFY(disabled.step());
@@ -145,8 +155,8 @@ private slots:
         PersonnelFixture::addEmployee(folder.base(), 1, QStringLiteral("n"), QStringLiteral("ماهر"));
         PersonnelFixture::addEmployee(folder.base(), 2, QStringLiteral("n"), QStringLiteral("رضايي"));
         EmployeeList list(folder.context());
-        auto *grid = child<QTableWidget>(&list, "MSFG1");
-        QCOMPARE(grid->rowCount(), 2);
+        auto *grid = child<QTableView>(&list, "MSFG1");
+        QCOMPARE(rowCount(grid), 2);
 
         ModalDriver::onNextModal([](QWidget *search) {
             child<QLineEdit>(search, "DataTxt(1)")->setText(QStringLiteral("ما"));
@@ -155,7 +165,7 @@ private slots:
         click(&list, "Command1");
         QVERIFY(!ModalDriver::failed());
         QCOMPARE(folder.state.SearchCondition, QStringLiteral(" Family_Name LIKE 'ما%'"));
-        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(rowCount(grid), 1);
         QCOMPARE(cell(grid, 0, 1), QStringLiteral("1"));
 
         // leaving the search window with ExitCmd leaves no condition: every employee again
@@ -167,7 +177,7 @@ private slots:
         QVERIFY(!ModalDriver::failed());
         QVERIFY(folder.state.SearchCondition.isEmpty());
         QVERIFY(folder.state.SearchConditionFilter.isEmpty());
-        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(rowCount(grid), 2);
     }
 
     void incrementalSearchAndOrder()
@@ -178,16 +188,62 @@ private slots:
         PersonnelFixture::addEmployee(folder.base(), 20, QStringLiteral("n"), QStringLiteral("a"));
         PersonnelFixture::addEmployee(folder.base(), 10, QStringLiteral("n"), QStringLiteral("b"));
         EmployeeList list(folder.context());
-        auto *grid = child<QTableWidget>(&list, "MSFG1");
+        auto *grid = child<QTableView>(&list, "MSFG1");
         QCOMPARE(cell(grid, 0, 2), QStringLiteral("a"));
-        QCOMPARE(grid->currentRow(), 0);
+        QCOMPARE(currentRow(grid), 0);
         child<QLineEdit>(&list, "Text1")->setText(QStringLiteral("b"));
-        QCOMPARE(grid->currentRow(), 1);
-        QCOMPARE(cell(grid, grid->currentRow(), 1), QStringLiteral("10"));
+        QCOMPARE(currentRow(grid), 1);
+        QCOMPARE(cell(grid, currentRow(grid), 1), QStringLiteral("10"));
         qobject_cast<QAbstractButton *>(child<QWidget>(&list, "OP2"))->click();
         QCOMPARE(cell(grid, 0, 1), QStringLiteral("10"));
         QCOMPARE(cell(grid, 2, 0), QStringLiteral("3"));
-        QCOMPARE(cell(grid, grid->currentRow(), 1), QStringLiteral("10"));
+        QCOMPARE(cell(grid, currentRow(grid), 1), QStringLiteral("10"));
+    }
+
+    // The shown grid: a found row is scrolled to the top, a double click opens the employee
+    // under the mouse, Enter the current one, and a saved detail shows in its row at once.
+    void shownGridDrivesTheCommands()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        for (int i = 0; i < 60; ++i)
+            PersonnelFixture::addEmployee(folder.base(), 900 - i, QStringLiteral("n"),
+                                          QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+        EmployeeList list(folder.context());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        auto *grid = child<QTableView>(&list, "MSFG1");
+        QCOMPARE(rowCount(grid), 60);
+
+        child<QLineEdit>(&list, "Text1")->setText(QStringLiteral("f30"));
+        QCOMPARE(currentRow(grid), 30);
+        QCOMPARE(grid->rowAt(0), 30);
+
+        const QModelIndex below = grid->model()->index(32, 2);
+        const QPoint where = grid->visualRect(below).center();
+        QVERIFY(grid->viewport()->rect().contains(where));
+        QString opened;
+        ModalDriver::onNextModal([&opened](QWidget *detail) {
+            opened = child<QLineEdit>(detail, "CodeText")->text();
+            child<QLineEdit>(detail, "NameText")->setText(QStringLiteral("renamed"));
+            click(detail, "OkCmd");
+        }, QStringLiteral("EmployeeDTL"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, where);
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(opened, cell(grid, 32, 1));
+        QCOMPARE(opened, QStringLiteral("868"));
+        QCOMPARE(cell(grid, 32, 3), QStringLiteral("renamed"));
+        QCOMPARE(currentRow(grid), 32);
+
+        opened.clear();
+        ModalDriver::onNextModal([&opened](QWidget *detail) {
+            opened = child<QLineEdit>(detail, "CodeText")->text();
+            click(detail, "ExitCmd");
+        }, QStringLiteral("EmployeeDTL"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(opened, QStringLiteral("868"));
     }
 
     void photographAndPictureChooser()

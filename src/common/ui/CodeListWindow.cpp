@@ -1,6 +1,7 @@
 #include "common/ui/CodeListWindow.h"
 
 #include "common/ui/CodeFamilyGrid.h"
+#include "common/ui/ListWindowKeys.h"
 #include "shell/WorkingState.h"
 #include "storage/DataLink.h"
 
@@ -93,18 +94,6 @@ void CodeListWindow::correct()
 
 void CodeListWindow::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Insert:
-        newRow();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        correct();
-        return;
-    case Qt::Key_F12:
-        m_grid->setFocus();
-        return;
-    default:
+    if (!ListWindowKeys::handle(event, [this] { newRow(); }, [this] { correct(); }, m_grid))
         QDialog::keyPressEvent(event);
-    }
 }

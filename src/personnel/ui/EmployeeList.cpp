@@ -2,7 +2,9 @@
 
 #include "personnel/ui/EmployeeCode.h"
 #include "personnel/ui/EmployeeDTL.h"
+#include "personnel/ui/EmployeeGridModel.h"
 #include "personnel/ui/Search_EMP.h"
+#include "common/ui/ListWindowKeys.h"
 #include "shell/WorkingState.h"
 
 #include <QButtonGroup>
@@ -13,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,11 +51,12 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
     setWindowTitle(QStringLiteral(" ليست كارمندان"));
     resize(900, 560);
 
-    m_grid = new QTableWidget(this);
+    m_table = new EmployeeGridModel(m_model.rows(), headings(GridFormat), this);
+    m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("MSFG1"));
-    m_grid->setColumnCount(6);
-    m_grid->setHorizontalHeaderLabels(headings(GridFormat));
+    m_grid->setModel(m_table);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,55 +104,33 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
     connect(m_byFamily, &QRadioButton::clicked, this, &EmployeeList::orderChanged);
     connect(m_byCode, &QRadioButton::clicked, this, &EmployeeList::orderChanged);
     connect(m_search, &QLineEdit::textChanged, this, &EmployeeList::searchTextChanged);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &EmployeeList::showAndCorrect);
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { gridCurrentChanged(row); });
+    connect(m_grid, &QTableView::doubleClicked, this, &EmployeeList::showAndCorrect);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { gridCurrentChanged(current.row()); });
 
     for (QWidget *child : {static_cast<QWidget *>(m_grid), static_cast<QWidget *>(m_search),
                            static_cast<QWidget *>(m_byFamily), static_cast<QWidget *>(m_byCode)})
         child->installEventFilter(this);
 
-    m_model.open();
-    fillGrid();
+    changeRows([this] { m_model.open(); });
 }
 
-void EmployeeList::fillGrid()
+void EmployeeList::changeRows(const std::function<void()> &change)
 {
     m_busy = true;
-    m_grid->setUpdatesEnabled(false);
-    const auto &rows = m_model.rows();
-    m_grid->clearContents();
-    m_grid->setRowCount(int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i)
-        writeRow(i);
-    m_grid->setUpdatesEnabled(true);
+    m_table->reset(change);
     m_busy = false;
     showCurrent();
-}
-
-void EmployeeList::writeRow(int index)
-{
-    const EmployeeListRow &row = m_model.rows()[size_t(index)];
-    const QString cells[6] = {QString::number(index + 1), QString::number(row.code), row.familyName, row.name,
-                              row.jobName, row.yearsOfService};
-    for (int column = 0; column < 6; ++column) {
-        if (QTableWidgetItem *item = m_grid->item(index, column))
-            item->setText(cells[column]);
-        else
-            m_grid->setItem(index, column, new QTableWidgetItem(cells[column]));
-    }
 }
 
 void EmployeeList::showCurrent()
 {
     m_busy = true;
     const int current = m_model.current();
-    if (current >= 0) {
-        // selectRow() would pick its column from the viewport edge, which a hidden
-        // right-to-left grid does not have
-        m_grid->setCurrentCell(current, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    } else {
-        m_grid->setCurrentCell(-1, -1);
-    }
+    // selectRow() would pick its column from the viewport edge, which a hidden right-to-left
+    // grid does not have
+    m_grid->selectionModel()->setCurrentIndex(m_table->index(current, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_busy = false;
 }
 
@@ -161,8 +142,9 @@ void EmployeeList::gridCurrentChanged(int row)
 
 void EmployeeList::orderChanged()
 {
-    m_model.setOrder(m_byCode->isChecked() ? EmployeeListModel::Order::Code : EmployeeListModel::Order::FamilyName);
-    fillGrid();
+    const EmployeeListModel::Order order = m_byCode->isChecked() ? EmployeeListModel::Order::Code
+                                                                   : EmployeeListModel::Order::FamilyName;
+    changeRows([this, order] { m_model.setOrder(order); });
 }
 
 void EmployeeList::searchTextChanged(const QString &text)
@@ -172,7 +154,7 @@ void EmployeeList::searchTextChanged(const QString &text)
         return;
     m_model.setCurrent(found);
     showCurrent();
-    m_grid->scrollToItem(m_grid->item(found, 0), QAbstractItemView::PositionAtTop);
+    m_grid->scrollTo(m_table->index(found, 0), QAbstractItemView::PositionAtTop);
 }
 
 void EmployeeList::showAndCorrect()
@@ -184,7 +166,7 @@ void EmployeeList::showAndCorrect()
     detail.exec();
     if (m_context.state.DetailSaved) {
         m_model.refreshCurrent();
-        writeRow(m_model.current());
+        m_table->rowChanged(m_model.current());
     }
     showCurrent();
 }
@@ -197,56 +179,36 @@ void EmployeeList::newEmployee()
     dialog.exec();
     if (!m_context.state.CodeAccepted)
         return;
-    m_model.appendCreated(dialog.acceptedCode());
-    m_grid->setRowCount(int(m_model.rows().size()));
-    writeRow(m_model.current());
-    showCurrent();
+    changeRows([this, &dialog] { m_model.appendCreated(dialog.acceptedCode()); });
     showAndCorrect();
-    m_model.resort();
-    fillGrid();
+    changeRows([this] { m_model.resort(); });
 }
 
 void EmployeeList::deleteEmployee()
 {
-    if (m_model.deleteSelected())
-        fillGrid();
+    // the question is asked inside the reset: the rows stay as they are until the clerk answers
+    changeRows([this] { m_model.deleteSelected(); });
 }
 
 void EmployeeList::search()
 {
     Search_EMP window(m_context, this);
     window.exec();
-    m_model.load(m_context.state.SearchConditionFilter);
-    fillGrid();
+    changeRows([this] { m_model.load(m_context.state.SearchConditionFilter); });
 }
 
 void EmployeeList::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Insert:
-        newEmployee();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        showAndCorrect();
-        return;
-    case Qt::Key_F12:
-        m_grid->setFocus();
-        return;
-    default:
+    if (!ListWindowKeys::handle(event, [this] { newEmployee(); }, [this] { showAndCorrect(); }, m_grid))
         QDialog::keyPressEvent(event);
-    }
 }
 
 bool EmployeeList::eventFilter(QObject *watched, QEvent *event)
 {
     // the window sees its keys before its controls do
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Insert || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F12) {
-            keyPressEvent(static_cast<QKeyEvent *>(event));
-            return true;
-        }
+    if (event->type() == QEvent::KeyPress && ListWindowKeys::isListKey(static_cast<QKeyEvent *>(event)->key())) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,13 +3,16 @@
 #include "personnel/EmployeeListModel.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
+class EmployeeGridModel;
 
-// The employee register: the grid of enabled employees, ordered by family name or code,
-// with incremental search and the new, show-and-correct, delete and search commands.
+// The employee register: the grid of enabled employees, ordered by family name or code, with
+// incremental search and the new, show-and-correct, delete and search commands. The grid is a
+// view over the list's own rows.
 class EmployeeList : public QDialog
 {
     Q_OBJECT
@@ -28,8 +31,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void fillGrid();
-    void writeRow(int index);
+    // Changes the listed rows as one reset of the grid, then shows the current row again.
+    void changeRows(const std::function<void()> &change);
     void showCurrent();
     void orderChanged();
     void searchTextChanged(const QString &text);
@@ -37,7 +40,8 @@ private:
 
     AppContext m_context;
     EmployeeListModel m_model;
-    QTableWidget *m_grid;
+    EmployeeGridModel *m_table;
+    QTableView *m_grid;
     QRadioButton *m_byFamily;
     QRadioButton *m_byCode;
     QLineEdit *m_search;
