@@ -1,7 +1,7 @@
 #include "common/CodeFamilyNewCode.h"
 
 #include "common/SaveFailedText.h"
-#include "common/TypedNumber.h"
+#include "common/NewCodeScreen.h"
 #include "shell/Messages.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
@@ -21,17 +21,11 @@ CodeFamilyNewCode::CodeFamilyNewCode(const CodeFamilyMember &member, Database &d
 NewCodeLogic::Outcome CodeFamilyNewCode::accept(const QString &typed)
 {
     const CodeFamilyMember::NewCode &rule = m_member.newCode;
-    const int64_t code = TypedNumber::rounded(typed);
-    if (code > rule.limit) {
-        m_messages.showMessage(rule.limitText);
-        return Outcome::ResetToZero;
-    }
-    if (code <= 0)
-        return Outcome::Ignored;
-    if (m_rows.findByCode(code)) {
-        m_messages.showMessage(rule.duplicateText);
-        return Outcome::Refused;
-    }
+    const NewCodeScreen::Result screened = NewCodeScreen::check(
+        rule, typed, [this](int64_t taken) { return m_rows.findByCode(taken).has_value(); }, m_messages);
+    if (screened.stop)
+        return *screened.stop;
+    const int64_t code = screened.code;
 
     // The file first: a row never exists without its file.
     if (rule.file && !makeFile(int(code)))

@@ -17,6 +17,7 @@ public:
 
     virtual ~NewCodeLogic() = default;
     virtual Outcome accept(const QString &typed) = 0;
-    // The row that the last accepted code made (its row number).
+    // The row that the last accepted code made: its row number, or the code itself where the
+    // code is the row's key (an employee).
     virtual int64_t acceptedKey() const = 0;
 };

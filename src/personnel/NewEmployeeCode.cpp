@@ -1,36 +1,50 @@
 #include "personnel/NewEmployeeCode.h"
 
+#include "common/NewCodeScreen.h"
+#include "common/SaveFailedText.h"
 #include "personnel/EmployeeRepository.h"
-#include "personnel/SearchTerms.h"
 #include "shell/Messages.h"
 #include "shell/WorkingState.h"
 #include "storage/DataLink.h"
+#include "storage/StorageError.h"
+
+const CodeFamilyMember::NewCode &NewEmployeeCode::rule()
+{
+    static const CodeFamilyMember::NewCode employeeCode = [] {
+        CodeFamilyMember::NewCode rule;
+        rule.window = QStringLiteral("EmployeeCode");
+        rule.caption = QStringLiteral("تخصيص كد كارمند جديد");
+        rule.label = QStringLiteral("كد كارمند جديد:");
+        rule.maxLength = 9;
+        rule.limit = 1000000000;
+        rule.limitText = QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند");
+        rule.duplicateText = QStringLiteral("كد كارمند تكراري ميباشد آنرا تصحيح كنيد");
+        return rule;
+    }();
+    return employeeCode;
+}
 
 NewEmployeeCode::NewEmployeeCode(AppContext context)
     : m_context(context)
 {
 }
 
-NewEmployeeCode::Outcome NewEmployeeCode::accept(const QString &typed)
+NewCodeLogic::Outcome NewEmployeeCode::accept(const QString &typed)
 {
-    Outcome outcome;
-    qlonglong code = SearchTerms::roundedNumber(typed);
-    if (code > Highest) {
-        m_context.messages.showMessage(QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند"));
-        outcome.replacementText = QStringLiteral("0");
-        code = 0;
-    }
-    if (code <= 0)
-        return outcome;
     EmployeeRepository employees(m_context.data.base());
-    if (employees.codeExists(code)) {
-        m_context.messages.showMessage(QStringLiteral("كد كارمند تكراري ميباشد آنرا تصحيح كنيد"));
-        return outcome;
+    // deleted employees keep their codes, so the duplicate test covers them too
+    const NewCodeScreen::Result screened = NewCodeScreen::check(
+        rule(), typed, [&employees](int64_t code) { return employees.codeExists(code); }, m_context.messages);
+    if (screened.stop)
+        return *screened.stop;
+    try {
+        if (!employees.create(int32_t(screened.code)))
+            return Outcome::Ignored;   // no staff group: the list window does not get this far
+    } catch (const StorageError &error) {
+        m_context.messages.showMessage(saveFailedText(error));
+        return Outcome::Refused;
     }
-    if (!employees.create(int32_t(code)))
-        return outcome;
+    m_code = screened.code;
     m_context.state.CodeAccepted = true;
-    outcome.accepted = true;
-    outcome.code = int32_t(code);
-    return outcome;
+    return Outcome::Accepted;
 }

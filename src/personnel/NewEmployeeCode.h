@@ -1,30 +1,29 @@
 #pragma once
 
+#include "common/CodeFamilyMember.h"
+#include "common/NewCodeLogic.h"
 #include "shell/AppContext.h"
 
 #include <QString>
-#include <optional>
 
-// What the new-employee-code dialog does with the typed code.
-class NewEmployeeCode
+// What the new-employee-code dialog does with the typed code: the family's new-code checks,
+// then the employee and its reference-list row, made together.
+class NewEmployeeCode : public NewCodeLogic
 {
 public:
-    static constexpr qlonglong Highest = 1000000000;
+    // The dialog's texts, the highest code and the two refusals.
+    static const CodeFamilyMember::NewCode &rule();
 
     explicit NewEmployeeCode(AppContext context);
-
-    struct Outcome
-    {
-        bool accepted = false;        // the employee exists now; the dialog closes
-        int32_t code = 0;             // the accepted code
-        std::optional<QString> replacementText;   // the box's new text, when it must change
-    };
 
     // Creates the employee and its reference-list row when the code is new and allowed;
     // otherwise tells the clerk why (or nothing, for a code of 0 or less) and leaves the
     // dialog open. Sets CodeAccepted.
-    Outcome accept(const QString &typed);
+    Outcome accept(const QString &typed) override;
+    // The accepted employee's code.
+    int64_t acceptedKey() const override { return m_code; }
 
 private:
     AppContext m_context;
+    int64_t m_code = 0;
 };

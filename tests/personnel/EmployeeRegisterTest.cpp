@@ -30,9 +30,7 @@ private slots:
         QFETCH(QString, typed);
         TestDataFolder folder;
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
-        const NewEmployeeCode::Outcome outcome = NewEmployeeCode(folder.context()).accept(typed);
-        QVERIFY(!outcome.accepted);
-        QVERIFY(!outcome.replacementText);
+        QCOMPARE(NewEmployeeCode(folder.context()).accept(typed), NewCodeLogic::Outcome::Ignored);
         QVERIFY(folder.messages.entries.isEmpty());
         QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
@@ -42,12 +40,11 @@ private slots:
     {
         TestDataFolder folder;
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
-        const NewEmployeeCode::Outcome outcome = NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000001"));
-        QVERIFY(!outcome.accepted);
-        QCOMPARE(outcome.replacementText, std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000001")), NewCodeLogic::Outcome::ResetToZero);
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند")});
         QCOMPARE(folder.messages.entries[0].kind, Kind::Staying);
-        QVERIFY(NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000000")).accepted);
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
+        QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000000")), NewCodeLogic::Outcome::Accepted);
     }
 
     void newEmployeeValues()
@@ -55,9 +52,9 @@ private slots:
         TestDataFolder folder;
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 7, QStringLiteral("كارمندان  "));
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 2, QStringLiteral("other"));
-        const NewEmployeeCode::Outcome outcome = NewEmployeeCode(folder.context()).accept(QStringLiteral("12.4"));
-        QVERIFY(outcome.accepted);
-        QCOMPARE(outcome.code, 12);
+        NewEmployeeCode logic(folder.context());
+        QCOMPARE(logic.accept(QStringLiteral("12.4")), NewCodeLogic::Outcome::Accepted);
+        QCOMPARE(logic.acceptedKey(), 12);
         QVERIFY(folder.state.CodeAccepted);
         const EmployeeRecord r = *EmployeeRepository(folder.base()).load(12);
         QCOMPARE(r.AutoCode, 1);
@@ -81,9 +78,22 @@ private slots:
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
         PersonnelFixture::addEmployee(folder.base(), 44, QStringLiteral("a"), QStringLiteral("b"));
         EmployeeRepository(folder.base()).disable(44);
-        QVERIFY(!NewEmployeeCode(folder.context()).accept(QStringLiteral("44")).accepted);
+        QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("44")), NewCodeLogic::Outcome::Refused);
         QCOMPARE(folder.messages.last(), QStringLiteral("كد كارمند تكراري ميباشد آنرا تصحيح كنيد"));
         QCOMPARE(folder.data().rowCount(QStringLiteral("RefList")), 1);
+    }
+
+    // The database refusing the new rows: the clerk is told, nothing is kept, the dialog stays.
+    void refusedWriteKeepsNothing()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        folder.base().execute(QStringLiteral("DROP TABLE RefList"));
+        QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("12")), NewCodeLogic::Outcome::Refused);
+        QCOMPARE(folder.messages.entries.size(), 1);
+        QVERIFY(folder.messages.last().startsWith(QStringLiteral("اطلاعات ثبت نشد")));
+        QVERIFY(!folder.state.CodeAccepted);
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
     }
 
     void yearsOfService_data()

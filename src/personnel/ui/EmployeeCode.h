@@ -1,26 +1,17 @@
 #pragma once
 
+#include "common/ui/NewCodeDialog.h"
 #include "personnel/NewEmployeeCode.h"
 
-#include <QDialog>
-
-class QLineEdit;
-
 // Allots the code of a new employee and creates the employee with its reference-list row.
-class EmployeeCode : public QDialog
+class EmployeeCode : public NewCodeDialog
 {
     Q_OBJECT
 public:
-    EmployeeCode(AppContext context, QWidget *parent = nullptr);
+    explicit EmployeeCode(AppContext context, QWidget *parent = nullptr)
+        : NewCodeDialog(NewEmployeeCode::rule(), std::make_unique<NewEmployeeCode>(context), context, parent)
+    {
+    }
 
-    int32_t acceptedCode() const { return m_code; }
-    void reject() override;
-
-private:
-    void confirm();
-
-    AppContext m_context;
-    NewEmployeeCode m_logic;
-    QLineEdit *m_text;
-    int32_t m_code = 0;
+    int32_t acceptedCode() const { return int32_t(acceptedKey()); }
 };
