@@ -1,11 +1,11 @@
 #include "personnel/EmployeeListModel.h"
 
 #include "personnel/EmployeeRepository.h"
+#include "personnel/FamilyNameOrder.h"
 #include "personnel/SearchTerms.h"
 #include "shell/Messages.h"
 #include "shell/WorkingState.h"
 #include "storage/DataLink.h"
-#include "storage/FoldedText.h"
 
 #include <algorithm>
 
@@ -51,8 +51,7 @@ void EmployeeListModel::setCurrent(int index)
 void EmployeeListModel::sort()
 {
     if (m_order == Order::FamilyName)
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](const EmployeeListRow &a, const EmployeeListRow &b) { return a.sortKey < b.sortKey; });
+        FamilyNameOrder::sort(m_rows);
     else
         std::stable_sort(m_rows.begin(), m_rows.end(),
                          [](const EmployeeListRow &a, const EmployeeListRow &b) { return a.code < b.code; });
@@ -71,13 +70,8 @@ void EmployeeListModel::resort()
 
 int EmployeeListModel::find(const QString &typed) const
 {
-    if (m_order == Order::FamilyName) {
-        const QString key = FoldedText::fold(typed);
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            if (m_rows[i].sortKey >= key)
-                return int(i);
-        return -1;
-    }
+    if (m_order == Order::FamilyName)
+        return FamilyNameOrder::find(m_rows, typed);
     const qlonglong number = std::max<qlonglong>(0, SearchTerms::roundedNumber(typed));
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i].code >= number)

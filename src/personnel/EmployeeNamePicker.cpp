@@ -1,26 +1,19 @@
 #include "personnel/EmployeeNamePicker.h"
 
 #include "personnel/EmployeeRepository.h"
+#include "personnel/FamilyNameOrder.h"
 #include "shell/WorkingState.h"
 #include "storage/DataLink.h"
-#include "storage/FoldedText.h"
-
-#include <algorithm>
 
 EmployeeNamePicker::EmployeeNamePicker(AppContext context)
     : m_context(context), m_rows(EmployeeRepository(context.data.base()).everyone())
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [](const EmployeeListRow &a, const EmployeeListRow &b) { return a.sortKey < b.sortKey; });
+    FamilyNameOrder::sort(m_rows);
 }
 
 int EmployeeNamePicker::find(const QString &typed) const
 {
-    const QString key = FoldedText::fold(typed);
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].sortKey >= key)
-            return int(i);
-    return -1;
+    return FamilyNameOrder::find(m_rows, typed);
 }
 
 void EmployeeNamePicker::choose(int index)

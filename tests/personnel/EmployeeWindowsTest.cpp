@@ -189,6 +189,9 @@ private slots:
         PersonnelFixture::addEmployee(folder.base(), 10, QStringLiteral("n"), QStringLiteral("b"));
         EmployeeList list(folder.context());
         auto *grid = child<QTableView>(&list, "MSFG1");
+        QCOMPARE(grid->model()->columnCount(), 6);
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral(" نـــــام خــــانوادگي  "));
+        QCOMPARE(grid->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("  سنـــوات"));
         QCOMPARE(cell(grid, 0, 2), QStringLiteral("a"));
         QCOMPARE(currentRow(grid), 0);
         child<QLineEdit>(&list, "Text1")->setText(QStringLiteral("b"));

@@ -1,5 +1,6 @@
 #include "personnel/ui/EmployeeList.h"
 
+#include "personnel/GridHeadings.h"
 #include "personnel/ui/EmployeeCode.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/EmployeeGridModel.h"
@@ -22,15 +23,6 @@ namespace {
 
 const char *const GridFormat = "^  رديــف  |^  كد كارمند    |^ نـــــام خــــانوادگي  |^  نــــــــــــــــام     |^ سمـــت شغـــلي |^  سنـــوات";
 
-// The grid's headings from its format text: "^" centres a heading, "|" separates them.
-QStringList headings(const char *format)
-{
-    QStringList result;
-    for (QString part : QString::fromUtf8(format).split(u'|'))
-        result << (part.startsWith(u'^') ? part.mid(1) : part);
-    return result;
-}
-
 QPushButton *commandButton(QWidget *parent, const char *name, const char *tip)
 {
     auto *button = new QPushButton(QString::fromUtf8(tip), parent);
@@ -51,7 +43,7 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
     setWindowTitle(QStringLiteral(" ليست كارمندان"));
     resize(900, 560);
 
-    m_table = new EmployeeGridModel(m_model.rows(), headings(GridFormat), this);
+    m_table = new EmployeeGridModel(m_model.rows(), GridHeadings::fromFormat(QString::fromUtf8(GridFormat)), this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("MSFG1"));
     m_grid->setModel(m_table);

@@ -1,5 +1,7 @@
 #include "personnel/ui/SearchName.h"
 
+#include "personnel/GridHeadings.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +25,8 @@ SearchName::SearchName(AppContext context, QWidget *parent)
 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("MSFG1"));
-    QStringList headings;
-    for (const QString &part : QString::fromUtf8(GridFormat).split(u'|'))
-        headings << part.mid(1);
     m_grid->setColumnCount(4);
-    m_grid->setHorizontalHeaderLabels(headings);
+    m_grid->setHorizontalHeaderLabels(GridHeadings::fromFormat(QString::fromUtf8(GridFormat)));
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
