@@ -208,9 +208,11 @@ void GroupColumnSettings::formulaAssigned()
     reloadColumn();
     m_view.funcText.clear();
     const GroupColumn *column = current();
-    if (column && column->Formul && *column->Formul != 0)
-        if (const FormulaList::Formula *formula = FormulaList::load(m_context.data.base()).at(*column->Formul))
-            m_view.funcText = formula->Body;
+    if (!column || !column->Formul || *column->Formul == 0)
+        return;
+    const FormulaList formulas = FormulaList::load(m_context.data.base());
+    if (const FormulaList::Formula *formula = formulas.at(*column->Formul))
+        m_view.funcText = formula->Body;
 }
 
 void GroupColumnSettings::save(int way, const QString &tableText, QString &codeText, const QString &lowLimit)

@@ -2,11 +2,17 @@
 #include <QtTest>
 
 int runColumnCalculatorTest(int argc, char **argv);
+int runCalculatorTest(int argc, char **argv);
+int runFormulaWindowTest(int argc, char **argv);
+int runGroupColumnsWindowTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
     failures += runColumnCalculatorTest(argc, argv);
+    failures += runCalculatorTest(argc, argv);
+    failures += runFormulaWindowTest(argc, argv);
+    failures += runGroupColumnsWindowTest(argc, argv);
     return failures;
 }

@@ -1,0 +1,158 @@
+#include "CalculationFixture.h"
+#include "definitions/CalculationTexts.h"
+#include "definitions/GroupColumnFile.h"
+#include "definitions/ui/GTRDtlInfo.h"
+#include "support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+template<typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+} // namespace
+
+class GroupColumnsWindowTest : public QObject
+{
+    Q_OBJECT
+
+    TestDataFolder *m_folder = nullptr;
+
+    void chooseGroup(GTRDtlInfo &window)
+    {
+        auto *groups = child<QComboBox>(window, "GroupCombo");
+        groups->setCurrentIndex(0);
+        groups->activated(0);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = new TestDataFolder;
+        CalculationFixture::openColumn(*m_folder, 1, QStringLiteral("hours"));
+        CalculationFixture::openColumn(*m_folder, 6, QStringLiteral("pay"));
+        CalculationFixture::openColumn(*m_folder, 101, QStringLiteral("tax"));
+        CalculationFixture::addGroup(*m_folder, 4, QStringLiteral("staff"));
+        for (int code = 1; code <= 5; ++code)
+            CalculationFixture::addLookupTable(*m_folder, code * 10, QStringLiteral("table %1").arg(code), {{10, 100}});
+    }
+    void cleanup() { delete m_folder; }
+
+    // Opening a group copies the base names into its file and shows its 200 columns.
+    void openingGroupSyncsAndEnablesByPosition()
+    {
+        GTRDtlInfo window(m_folder->context());
+        window.show();
+        chooseGroup(window);
+        auto *grid = child<QTableWidget>(window, "MSFG1");
+        QCOMPARE(grid->rowCount(), 200);
+        QCOMPARE(grid->item(5, 1)->text(), QStringLiteral("pay"));
+        GroupColumnFile file(m_folder->paths().groupFile(4));
+        QCOMPARE(file.column(101)->Name, QStringLiteral("tax"));
+        QVERIFY(file.column(101)->Activity);
+
+        auto *way = child<QComboBox>(window, "StateCombo");
+        // the first row is an active monthly variable: fixed
+        QCOMPARE(child<QLabel>(window, "NameLB")->text(), QStringLiteral("hours"));
+        QCOMPARE(way->currentIndex(), 1);
+        QVERIFY(!way->isEnabled());
+        grid->setCurrentCell(6, 0); // position 7, inactive
+        QVERIFY(!way->isEnabled());
+        QCOMPARE(way->currentIndex(), -1);
+        grid->setCurrentCell(5, 0); // position 6, active, no way yet
+        QVERIFY(way->isEnabled());
+        QCOMPARE(way->currentIndex(), -1);
+        QVERIFY(!child<QComboBox>(window, "TableCombo")->isEnabled());
+        QVERIFY(!child<QPushButton>(window, "FuncCmd")->isEnabled());
+    }
+
+    void tableComparisonSaved()
+    {
+        GTRDtlInfo window(m_folder->context());
+        window.show();
+        chooseGroup(window);
+        child<QTableWidget>(window, "MSFG1")->setCurrentCell(5, 0);
+        auto *way = child<QComboBox>(window, "StateCombo");
+        way->setCurrentIndex(2);
+        way->activated(2);
+        auto *tables = child<QComboBox>(window, "TableCombo");
+        QVERIFY(tables->isEnabled());
+        QCOMPARE(tables->currentIndex(), 0);
+        tables->setCurrentIndex(4);
+        child<QLineEdit>(window, "CodeText")->setText(QStringLiteral("500"));
+        child<QPushButton>(window, "Command2")->click();
+        QCOMPARE(m_folder->messages.last(), CalculationTexts::InvalidKeyColumn());
+        QCOMPARE(child<QLineEdit>(window, "CodeText")->text(), QStringLiteral("1"));
+
+        GroupColumnFile file(m_folder->paths().groupFile(4));
+        const GroupColumn saved = *file.column(6);
+        QCOMPARE(saved.State, CalculationTexts::WayTableComparison());
+        QCOMPARE(saved.Table, 50);
+        QCOMPARE(saved.CompareTable.value_or(-1), 1.0);
+
+        // entering the column again shows the fifth table and the key column
+        child<QTableWidget>(window, "MSFG1")->setCurrentCell(0, 0);
+        child<QTableWidget>(window, "MSFG1")->setCurrentCell(5, 0);
+        QCOMPARE(tables->currentIndex(), 4);
+        QCOMPARE(child<QLineEdit>(window, "CodeText")->text(), QStringLiteral("1"));
+    }
+
+    // Saving the formula way before a formula is assigned changes nothing; after assigning
+    // one through the formula window the column shows and keeps it.
+    void formulaWayNeedsAFormula()
+    {
+        CalculationFixture::addFormula(*m_folder, QStringLiteral("double"), QStringLiteral("pay*2"));
+        GTRDtlInfo window(m_folder->context());
+        window.show();
+        chooseGroup(window);
+        child<QTableWidget>(window, "MSFG1")->setCurrentCell(5, 0);
+        auto *way = child<QComboBox>(window, "StateCombo");
+        way->setCurrentIndex(3);
+        way->activated(3);
+        child<QPushButton>(window, "Command2")->click();
+        QCOMPARE(m_folder->messages.last(), CalculationTexts::NoFormulaAssigned());
+        GroupColumnFile file(m_folder->paths().groupFile(4));
+        QVERIFY(file.column(6)->State.isEmpty());
+
+        ModalDriver::resetFailure();
+        ModalDriver::onNextModal([](QWidget *formula) {
+            auto *combo = formula->findChild<QComboBox *>(QStringLiteral("FormulCombo"));
+            combo->setCurrentIndex(0);
+            combo->activated(0);
+            formula->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            formula->findChild<QPushButton *>(QStringLiteral("OkCmd"))->click();
+            formula->findChild<QPushButton *>(QStringLiteral("ExitCmd"))->click();
+        }, QStringLiteral("Formul_Define"));
+        child<QPushButton>(window, "FuncCmd")->click();
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(child<QLineEdit>(window, "FuncText")->text(), QStringLiteral("pay*2"));
+
+        child<QLineEdit>(window, "LowLimit")->setText(QString());
+        child<QPushButton>(window, "Command2")->click();
+        const GroupColumn saved = *file.column(6);
+        QCOMPARE(saved.State, CalculationTexts::WayFormula());
+        QCOMPARE(saved.Formul.value_or(-1), 1);
+        QCOMPARE(saved.CompareTable.value_or(-1), 0.0); // an empty box is saved as 0
+    }
+};
+
+int runGroupColumnsWindowTest(int argc, char **argv)
+{
+    GroupColumnsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GroupColumnsWindowTest.moc"
