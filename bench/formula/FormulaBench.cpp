@@ -109,22 +109,22 @@ int main()
     // Ours: every formula of every row, as a monthly list computes them.
     CountingMessages messages;
     CompiledFormulas compiled(*evaluator, names);
-    double ourSum = 0;
+    int64_t ourSum = 0; // in ticks, wrapping: a check that both runs computed the same
     auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < Rounds; ++round)
         for (const RefListRow &row : rows)
             for (const QString &text : texts)
-                ourSum += double(compiled.EvaluateFormula(text, row, messages).ticks());
+                ourSum = int64_t(uint64_t(ourSum) + uint64_t(compiled.EvaluateFormula(text, row, messages).ticks()));
     const double ourSeconds = seconds(start);
 
     // The scanner alone, reading the text every time (no parsed form), for reference.
-    double scanSum = 0;
+    int64_t scanSum = 0;
     const int scanRounds = 5;
     start = std::chrono::steady_clock::now();
     for (int round = 0; round < scanRounds; ++round)
         for (const RefListRow &row : rows)
             for (const QString &text : texts)
-                scanSum += double(evaluator->EvaluateFormula(text, names, row, messages).ticks());
+                scanSum = int64_t(uint64_t(scanSum) + uint64_t(evaluator->EvaluateFormula(text, names, row, messages).ticks()));
     const double scanSeconds = seconds(start);
     const long long scanEvaluations = (long long)RowCount * scanRounds * (long long)texts.size();
 
@@ -159,9 +159,10 @@ int main()
     const double scan = double(scanEvaluations) / scanSeconds;
     const double mu = double(evaluations) / muSeconds;
     std::printf("formulas: %zu, rows: %d, evaluations: %lld, messages: %d\n", texts.size(), RowCount, evaluations, messages.count);
-    std::printf("checksums: ours %.0f, muparser %.0f (ten-thousandths / units)\n", ourSum / Rounds, muSum / Rounds);
-    std::printf("EvaluateFormula (parsed form): %.0f evaluations/s\n", ours);
-    std::printf("EvaluateFormula (scanner, text read every time): %.0f evaluations/s (%.0f checksum)\n", scan, scanSum / scanRounds);
+    std::printf("muparser sum of all results: %.0f\n", muSum / Rounds);
+    std::printf("EvaluateFormula (parsed form): %.0f evaluations/s (checksum %lld)\n", ours, (long long)ourSum);
+    std::printf("EvaluateFormula (scanner, text read every time): %.0f evaluations/s\n", scan);
+    (void)scanSum;
     std::printf("muparser: %.0f evaluations/s\n", mu);
     std::printf("ratio: %.2f\n", ours / mu);
     return 0;
