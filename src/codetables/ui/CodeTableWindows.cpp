@@ -1,5 +1,6 @@
 #include "codetables/ui/CodeTableWindows.h"
 
+#include "codetables/ui/Department.h"
 #include "codetables/ui/EducateList.h"
 #include "codetables/ui/JobsFRM.h"
 #include "codetables/ui/PlacesFRM.h"
@@ -12,4 +13,5 @@ void registerCodeTableWindows(MainMenuController &controller, AppContext context
     registerModal<JobsFRM>(controller, QStringLiteral("JobsFRM"), context, parent);
     registerModal<PlacesFRM>(controller, QStringLiteral("PlacesFRM"), context, parent);
     registerModal<EducateList>(controller, QStringLiteral("EducateList"), context, parent);
+    registerModal<Department>(controller, QStringLiteral("Department"), context, parent);
 }

@@ -3,20 +3,11 @@
 #include "definitions/ui/CalculatorFRM.h"
 #include "definitions/ui/Formul_Define.h"
 #include "definitions/ui/GTRDtlInfo.h"
-#include "shell/MainMenuController.h"
+#include "shell/ui/ModalWindow.h"
 
 void registerCalculationWindows(MainMenuController &controller, AppContext context, QWidget *parent)
 {
-    controller.registerWindow(QStringLiteral("GTRDtlInfo"), [context, parent] {
-        GTRDtlInfo window(context, parent);
-        window.exec();
-    });
-    controller.registerWindow(QStringLiteral("Formul_Define"), [context, parent] {
-        Formul_Define window(context, parent);
-        window.exec();
-    });
-    controller.registerWindow(QStringLiteral("CalculatorFRM"), [context, parent] {
-        CalculatorFRM window(context, parent);
-        window.exec();
-    });
+    registerModal<GTRDtlInfo>(controller, QStringLiteral("GTRDtlInfo"), context, parent);
+    registerModal<Formul_Define>(controller, QStringLiteral("Formul_Define"), context, parent);
+    registerModal<CalculatorFRM>(controller, QStringLiteral("CalculatorFRM"), context, parent);
 }
