@@ -1,3 +1,4 @@
+#include "codetables/ui/CodeTableWindows.h"
 #include "PersonnelFixture.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/ui/EmployeeDTL.h"
@@ -320,6 +321,8 @@ private slots:
         QVERIFY(!controller.isAvailable(QStringLiteral("Personel_M")));
         registerPersonnelWindows(controller, folder.context(), nullptr);
         QVERIFY(controller.isAvailable(QStringLiteral("Personel_M")));
+        QVERIFY(!controller.isAvailable(QStringLiteral("DepartInfoM")));
+        registerCodeTableWindows(controller, folder.context(), nullptr);
         QVERIFY(controller.isAvailable(QStringLiteral("DepartInfoM")));
     }
 };
