@@ -4,83 +4,210 @@
 #include "formula/OperatorTable.h"
 #include "storage/RefListRow.h"
 
+namespace {
+
+constexpr int Multiply = 3;
+constexpr int Divide = 4;
+
+} // namespace
+
+FormulaProgram::FormulaProgram()
+{
+    m_steps.push_back(Step{});
+}
+
+void FormulaProgram::append(const Step &step)
+{
+    m_steps.back() = step;
+    m_steps.push_back(Step{});
+}
+
 void FormulaProgram::pushValue(Amount value)
 {
-    m_steps.push_back({stepCode(Value, 0), 0, value.ticks()});
+    if (!recording())
+        return;
+    if (m_depth == MaxValues) {
+        fail(30, QString());
+        return;
+    }
+    ++m_depth;
+    Step step;
+    step.code = PushValue;
+    step.ticks = value.ticks();
+    append(step);
 }
 
 void FormulaProgram::pushColumn(int position)
 {
-    m_steps.push_back({stepCode(Column, 0), int16_t(position), 0});
+    if (!recording())
+        return;
+    if (m_depth == MaxValues) {
+        fail(30, QString());
+        return;
+    }
+    ++m_depth;
+    Step step;
+    step.code = PushColumn;
+    step.column = int16_t(position - 1);
+    append(step);
 }
 
 void FormulaProgram::apply(int operatorIndex)
 {
-    if (!m_steps.empty() && m_steps.back().code == stepCode(Value, 0))
-        m_steps.back().code = stepCode(ApplyValue, operatorIndex);
-    else if (!m_steps.empty() && m_steps.back().code == stepCode(Column, 0))
-        m_steps.back().code = stepCode(ApplyColumn, operatorIndex);
-    else
-        m_steps.push_back({stepCode(Apply, operatorIndex), 0, 0});
+    if (!recording())
+        return;
+    if (operatorIndex < 1 || operatorIndex > OperatorTable::Count) {
+        fail(23, QString());
+        return;
+    }
+    if (m_depth < 2) {
+        fail(25, QString());
+        return;
+    }
+    --m_depth;
+    const int op = operatorIndex - 1;
+    const size_t steps = m_steps.size() - 1;
+    Step &right = last();
+    if (right.code == PushValue) {
+        if (steps >= 2 && m_steps[steps - 2].code == PushValue) {
+            // Both operands constant: the result is a constant too, unless it is an error,
+            // which must still happen, and be reported, when the scanner reaches it.
+            Step &left = m_steps[steps - 2];
+            int64_t folded = 0;
+            if (OperatorTable::apply(operatorIndex, left.ticks, right.ticks, folded) == 0) {
+                left.ticks = folded;
+                m_steps.pop_back();
+                m_steps.back() = Step{};
+                return;
+            }
+        }
+        if (operatorIndex == Multiply && right.ticks % Amount::Scale == 0) {
+            right.code = MultiplyWhole;
+            right.ticks /= Amount::Scale;
+        } else if (operatorIndex == Divide && right.ticks != 0) {
+            right.code = DivideConstant;
+            right.real = double(right.ticks);
+        } else {
+            right.code = uint8_t(ApplyValue + op);
+        }
+        return;
+    }
+    if (right.code == PushColumn) {
+        if (steps >= 2 && m_steps[steps - 2].code == PushColumn) {
+            Step &left = m_steps[steps - 2];
+            left.code = uint8_t(PushColumns + op);
+            left.other = right.column;
+            m_steps.pop_back();
+            m_steps.back() = Step{};
+            return;
+        }
+        right.code = uint8_t(ApplyColumn + op);
+        return;
+    }
+    Step step;
+    step.code = uint8_t(Apply + op);
+    append(step);
 }
 
 void FormulaProgram::fail(int code, const QString &extra)
 {
+    if (!recording())
+        return;
     m_failCode = code;
     m_failExtra = extra;
 }
 
-// One case per kind of application and operator; the operator is a constant in each.
-#define DOLVIRA_OPERATOR_STEPS(OP)                                                                              \
-    case stepCode(Apply, OP):                                                                                   \
-        code = OperatorTable::apply(OP, values[top - 1], values[top], values[top - 1]);                         \
-        --top;                                                                                                  \
-        break;                                                                                                  \
-    case stepCode(ApplyValue, OP):                                                                              \
-        code = OperatorTable::apply(OP, values[top], step->ticks, values[top]);                                 \
-        break;                                                                                                  \
-    case stepCode(ApplyColumn, OP):                                                                             \
-        code = OperatorTable::apply(OP, values[top], row.columns[size_t(step->position - 1)].ticks(), values[top]); \
-        break;
-
+// The top of the value stack lives in a register (top); the cells below it in the array,
+// from index 1 up (index 0 takes the first push's empty top). Cell 0 is therefore top
+// while at most one value is held, else below[1].
+//
+// Dispatch is threaded: each step jumps straight to the next step's code, so each has its
+// own branch to predict.
 Amount FormulaProgram::run(const RefListRow &row, const EvaluatorErrors &errors, Messages &messages, int *errorCode) const
 {
-    // The recorded scan never holds more than 200 values nor applies an operator to fewer
-    // than two, so the stack needs no checks here.
-    int64_t values[201];
-    values[0] = 0;
-    int top = -1;
-    int code = 0;
+#define DOLVIRA_OPERATOR_LABELS(KIND) &&KIND##1, &&KIND##2, &&KIND##3, &&KIND##4, &&KIND##5, &&KIND##6
+    static const void *const labels[CodeCount] = {
+        &&end, &&pushValue, &&pushColumn,
+        DOLVIRA_OPERATOR_LABELS(apply), DOLVIRA_OPERATOR_LABELS(applyValue), DOLVIRA_OPERATOR_LABELS(applyColumn),
+        DOLVIRA_OPERATOR_LABELS(pushColumns), &&multiplyWhole, &&divideConstant,
+    };
+#undef DOLVIRA_OPERATOR_LABELS
+
+    int64_t below[MaxValues + 1];
+    int64_t *next = below; // the cell the next push moves the top into
+    int64_t top = 0;
+    int64_t result;
+    int code;
+    const Amount *const columns = row.columns.data();
     const Step *step = m_steps.data();
-    const Step *const end = step + m_steps.size();
-    for (; step != end; ++step) {
-        switch (step->code) {
-        case stepCode(Value, 0):
-            values[++top] = step->ticks;
-            continue;
-        case stepCode(Column, 0):
-            values[++top] = row.columns[size_t(step->position - 1)].ticks();
-            continue;
-        DOLVIRA_OPERATOR_STEPS(1)
-        DOLVIRA_OPERATOR_STEPS(2)
-        DOLVIRA_OPERATOR_STEPS(3)
-        DOLVIRA_OPERATOR_STEPS(4)
-        DOLVIRA_OPERATOR_STEPS(5)
-        DOLVIRA_OPERATOR_STEPS(6)
-        default:
-            code = 23;
-            break;
-        }
-        if (code != 0) [[unlikely]] {
-            errors.report(code, QString(), messages);
-            if (errorCode)
-                *errorCode = code;
-            return Amount::fromTicks(values[0]);
-        }
+
+#define DOLVIRA_NEXT goto *labels[(++step)->code]
+#define DOLVIRA_RESULT(CALL)    \
+    code = CALL;                \
+    if (code != 0) [[unlikely]] \
+        goto failed;            \
+    top = result;               \
+    DOLVIRA_NEXT
+// Operands a and b, the result replacing a: the stack keeps both operands on an error.
+#define DOLVIRA_OPERATOR_STEPS(OP)                                                                        \
+    apply##OP:                                                                                            \
+        code = OperatorTable::apply(OP, next[-1], top, result);                                           \
+        if (code != 0) [[unlikely]]                                                                       \
+            goto failed;                                                                                  \
+        top = result;                                                                                     \
+        --next;                                                                                           \
+        DOLVIRA_NEXT;                                                                                     \
+    applyValue##OP:                                                                                       \
+        DOLVIRA_RESULT(OperatorTable::apply(OP, top, step->ticks, result));                               \
+    applyColumn##OP:                                                                                      \
+        DOLVIRA_RESULT(OperatorTable::apply(OP, top, columns[step->column].ticks(), result));             \
+    pushColumns##OP:                                                                                      \
+        *next++ = top;                                                                                    \
+        top = columns[step->column].ticks();                                                              \
+        DOLVIRA_RESULT(OperatorTable::apply(OP, top, columns[step->other].ticks(), result));
+
+    goto *labels[step->code];
+
+pushValue:
+    *next++ = top;
+    top = step->ticks;
+    DOLVIRA_NEXT;
+pushColumn:
+    *next++ = top;
+    top = columns[step->column].ticks();
+    DOLVIRA_NEXT;
+    DOLVIRA_OPERATOR_STEPS(1)
+    DOLVIRA_OPERATOR_STEPS(2)
+    DOLVIRA_OPERATOR_STEPS(3)
+    DOLVIRA_OPERATOR_STEPS(4)
+    DOLVIRA_OPERATOR_STEPS(5)
+    DOLVIRA_OPERATOR_STEPS(6)
+multiplyWhole:
+    if (__builtin_mul_overflow(top, step->ticks, &result)) [[unlikely]] {
+        // the exact product of the ticks, which does not fit either
+        code = OperatorTable::apply(Multiply, top, step->ticks * Amount::Scale, result);
+        if (code != 0)
+            goto failed;
     }
+    top = result;
+    DOLVIRA_NEXT;
+divideConstant:
+    DOLVIRA_RESULT(OperatorTable::quotientBy(top, step->real, result));
+
+#undef DOLVIRA_OPERATOR_STEPS
+#undef DOLVIRA_RESULT
+#undef DOLVIRA_NEXT
+
+end:
     if (m_failCode != 0)
         errors.report(m_failCode, m_failExtra, messages);
     if (errorCode)
         *errorCode = m_failCode;
-    return Amount::fromTicks(values[0]);
+    return Amount::fromTicks(next - below <= 1 ? top : below[1]);
+
+failed:
+    errors.report(code, QString(), messages);
+    if (errorCode)
+        *errorCode = code;
+    return Amount::fromTicks(next - below <= 1 ? top : below[1]);
 }

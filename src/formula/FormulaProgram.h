@@ -17,6 +17,13 @@ class RefListRow;
 class FormulaProgram
 {
 public:
+    static constexpr int MaxValues = 200;
+
+    FormulaProgram();
+
+    // Recording keeps the scanner's own limits: a push beyond 200 values records error 30
+    // and an operator without two operands error 25, so a program that runs never leaves
+    // its stack.
     void pushValue(Amount value);
     void pushColumn(int position);
     void apply(int operatorIndex);
@@ -26,22 +33,43 @@ public:
     Amount run(const RefListRow &row, const EvaluatorErrors &errors, Messages &messages, int *errorCode = nullptr) const;
 
     bool endsInError() const { return m_failCode != 0; }
-    size_t size() const { return m_steps.size(); }
+    // Steps run, the closing one not counted.
+    size_t size() const { return m_steps.size() - 1; }
 
 private:
-    // A push followed at once by an application is one step: the pushed value is the right
-    // operand, and its stack cell is never read again, so it need not be written.
-    // The operator is folded into the step's code (kind × 8 + operator) so that running a
-    // step takes a single dispatch.
-    enum Kind : uint8_t { Value = 0, Column = 1, Apply = 2, ApplyValue = 3, ApplyColumn = 4 };
+    // Each step is one dispatch. Pushes followed at once by an application are fused into
+    // it (the pushed value is the right operand, and its stack cell is never read again);
+    // two pushed constants and their operator become the result when it computes without
+    // error, so that a failing one still fails where the scanner fails.
+    enum Code : uint8_t {
+        End,
+        PushValue,
+        PushColumn,
+        Apply,                         // + operator index - 1, for each kind below
+        ApplyValue = Apply + 6,        // right operand a constant
+        ApplyColumn = ApplyValue + 6,  // right operand a column
+        PushColumns = ApplyColumn + 6, // push a column, right operand another column
+        MultiplyWhole = PushColumns + 6, // "*" by a whole constant: an integer product
+        DivideConstant,                // "/" by a constant other than 0, held as a double
+        CodeCount
+    };
     struct Step
     {
-        uint8_t code;
-        int16_t position;
-        int64_t ticks;
+        uint8_t code = End;
+        int16_t column = 0; // 0-based index into the row's columns
+        int16_t other = 0;  // the right operand's column for PushColumns
+        union {
+            int64_t ticks = 0; // a constant; for MultiplyWhole the whole factor
+            double real;       // for DivideConstant
+        };
     };
-    static constexpr uint8_t stepCode(Kind kind, int operatorIndex) { return uint8_t(kind * 8 + operatorIndex); }
-    std::vector<Step> m_steps;
+
+    void append(const Step &step);
+    Step &last() { return m_steps[m_steps.size() - 2]; }
+    bool recording() const { return m_failCode == 0; }
+
+    std::vector<Step> m_steps; // always closed by an End step
+    int m_depth = 0;           // values on the stack after the recorded steps
     int m_failCode = 0;
     QString m_failExtra;
 };

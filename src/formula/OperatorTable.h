@@ -39,19 +39,26 @@ inline int scaledProduct(int64_t a, int64_t b, int64_t &result)
     return 0;
 }
 
-// a ÷ b in double precision, rounded to ticks, halves to even.
-inline int quotient(int64_t a, int64_t b, int64_t &result)
+// a ÷ divisor in double precision, rounded to ticks, halves to even; divisor is the
+// double of a nonzero divisor's ticks.
+inline int quotientBy(int64_t a, double divisor, int64_t &result)
 {
-    if (b == 0)
-        return 20;
-    const double scaled = double(a) / double(b) * double(Amount::Scale);
+    const double scaled = double(a) / divisor * double(Amount::Scale);
     if (std::fabs(scaled) < 4503599627370496.0) [[likely]] {
         // below 2^52 adding and taking away 2^52 rounds to the nearest, halves to even
         const double shift = std::copysign(4503599627370496.0, scaled);
         result = int64_t((scaled + shift) - shift);
         return 0;
     }
-    return toTicks(double(a) / double(b), result) ? 0 : Overflow;
+    return toTicks(double(a) / divisor, result) ? 0 : Overflow;
+}
+
+// a ÷ b in double precision, rounded to ticks, halves to even.
+inline int quotient(int64_t a, int64_t b, int64_t &result)
+{
+    if (b == 0)
+        return 20;
+    return quotientBy(a, double(b), result);
 }
 
 // Applies operator index to a and b (in ticks). Returns 0 and sets result, or the error
