@@ -17,6 +17,7 @@ class CompiledFormulasTest : public QObject
         static const QStringList pieces = {
             "(", "(", ")", ")", "+", "-", "*", "/", "^", "%", "0", "1", "2", "7", "30", "0.5", "100", ".",
             "99999999999999", "base", "rate", "zero", "salary", "days", "neg", "both", "nobody", " ", "BASE",
+            "1.4", "0.35", "12", "huge", "low", "cents",
         };
         QString text;
         const int length = int(random.bounded(1, 14));
@@ -25,20 +26,98 @@ class CompiledFormulasTest : public QObject
         return text;
     }
 
+    // The fixture's names, and values at the edges of the currency range: constants and
+    // columns that overflow a product, and a column with a fraction.
+    static FormulaNames extremeNames()
+    {
+        FormulaNames names = EvaluatorFixture::names();
+        names.addVariable(QStringLiteral("huge"), Amount::fromTicks(INT64_MAX));
+        names.addColumn(QStringLiteral("low"), 9);
+        names.addColumn(QStringLiteral("cents"), 10);
+        return names;
+    }
+
+    static RefListRow extremeRow()
+    {
+        RefListRow row = EvaluatorFixture::row();
+        row.setColumn(9, Amount::fromTicks(INT64_MIN));
+        row.setColumn(10, Amount::fromTicks(12345));
+        return row;
+    }
+
+    // Both paths give cell 0 and the error; returns false with a warning when they differ.
+    static bool agree(FormulaEvaluator &evaluator, CompiledFormulas &compiled, const QString &formula,
+                      const RefListRow &row, Amount *value, int *error)
+    {
+        RecordingMessages scannerMessages;
+        RecordingMessages compiledMessages;
+        const Amount expected = evaluator.EvaluateFormula(formula, compiled.names(), row, scannerMessages);
+        const int expectedError = evaluator.lastError();
+        const Amount actual = compiled.EvaluateFormula(formula, row, compiledMessages, error);
+        *value = expected;
+        if (actual == expected && *error == expectedError && compiledMessages.texts() == scannerMessages.texts())
+            return true;
+        qWarning() << formula << expected.toString() << actual.toString() << expectedError << *error;
+        return false;
+    }
+
 private slots:
+    // Formulas whose parsed form folds constants or fuses pushes into their operator,
+    // with the errors that must still happen where the scanner meets them.
+    void fusedAndFoldedSteps_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("error");
+
+        QTest::newRow("constants folded in a chain") << "1+2+3*4" << "15" << 0;
+        QTest::newRow("folded, then division by zero") << "2*3/0" << "6" << 20;
+        QTest::newRow("constant division by zero") << "7/zero" << "7" << 20;
+        QTest::newRow("zero to the zero among constants") << "zero^zero" << "0" << 21;
+        QTest::newRow("constant product overflow") << "huge*2" << "922337203685477.5807" << 33;
+        QTest::newRow("fraction times constant") << "rate*1.5" << "11.25" << 0;
+        QTest::newRow("whole constant factor") << "cents*7" << "8.6415" << 0;
+        QTest::newRow("whole factor overflow") << "low*2" << "-922337203685477.5808" << 33;
+        QTest::newRow("whole factor, negative") << "salary*-1" << "3000000" << 13;
+        QTest::newRow("constant divisor") << "cents/3" << "0.4115" << 0;
+        QTest::newRow("constant divisor overflow") << "low/0.0001" << "-922337203685477.5808" << 33;
+        QTest::newRow("two columns") << "salary*days" << "90000000" << 0;
+        QTest::newRow("two columns, then division by zero") << "days/(salary-salary)" << "30" << 20;
+        QTest::newRow("two columns overflow first") << "low-salary+1" << "-922337203685477.5808" << 33;
+        QTest::newRow("negative base, even root") << "neg^0.5" << "-8" << 22;
+        QTest::newRow("negative base, odd root") << "neg^(1/3)" << "-1.9999" << 0;
+    }
+
+    void fusedAndFoldedSteps()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, value);
+        QFETCH(int, error);
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        FormulaEvaluator &evaluator = *folder.context().evaluator;
+        CompiledFormulas compiled(evaluator, extremeNames());
+        Amount actual;
+        int actualError = -1;
+        QVERIFY(agree(evaluator, compiled, formula, extremeRow(), &actual, &actualError));
+        QCOMPARE(actual, *Amount::parse(value));
+        QCOMPARE(actualError, error);
+    }
+
     void sameAsScanner()
     {
         TestDataFolder folder;
         QVERIFY(folder.ok());
         FormulaEvaluator &evaluator = *folder.context().evaluator;
-        const FormulaNames names = EvaluatorFixture::names();
+        const FormulaNames names = extremeNames();
         CompiledFormulas compiled(evaluator, names);
 
         QList<RefListRow> rows;
-        rows << EvaluatorFixture::row() << RefListRow();
-        RefListRow other = EvaluatorFixture::row();
+        rows << extremeRow() << RefListRow();
+        RefListRow other = extremeRow();
         other.setColumn(6, Amount::fromTicks(-123456789));
         other.setColumn(191, Amount());
+        other.setColumn(9, Amount::fromTicks(INT64_MAX));
         rows << other;
 
         QRandomGenerator random(20240601);
@@ -47,17 +126,10 @@ private slots:
         for (int i = 0; i < 4000; ++i) {
             const QString formula = randomFormula(random);
             for (const RefListRow &row : rows) {
-                RecordingMessages scannerMessages;
-                RecordingMessages compiledMessages;
-                const Amount expected = evaluator.EvaluateFormula(formula, names, row, scannerMessages);
-                const int expectedError = evaluator.lastError();
+                Amount value;
                 int error = -1;
-                const Amount actual = compiled.EvaluateFormula(formula, row, compiledMessages, &error);
-                if (actual != expected || error != expectedError || compiledMessages.texts() != scannerMessages.texts()) {
-                    if (++failures < 5)
-                        qWarning() << formula << expected.toString() << actual.toString() << expectedError << error;
-                }
-                errors += expectedError != 0;
+                failures += !agree(evaluator, compiled, formula, row, &value, &error);
+                errors += error != 0;
             }
         }
         QCOMPARE(failures, 0);
