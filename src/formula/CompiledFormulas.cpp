@@ -21,16 +21,22 @@ void CompiledFormulas::reload(Database &base)
     setNames(FormulaNames::load(base));
 }
 
+// The slot holds a counted reference to its text, so while it does, an owned text at the
+// same address is the same text: that case costs no hashing and no comparison.
+inline const FormulaProgram *CompiledFormulas::Recent::sameOwned(const QString &other) const
+{
+    return program && text.constData() == other.constData() && text.size() == other.size() && text.data_ptr().isMutable()
+        ? program
+        : nullptr;
+}
+
 const FormulaProgram &CompiledFormulas::program(const QString &text)
 {
-    Recent &slot = m_recent[(reinterpret_cast<uintptr_t>(text.constData()) >> 4) % m_recent.size()];
-    if (slot.program && slot.text.size() == text.size()) {
-        // The slot holds a counted reference to its text, so while it does an owned text at
-        // the same address is the same text; a text over foreign characters is compared.
-        const bool sameOwned = slot.text.constData() == text.constData() && slot.text.data_ptr().isMutable();
-        if (sameOwned || std::memcmp(slot.text.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
-            return *slot.program;
-    }
+    Recent &slot = recent(text);
+    // A text over foreign characters may sit where another text stood: it is compared.
+    if (slot.program && slot.text.size() == text.size()
+        && std::memcmp(slot.text.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
+        return *slot.program;
 
     auto found = m_programs.find(text);
     if (found == m_programs.end())
@@ -42,5 +48,7 @@ const FormulaProgram &CompiledFormulas::program(const QString &text)
 
 Amount CompiledFormulas::EvaluateFormula(const QString &text, const RefListRow &row, Messages &messages, int *errorCode)
 {
-    return program(text).run(row, m_evaluator.errors(), messages, errorCode);
+    const FormulaProgram *known = recent(text).sameOwned(text);
+    const FormulaProgram &parsed = known ? *known : program(text);
+    return parsed.run(row, m_evaluator.errors(), messages, errorCode);
 }

@@ -29,14 +29,21 @@ public:
     void reload(Database &base);
 
 private:
-    const FormulaProgram &program(const QString &text);
-
     // The last texts seen, found by the address of their characters before any hashing.
     struct Recent
     {
         QString text;
         const FormulaProgram *program = nullptr;
+
+        const FormulaProgram *sameOwned(const QString &other) const;
     };
+
+    Recent &recent(const QString &text)
+    {
+        return m_recent[(reinterpret_cast<uintptr_t>(text.constData()) >> 4) % m_recent.size()];
+    }
+    // Out of line: the rare path that compares, finds or parses.
+    [[gnu::noinline]] const FormulaProgram &program(const QString &text);
 
     FormulaEvaluator &m_evaluator;
     FormulaNames m_names;
