@@ -48,7 +48,7 @@ const FormulaProgram &CompiledFormulas::program(const QString &text)
 
 Amount CompiledFormulas::EvaluateFormula(const QString &text, const RefListRow &row, Messages &messages, int *errorCode)
 {
-    const FormulaProgram *known = recent(text).sameOwned(text);
-    const FormulaProgram &parsed = known ? *known : program(text);
-    return parsed.run(row, m_evaluator.errors(), messages, errorCode);
+    if (const FormulaProgram *known = recent(text).sameOwned(text))
+        return known->run(row, m_evaluator.errors(), messages, errorCode);
+    return program(text).run(row, m_evaluator.errors(), messages, errorCode);
 }

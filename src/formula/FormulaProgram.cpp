@@ -9,6 +9,20 @@ namespace {
 constexpr int Multiply = 3;
 constexpr int Divide = 4;
 
+// OperatorTable::apply, with a shorter way for a product whose right operand is whole:
+// its divisibility does not wait for the left operand, and the product needs no rounding.
+// A product that does not fit goes the exact way, which reports it.
+template<int Operator>
+inline int applyOperator(int64_t a, int64_t b, int64_t &result)
+{
+    if constexpr (Operator == Multiply) {
+        const int64_t whole = b / Amount::Scale;
+        if (whole * Amount::Scale == b && !__builtin_mul_overflow(a, whole, &result)) [[likely]]
+            return 0;
+    }
+    return OperatorTable::apply(Operator, a, b, result);
+}
+
 } // namespace
 
 FormulaProgram::FormulaProgram()
@@ -151,20 +165,20 @@ Amount FormulaProgram::run(const RefListRow &row, const EvaluatorErrors &errors,
 // Operands a and b, the result replacing a: the stack keeps both operands on an error.
 #define DOLVIRA_OPERATOR_STEPS(OP)                                                                        \
     apply##OP:                                                                                            \
-        code = OperatorTable::apply(OP, next[-1], top, result);                                           \
+        code = applyOperator<OP>(next[-1], top, result);                                           \
         if (code != 0) [[unlikely]]                                                                       \
             goto failed;                                                                                  \
         top = result;                                                                                     \
         --next;                                                                                           \
         DOLVIRA_NEXT;                                                                                     \
     applyValue##OP:                                                                                       \
-        DOLVIRA_RESULT(OperatorTable::apply(OP, top, step->ticks, result));                               \
+        DOLVIRA_RESULT(applyOperator<OP>(top, step->ticks, result));                               \
     applyColumn##OP:                                                                                      \
-        DOLVIRA_RESULT(OperatorTable::apply(OP, top, columns[step->column].ticks(), result));             \
+        DOLVIRA_RESULT(applyOperator<OP>(top, columns[step->column].ticks(), result));             \
     pushColumns##OP:                                                                                      \
         *next++ = top;                                                                                    \
         top = columns[step->column].ticks();                                                              \
-        DOLVIRA_RESULT(OperatorTable::apply(OP, top, columns[step->other].ticks(), result));
+        DOLVIRA_RESULT(applyOperator<OP>(top, columns[step->other].ticks(), result));
 
     goto *labels[step->code];
 

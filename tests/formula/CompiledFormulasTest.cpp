@@ -82,6 +82,10 @@ private slots:
         QTest::newRow("constant divisor") << "cents/3" << "0.4115" << 0;
         QTest::newRow("constant divisor overflow") << "low/0.0001" << "-922337203685477.5808" << 33;
         QTest::newRow("two columns") << "salary*days" << "90000000" << 0;
+        QTest::newRow("whole column factor") << "cents*salary" << "3703500" << 0;
+        QTest::newRow("fraction column factor") << "salary*cents" << "3703500" << 0;
+        QTest::newRow("fraction times fraction, rounded") << "cents*cents" << "1.524" << 0;
+        QTest::newRow("whole column factor overflow") << "low*salary" << "-922337203685477.5808" << 33;
         QTest::newRow("two columns, then division by zero") << "days/(salary-salary)" << "30" << 20;
         QTest::newRow("two columns overflow first") << "low-salary+1" << "-922337203685477.5808" << 33;
         QTest::newRow("negative base, even root") << "neg^0.5" << "-8" << 22;
