@@ -50,5 +50,10 @@ Amount CompiledFormulas::EvaluateFormula(const QString &text, const RefListRow &
 {
     if (const FormulaProgram *known = recent(text).sameOwned(text))
         return known->run(row, m_evaluator.errors(), messages, errorCode);
+    return evaluateOther(text, row, messages, errorCode);
+}
+
+Amount CompiledFormulas::evaluateOther(const QString &text, const RefListRow &row, Messages &messages, int *errorCode)
+{
     return program(text).run(row, m_evaluator.errors(), messages, errorCode);
 }

@@ -42,8 +42,10 @@ private:
     {
         return m_recent[(reinterpret_cast<uintptr_t>(text.constData()) >> 4) % m_recent.size()];
     }
-    // Out of line: the rare path that compares, finds or parses.
-    [[gnu::noinline]] const FormulaProgram &program(const QString &text);
+    // Out of line, so that the known text needs no frame: the rare path that compares,
+    // finds or parses.
+    [[gnu::noinline]] Amount evaluateOther(const QString &text, const RefListRow &row, Messages &messages, int *errorCode);
+    const FormulaProgram &program(const QString &text);
 
     FormulaEvaluator &m_evaluator;
     FormulaNames m_names;
