@@ -84,15 +84,17 @@ void run(int n)
     }
     const double rawReadMs = ms(timer);
 
-    timer.restart();
-    const size_t listedRows = EmployeeRepository(base).listed(SearchFilter(), state.TodayText).size();
-    const double listedMs = ms(timer);
-
     AppContext context{state, startup.dataLink(), messages};
     EmployeeListModel model(context);
     timer.restart();
     model.open();
     const double openModelMs = ms(timer);
+
+    // the same query again, warm, without the sort: what the sort adds
+    timer.restart();
+    const std::vector<EmployeeListRow> listed = EmployeeRepository(base).listed(SearchFilter(), state.TodayText);
+    const double listedMs = ms(timer);   // before the rows are freed
+    const size_t listedRows = listed.size();
 
     timer.restart();
     model.setOrder(EmployeeListModel::Order::Code);
