@@ -28,7 +28,7 @@ struct Setup
 {
     std::unique_ptr<FormulaEvaluator> evaluator;
     FormulaNames names;
-    RefListRow row;
+    RefListRow rows[2]; // the parsed form runs again with other values, zeros among them
 };
 
 Setup &setup()
@@ -45,9 +45,13 @@ Setup &setup()
         made.names.addColumn(QStringLiteral("c"), 6);
         made.names.addColumn(QStringLiteral("d"), 191);
         made.names.addColumn(QStringLiteral("m"), 200);
-        made.row.setColumn(6, Amount::fromWhole(3000000));
-        made.row.setColumn(191, Amount::fromWhole(30));
-        made.row.setColumn(200, Amount::fromTicks(INT64_MIN));
+        made.names.addColumn(QStringLiteral("f"), 10);
+        made.rows[0].setColumn(6, Amount::fromWhole(3000000));
+        made.rows[0].setColumn(191, Amount::fromWhole(30));
+        made.rows[0].setColumn(200, Amount::fromTicks(INT64_MIN));
+        made.rows[0].setColumn(10, Amount::fromTicks(12345));
+        made.rows[1].setColumn(6, Amount::fromTicks(-5000));
+        made.rows[1].setColumn(200, Amount::fromTicks(INT64_MAX));
         return made;
     }();
     return s;
@@ -67,18 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CountingMessages checkMessages;
         s.evaluator->CheckFormula(text, s.names, checkMessages);
 
-        CountingMessages scannerMessages;
-        const Amount expected = s.evaluator->EvaluateFormula(text, s.names, s.row, scannerMessages);
-        const int expectedError = s.evaluator->lastError();
-        if (scannerMessages.texts.size() > 1)
-            std::abort();
-
         CompiledFormulas compiled(*s.evaluator, s.names);
-        CountingMessages compiledMessages;
-        int error = -1;
-        const Amount actual = compiled.EvaluateFormula(text, s.row, compiledMessages, &error);
-        if (actual != expected || error != expectedError || compiledMessages.texts != scannerMessages.texts)
-            std::abort();
+        for (const RefListRow &row : s.rows) {
+            CountingMessages scannerMessages;
+            const Amount expected = s.evaluator->EvaluateFormula(text, s.names, row, scannerMessages);
+            const int expectedError = s.evaluator->lastError();
+            if (scannerMessages.texts.size() > 1)
+                std::abort();
+
+            CountingMessages compiledMessages;
+            int error = -1;
+            const Amount actual = compiled.EvaluateFormula(text, row, compiledMessages, &error);
+            if (actual != expected || error != expectedError || compiledMessages.texts != scannerMessages.texts)
+                std::abort();
+        }
     }
     return 0;
 }
