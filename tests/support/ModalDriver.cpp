@@ -1,6 +1,7 @@
 #include "support/ModalDriver.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -29,6 +30,13 @@ void ModalDriver::onNextModal(const std::function<void(QWidget *)> &action, cons
         }
         if (clock->elapsed() > timeoutMs) {
             g_failed = true;
+            // a window that opened under another name would block the test for ever: close it
+            if (isNew) {
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
             timer->stop();
             timer->deleteLater();
             delete clock;
