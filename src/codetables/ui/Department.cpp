@@ -1,5 +1,6 @@
 #include "codetables/ui/Department.h"
 
+#include "common/ui/OkExitButtons.h"
 #include "personnel/ui/EnterMovesFocus.h"
 #include "personnel/ui/SelectPic.h"
 #include "shell/WorkingState.h"
@@ -56,17 +57,9 @@ Department::Department(AppContext context, QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("آرم زمينه:"), this), pictures, 2);
     grid->addWidget(m_background, pictures, 3);
 
-    auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
-    ok->setObjectName(QStringLiteral("OkCmd"));
-    ok->setAutoDefault(false);
-    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
-    exit->setObjectName(QStringLiteral("ExitCmd"));
-    exit->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    buttons->addStretch();
-    grid->addLayout(buttons, pictures + 1, 0, 1, 4);
+    const OkExitButtons buttons = makeOkExitButtons(this);
+    QPushButton *ok = buttons.ok, *exit = buttons.exit;
+    grid->addLayout(buttons.row, pictures + 1, 0, 1, 4);
     connect(ok, &QPushButton::clicked, this, &Department::save);
     connect(exit, &QPushButton::clicked, this, &Department::reject);
 

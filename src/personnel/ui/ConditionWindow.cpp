@@ -1,5 +1,6 @@
 #include "personnel/ui/ConditionWindow.h"
 
+#include "common/ui/OkExitButtons.h"
 #include "common/Numbers.h"
 #include "personnel/SearchState.h"
 #include "personnel/ui/EnterMovesFocus.h"
@@ -65,16 +66,9 @@ QComboBox *ConditionWindow::addCombo(const QString &objectName, const QString &l
 
 void ConditionWindow::finish()
 {
-    auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
-    ok->setObjectName(QStringLiteral("OkCmd"));
-    ok->setAutoDefault(false);
-    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
-    exit->setObjectName(QStringLiteral("ExitCmd"));
-    exit->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    m_form->addRow(buttons);
+    const OkExitButtons buttons = makeOkExitButtons(this);
+    QPushButton *ok = buttons.ok, *exit = buttons.exit;
+    m_form->addRow(buttons.row);
     connect(ok, &QPushButton::clicked, this, &ConditionWindow::confirm);
     connect(exit, &QPushButton::clicked, this, &ConditionWindow::reject);
     new EnterMovesFocus(this);

@@ -1,5 +1,6 @@
 #include "personnel/ui/EmployeeDTL.h"
 
+#include "common/ui/OkExitButtons.h"
 #include "personnel/ui/EnterMovesFocus.h"
 #include "personnel/ui/OnePic.h"
 #include "personnel/ui/SelectPic.h"
@@ -92,19 +93,11 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
     m_picture->installEventFilter(this);
     grid->addWidget(m_picture, 0, 4, 6, 1, Qt::AlignTop);
 
-    auto *ok = new QPushButton(QStringLiteral("ثبت اطلاعات"), this);
-    ok->setObjectName(QStringLiteral("OkCmd"));
+    const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("ثبت اطلاعات"));
+    QPushButton *ok = buttons.ok, *exit = buttons.exit;
     ok->setToolTip(QStringLiteral("ثبت اطلاعات"));
-    ok->setAutoDefault(false);
-    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
-    exit->setObjectName(QStringLiteral("ExitCmd"));
     exit->setToolTip(QStringLiteral("خروج"));
-    exit->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    buttons->addStretch();
-    grid->addLayout(buttons, perColumn, 0, 1, 5);
+    grid->addLayout(buttons.row, perColumn, 0, 1, 5);
 
     QLineEdit *codeText = m_texts.value(QStringLiteral("CodeText"));
     codeText->setText(QString::number(m_form.code()));
