@@ -301,6 +301,40 @@ private slots:
         QCOMPARE(folder.state.SearchCondition, QStringLiteral("77"));
     }
 
+    // The picker's grid: four columns in family-name order, the typed name becomes the
+    // current row, and a double click picks the employee under the mouse.
+    void searchNameGridFollowsSearchAndPicksOnDoubleClick()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        for (int i = 0; i < 100; ++i)
+            PersonnelFixture::addEmployee(folder.base(), 500 - i, QStringLiteral("n%1").arg(i),
+                                          QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+        SearchName window(folder.context());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *grid = child<QTableView>(&window, "MSFG1");
+        QCOMPARE(grid->model()->columnCount(), 4);
+        QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("     نــــــــــــــــــــام "));
+        QCOMPARE(rowCount(grid), 100);
+        QCOMPARE(cell(grid, 0, 2), QStringLiteral("f00"));
+        QCOMPARE(cell(grid, 99, 0), QStringLiteral("100"));
+
+        child<QLineEdit>(&window, "Text1")->setText(QStringLiteral("f25"));
+        QCOMPARE(currentRow(grid), 25);
+        QCOMPARE(grid->rowAt(0), 25);
+        QCOMPARE(child<QLabel>(&window, "EMPCODE")->text(), QStringLiteral("475"));
+
+        const QPoint where = grid->visualRect(grid->model()->index(27, 2)).center();
+        QVERIFY(grid->viewport()->rect().contains(where));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(folder.state.SearchCondition, QStringLiteral("473"));
+        QCOMPARE(child<QLabel>(&window, "First_Last_Name")->text(), QStringLiteral("n27  f27"));
+    }
+
     void printSearchCodeBoxesTakeDigitsOnly()
     {
         TestDataFolder folder;

@@ -8,7 +8,8 @@
 
 // The employee list's grid as a Qt model over the list's own rows: cells are made only for the
 // rows on screen, so a register of 100,000 employees opens and re-sorts without building a
-// widget item per cell. Columns: row number, code, family name, name, job, years of service.
+// widget item per cell. Columns: row number, code, family name, name, job, years of service;
+// as many of them, from the first, as there are headings (the name picker shows four).
 class EmployeeGridModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -1,13 +1,14 @@
 #include "personnel/ui/SearchName.h"
 
 #include "personnel/GridHeadings.h"
+#include "personnel/ui/EmployeeGridModel.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -23,22 +24,17 @@ SearchName::SearchName(AppContext context, QWidget *parent)
     setWindowTitle(QStringLiteral("جستجو"));
     resize(620, 460);
 
-    m_grid = new QTableWidget(this);
+    // four headings: the model shows row number, code, family name and name only
+    m_table = new EmployeeGridModel(m_picker.rows(), GridHeadings::fromFormat(QString::fromUtf8(GridFormat)), this);
+    m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("MSFG1"));
-    m_grid->setColumnCount(4);
-    m_grid->setHorizontalHeaderLabels(GridHeadings::fromFormat(QString::fromUtf8(GridFormat)));
+    m_grid->setModel(m_table);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const auto &rows = m_picker.rows();
-    m_grid->setRowCount(int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const EmployeeListRow &row = rows[size_t(i)];
-        const QString cells[4] = {QString::number(i + 1), QString::number(row.code), row.familyName, row.name};
-        for (int column = 0; column < 4; ++column)
-            m_grid->setItem(i, column, new QTableWidgetItem(cells[column]));
-    }
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("Text1"));
@@ -62,9 +58,9 @@ SearchName::SearchName(AppContext context, QWidget *parent)
     layout->addWidget(ok, 3, 0);
     layout->addWidget(exit, 3, 1);
 
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row) { choose(row); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        choose(row);
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) { choose(index.row()); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        choose(index.row());
         m_picker.confirm();
         accept();
     });
@@ -73,7 +69,7 @@ SearchName::SearchName(AppContext context, QWidget *parent)
         if (found < 0)
             return;
         choose(found);
-        m_grid->scrollToItem(m_grid->item(found, 0), QAbstractItemView::PositionAtTop);
+        m_grid->scrollTo(m_table->index(found, 0), QAbstractItemView::PositionAtTop);
     });
     connect(ok, &QPushButton::clicked, this, [this] {
         m_picker.confirm();
@@ -89,7 +85,10 @@ void SearchName::choose(int row)
         return;
     m_name->setText(m_picker.chosenName());
     m_code->setText(m_picker.chosenCode());
-    m_grid->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // selectRow() would pick its column from the viewport edge, which a hidden right-to-left
+    // grid does not have
+    m_grid->selectionModel()->setCurrentIndex(m_table->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void SearchName::reject()

@@ -6,7 +6,8 @@
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class EmployeeGridModel;
+class QTableView;
 
 // Picks one employee by family name; the code goes back through SearchCondition.
 class SearchName : public QDialog
@@ -20,7 +21,8 @@ private:
     void choose(int row);
 
     EmployeeNamePicker m_picker;
-    QTableWidget *m_grid;
+    EmployeeGridModel *m_table;
+    QTableView *m_grid;
     QLineEdit *m_search;
     QLabel *m_name;
     QLabel *m_code;
