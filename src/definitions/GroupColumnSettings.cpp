@@ -12,6 +12,8 @@
 
 namespace {
 
+const QString UnreadableGroupFileText = QStringLiteral("فايل سر ستونهاي اين گروه پيدا نشد يا باز نشد و ستونهاي آن نمايش داده نميشود:\n%1");
+
 bool sameName(const QString &a, const QString &b)
 {
     return FormulaNames::key(a) == FormulaNames::key(b);
@@ -61,6 +63,7 @@ bool GroupColumnSettings::selectGroup(const QString &name)
     m_file.reset();
     m_columns.clear();
     m_position = 0;
+    m_view = View(); // nothing of the group shown before may stay on the window
     Database &base = m_context.data.base();
     Statement groups = base.prepare(QStringLiteral("SELECT HandyCode, Name FROM StaffGroup ORDER BY rowid"));
     int code = -1;
@@ -71,12 +74,16 @@ bool GroupColumnSettings::selectGroup(const QString &name)
         }
     if (code < 0)
         return false;
+    const QString path = m_context.data.paths().groupFile(code);
     try {
-        m_file = std::make_unique<GroupColumnFile>(m_context.data.paths().groupFile(code));
+        m_file = std::make_unique<GroupColumnFile>(path);
         m_file->syncWithBase(base);
         m_columns = m_file->columns();
     } catch (const StorageError &) {
+        // an empty grid alone would look like a group without columns
         m_file.reset();
+        m_columns.clear();
+        m_context.messages.showMessage(UnreadableGroupFileText.arg(path));
         return false;
     }
     return true;

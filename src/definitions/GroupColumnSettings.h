@@ -37,7 +37,7 @@ public:
     QStringList tableNames() const;   // stored order
 
     // Opens the group's file and brings its copy of the column list up to date; false when
-    // the group or its file cannot be found.
+    // the group or its file cannot be found (a missing or unreadable file is told in a message).
     bool selectGroup(const QString &name);
     const std::vector<GroupColumn> &columns() const { return m_columns; }
     GroupColumnFile *file() { return m_file.get(); }

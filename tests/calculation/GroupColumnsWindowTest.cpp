@@ -147,6 +147,40 @@ private slots:
         QCOMPARE(saved.Formul.value_or(-1), 1);
         QCOMPARE(saved.CompareTable.value_or(-1), 0.0); // an empty box is saved as 0
     }
+
+    // A group whose file is gone or is not a database is told in a staying message that names
+    // the file; the grid stays empty and nothing can be saved.
+    void unreadableGroupFileIsTold_data()
+    {
+        QTest::addColumn<bool>("garbage");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not a database") << true;
+    }
+    void unreadableGroupFileIsTold()
+    {
+        QFETCH(bool, garbage);
+        const QString path = m_folder->paths().groupFile(4);
+        QVERIFY(QFile::remove(path));
+        if (garbage) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        GTRDtlInfo window(m_folder->context());
+        window.show();
+        chooseGroup(window);
+
+        QCOMPARE(m_folder->messages.entries.size(), 1);
+        QCOMPARE(m_folder->messages.entries.last().kind, RecordingMessages::Kind::Staying);
+        const QString text = m_folder->messages.last();
+        QVERIFY2(text.contains(path), qPrintable(text));
+        QVERIFY(text.contains(QChar(0x064A)));
+        QVERIFY(!text.contains(QChar(0x06CC)));
+        QCOMPARE(child<QTableWidget>(window, "MSFG1")->rowCount(), 0);
+        QVERIFY(!child<QPushButton>(window, "Command2")->isEnabled());
+        QVERIFY(!child<QPushButton>(window, "FuncCmd")->isEnabled());
+        QCOMPARE(QFile::exists(path), garbage); // a missing file is not made empty
+    }
 };
 
 int runGroupColumnsWindowTest(int argc, char **argv)

@@ -50,7 +50,7 @@ GTRDtlInfo::GTRDtlInfo(AppContext context, QWidget *parent)
     m_funcText = new QLineEdit(this);
     named(m_funcText, "FuncText");
     m_funcText->setReadOnly(true);
-    auto *saveCmd = new QPushButton(CalculationTexts::SaveTip(), this);
+    auto *saveCmd = m_saveCmd = new QPushButton(CalculationTexts::SaveTip(), this);
     named(saveCmd, "Command2");
     saveCmd->setToolTip(CalculationTexts::SaveColumnTip());
     auto *exitCmd = new QPushButton(CalculationTexts::ExitTip(), this);
@@ -112,6 +112,7 @@ void GTRDtlInfo::selectGroup(int entry)
         }
     }
     m_filling = false;
+    showView();
     if (m_grid->rowCount() > 0) {
         m_grid->setCurrentCell(0, 0);
         enterRow(0);
@@ -144,6 +145,8 @@ void GTRDtlInfo::showView()
     m_funcCmd->setEnabled(view.formulaPart);
     m_funcText->setEnabled(view.formulaPart);
     m_funcText->setText(view.funcText);
+    // nothing to save into until a group's file is open
+    m_saveCmd->setEnabled(m_logic.file() != nullptr);
 }
 
 bool GTRDtlInfo::eventFilter(QObject *watched, QEvent *event)

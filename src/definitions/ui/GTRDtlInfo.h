@@ -40,5 +40,6 @@ private:
     QLineEdit *m_lowLimit = nullptr;
     QPushButton *m_funcCmd = nullptr;
     QLineEdit *m_funcText = nullptr;
+    QPushButton *m_saveCmd = nullptr;
     bool m_filling = false;
 };
