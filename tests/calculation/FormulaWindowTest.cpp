@@ -4,6 +4,7 @@
 #include "definitions/GroupColumnFile.h"
 #include "definitions/ui/Formul_Define.h"
 #include "formula/FormulaEvaluator.h"
+#include "support/WindowSteps.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,18 +13,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-template<typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
+using WindowSteps::child;
 
 class FormulaWindowTest : public QObject
 {

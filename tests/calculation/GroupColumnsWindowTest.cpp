@@ -3,6 +3,7 @@
 #include "definitions/GroupColumnFile.h"
 #include "definitions/ui/GTRDtlInfo.h"
 #include "support/ModalDriver.h"
+#include "support/WindowSteps.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,18 +13,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-namespace {
-
-template<typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
+using WindowSteps::child;
 
 class GroupColumnsWindowTest : public QObject
 {

@@ -18,6 +18,16 @@ T *control(QWidget *window, const QString &name)
     return window ? window->findChild<T *>(name) : nullptr;
 }
 
+// A control that must be there: a missing one ends the test run with its name.
+template <class T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
 // Sets a box's text as if typed; false when there is no such box.
 inline bool type(QWidget *window, const QString &box, const QString &text)
 {
