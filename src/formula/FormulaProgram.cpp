@@ -36,15 +36,22 @@ void FormulaProgram::append(const Step &step)
     m_steps.push_back(Step{});
 }
 
-void FormulaProgram::pushValue(Amount value)
+bool FormulaProgram::reserveValue()
 {
     if (!recording())
-        return;
+        return false;
     if (m_depth == MaxValues) {
         fail(30, QString());
-        return;
+        return false;
     }
     ++m_depth;
+    return true;
+}
+
+void FormulaProgram::pushValue(Amount value)
+{
+    if (!reserveValue())
+        return;
     Step step;
     step.code = PushValue;
     step.ticks = value.ticks();
@@ -53,13 +60,8 @@ void FormulaProgram::pushValue(Amount value)
 
 void FormulaProgram::pushColumn(int position)
 {
-    if (!recording())
+    if (!reserveValue())
         return;
-    if (m_depth == MaxValues) {
-        fail(30, QString());
-        return;
-    }
-    ++m_depth;
     Step step;
     step.code = PushColumn;
     step.column = int16_t(position - 1);

@@ -37,6 +37,8 @@ public:
     size_t size() const { return m_steps.size() - 1; }
 
 private:
+    // One more value on the stack while recording; false (error 30 at the limit) when not.
+    bool reserveValue();
     // Each step is one dispatch. Pushes followed at once by an application are fused into
     // it (the pushed value is the right operand, and its stack cell is never read again);
     // two pushed constants and their operator become the result when it computes without
