@@ -3,7 +3,7 @@
 #include "formula/CompiledFormulas.h"
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaNames.h"
-#include "shell/Messages.h"
+#include "app/Messages.h"
 #include "storage/BaseSchema.h"
 #include "storage/Database.h"
 #include "storage/RefListRow.h"

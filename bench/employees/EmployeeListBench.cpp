@@ -5,11 +5,11 @@
 #include "personnel/EmployeeRecord.h"
 #include "personnel/EmployeeSearchCriteria.h"
 #include "personnel/EmployeeRepository.h"
-#include "personnel/SearchFilter.h"
+#include "storage/SearchFilter.h"
 #include "personnel/ui/EmployeeList.h"
 #include "shell/Startup.h"
-#include "shell/WorkingState.h"
-#include "shell/Messages.h"
+#include "app/WorkingState.h"
+#include "app/Messages.h"
 #include "storage/Transaction.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // Start-up to a shown main window, on a warm machine: first start (installation) and later
 // starts, median of repeated runs, beside the time to merely open the base database file.
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 #include "shell/MainMenuController.h"
 #include "shell/Startup.h"
 #include "shell/ui/ApplicationLook.h"

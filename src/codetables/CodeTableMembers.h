@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CodeFamilyMember.h"
+#include "family/CodeFamilyMember.h"
 
 // The four code tables of the organisation as members of the list / new-code / detail family.
 namespace CodeTableMembers {

@@ -1,7 +1,7 @@
 #include "codetables/DepartmentDetails.h"
 
-#include "personnel/PictureFile.h"
-#include "shell/WorkingState.h"
+#include "family/PictureFile.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 #include "storage/Transaction.h"
 

@@ -1,7 +1,5 @@
 #include "common/Calendar.h"
 
-#include "shell/WorkingState.h"
-
 #include <QCalendar>
 #include <algorithm>
 #include <climits>
@@ -56,13 +54,9 @@ SolarDate SolarFromGregorian(const QDate &gregorian)
     return {int16_t(parts.year), int16_t(parts.month), int16_t(parts.day)};
 }
 
-void ComputeToday(WorkingState &state, const QDate &gregorian)
+SolarDate ComputeToday(const QDate &gregorian)
 {
-    const SolarDate today = SolarFromGregorian(gregorian);
-    state.TodayYear = today.year;
-    state.TodayMonth = today.month;
-    state.TodayDay = today.day;
-    state.TodayText = FormatSolarDate(today.year, today.month, today.day);
+    return SolarFromGregorian(gregorian);
 }
 
 QString FormatSolarDate(int16_t year, int16_t month, int16_t day)
@@ -100,9 +94,9 @@ QString ShortDate(const QString &text)
         + twoDigits(clampedInt(LeadingNumber(parts.day)));
 }
 
-QString YearsBeforeToday(const WorkingState &state, int16_t years)
+QString YearsBeforeToday(const SolarDate &today, int16_t years)
 {
-    return FormatSolarDate(int16_t(state.TodayYear - years), state.TodayMonth, state.TodayDay);
+    return FormatSolarDate(int16_t(today.year - years), today.month, today.day);
 }
 
 int32_t DaysBetween(const QString &later, const QString &earlier)
@@ -130,11 +124,6 @@ const QStringList &MonthNamesList()
     return names;
 }
 
-void InitMonthNames(WorkingState &state)
-{
-    state.MonthNames = MonthNamesList();
-}
-
 QString MonthName(int month)
 {
     if (month < 1 || month > 12)
@@ -142,11 +131,11 @@ QString MonthName(int month)
     return MonthNamesList().at(month - 1);
 }
 
-int MonthNumber(const WorkingState &state, const QString &name)
+int MonthNumber(const QStringList &monthNames, const QString &name)
 {
     const QString wanted = trimmedRight(name);
-    for (int i = 0; i < state.MonthNames.size() && i < 12; ++i)
-        if (trimmedRight(state.MonthNames.at(i)) == wanted)
+    for (int i = 0; i < monthNames.size() && i < 12; ++i)
+        if (trimmedRight(monthNames.at(i)) == wanted)
             return i + 1;
     return 0;
 }

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <cstdint>
 
-class WorkingState;
-
 // Solar Hijri dates held as text (yyyy/mm/dd), the way the whole system stores them.
 namespace Calendar {
 
@@ -26,21 +24,21 @@ struct DateParts
 
 // The Solar Hijri date of a Gregorian day, from the true (astronomical) calendar.
 SolarDate SolarFromGregorian(const QDate &gregorian);
-// Sets TodayYear, TodayMonth, TodayDay and TodayText from the given day (today by default).
-void ComputeToday(WorkingState &state, const QDate &gregorian = QDate::currentDate());
+// Today's Solar Hijri date (or that of the given day).
+SolarDate ComputeToday(const QDate &gregorian = QDate::currentDate());
 
 // " 1401/02/05": the year with a leading sign blank, then two-digit month and day.
 QString FormatSolarDate(int16_t year, int16_t month, int16_t day);
 DateParts SplitDate(const QString &text);
 QString NormalizeDate(const QString &text);
 QString ShortDate(const QString &text);
-QString YearsBeforeToday(const WorkingState &state, int16_t years);
+QString YearsBeforeToday(const SolarDate &today, int16_t years);
 int32_t DaysBetween(const QString &later, const QString &earlier);
 
 const QStringList &MonthNamesList();
-void InitMonthNames(WorkingState &state);
 QString MonthName(int month);
-int MonthNumber(const WorkingState &state, const QString &name);
+// 1..12 for a name of monthNames (trailing blanks ignored), 0 for none.
+int MonthNumber(const QStringList &monthNames, const QString &name);
 
 // The numeric value of a text the way a date part is read: leading blanks, an optional
 // sign, digits and a decimal point; anything else ends it; nothing readable is 0.

@@ -5,7 +5,7 @@
 #include "definitions/CalculationTexts.h"
 #include "definitions/WholeNumber.h"
 #include "formula/FormulaEvaluator.h"
-#include "shell/Messages.h"
+#include "app/Messages.h"
 #include "storage/DataLink.h"
 #include "storage/RefListLayout.h"
 #include "storage/RefListRow.h"

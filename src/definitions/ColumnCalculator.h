@@ -3,7 +3,7 @@
 #include "definitions/FormulaList.h"
 #include "definitions/GroupColumn.h"
 #include "formula/CompiledFormulas.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <cstdint>
 #include <optional>

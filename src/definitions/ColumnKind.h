@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CodeFamilyMember.h"
+#include "family/CodeFamilyMember.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "definitions/ColumnTitleNewCode.h"
 
-#include "common/SaveFailedText.h"
+#include "family/SaveFailedText.h"
 #include "common/TypedNumber.h"
-#include "shell/Messages.h"
+#include "app/Messages.h"
 #include "storage/Database.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NewCodeLogic.h"
+#include "family/NewCodeLogic.h"
 #include "definitions/ColumnKind.h"
 
 class Database;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CodeFamilyMember.h"
+#include "family/CodeFamilyMember.h"
 
 // The payroll definitions that are members of the list / new-code / detail family.
 namespace DefinitionMembers {

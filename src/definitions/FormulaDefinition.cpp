@@ -5,8 +5,8 @@
 #include "definitions/GroupColumnFile.h"
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaNames.h"
-#include "shell/Messages.h"
-#include "shell/WorkingState.h"
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "definitions/FormulaList.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "definitions/CalculationTexts.h"
 #include "definitions/FormulaList.h"
 #include "formula/FormulaNames.h"
-#include "shell/Messages.h"
+#include "app/Messages.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 

@@ -2,7 +2,7 @@
 
 #include "definitions/GroupColumn.h"
 #include "definitions/GroupColumnFile.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "definitions/LookupTableRows.h"
 
-#include "common/SaveFailedText.h"
+#include "family/SaveFailedText.h"
 #include "definitions/DefinitionMembers.h"
-#include "shell/Messages.h"
+#include "app/Messages.h"
 #include "storage/DataPaths.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"

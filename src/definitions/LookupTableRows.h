@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CodeFamilyList.h"
-#include "common/CodeFamilyRows.h"
+#include "family/CodeFamilyList.h"
+#include "family/CodeFamilyRows.h"
 #include "storage/Database.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Amount.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "formula/EvaluatorErrors.h"
 
-#include "shell/Messages.h"
+#include "app/Messages.h"
 #include "storage/Database.h"
 
 EvaluatorErrors EvaluatorErrors::load(Database &base)

@@ -4,10 +4,10 @@
 #include "common/Numbers.h"
 #include "personnel/CodeTableNames.h"
 #include "personnel/EmployeeRepository.h"
-#include "personnel/PictureFile.h"
+#include "family/PictureFile.h"
 #include "personnel/SearchTerms.h"
-#include "shell/Messages.h"
-#include "shell/WorkingState.h"
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "personnel/EmployeeRecord.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <QImage>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "personnel/EmployeeRepository.h"
 #include "personnel/FamilyNameOrder.h"
 #include "personnel/SearchTerms.h"
-#include "shell/Messages.h"
-#include "shell/WorkingState.h"
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "personnel/EmployeeListRow.h"
-#include "personnel/SearchFilter.h"
-#include "shell/AppContext.h"
+#include "storage/SearchFilter.h"
+#include "app/AppContext.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "personnel/EmployeeRepository.h"
 #include "personnel/FamilyNameOrder.h"
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 EmployeeNamePicker::EmployeeNamePicker(AppContext context)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "personnel/EmployeeListRow.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <vector>
 

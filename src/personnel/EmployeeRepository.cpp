@@ -2,7 +2,7 @@
 
 #include "common/Calendar.h"
 #include "common/PersianText.h"
-#include "personnel/SearchFilter.h"
+#include "storage/SearchFilter.h"
 #include "storage/BaseQueries.h"
 #include "storage/Database.h"
 #include "storage/FoldedText.h"

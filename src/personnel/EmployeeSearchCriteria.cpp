@@ -1,5 +1,6 @@
 #include "personnel/EmployeeSearchCriteria.h"
 
+#include "app/WorkingState.h"
 #include "common/Calendar.h"
 #include "common/PersianText.h"
 #include "personnel/SearchTerms.h"
@@ -12,7 +13,7 @@ namespace {
 QString dateYearsAgo(const WorkingState &state, const QString &years)
 {
     const qlonglong n = std::clamp<qlonglong>(SearchTerms::roundedNumber(years), -9999, 9999);
-    return Calendar::YearsBeforeToday(state, int16_t(n)).right(10);
+    return Calendar::YearsBeforeToday(state.today(), int16_t(n)).right(10);
 }
 
 } // namespace

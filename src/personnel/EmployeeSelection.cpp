@@ -1,6 +1,6 @@
 #include "personnel/EmployeeSelection.h"
 
-#include "personnel/SearchFilter.h"
+#include "storage/SearchFilter.h"
 #include "storage/Database.h"
 
 namespace EmployeeSelection {

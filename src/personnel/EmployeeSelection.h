@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/SqlCondition.h"
+#include "storage/SqlCondition.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "personnel/NewEmployeeCode.h"
 
-#include "common/NewCodeScreen.h"
-#include "common/SaveFailedText.h"
+#include "family/NewCodeScreen.h"
+#include "family/SaveFailedText.h"
 #include "personnel/EmployeeRepository.h"
-#include "shell/Messages.h"
-#include "shell/WorkingState.h"
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 

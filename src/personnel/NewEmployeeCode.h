@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/CodeFamilyMember.h"
-#include "common/NewCodeLogic.h"
-#include "shell/AppContext.h"
+#include "family/CodeFamilyMember.h"
+#include "family/NewCodeLogic.h"
+#include "app/AppContext.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/SearchFilter.h"
+#include "storage/SearchFilter.h"
 
 // What the clerk fills into the window that chooses a group of employees (Search_PRN).
 // Combo values are the chosen names; empty means nothing chosen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/SearchFilter.h"
+#include "storage/SearchFilter.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "personnel/SearchState.h"
 
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 
 namespace SearchState {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/SearchTerm.h"
+#include "storage/SearchTerm.h"
 
 #include <QString>
 

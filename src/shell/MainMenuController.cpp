@@ -1,7 +1,7 @@
 #include "shell/MainMenuController.h"
 
-#include "shell/Messages.h"
-#include "shell/WorkingState.h"
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 MainMenuController::MainMenuController(AppContext context)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
+#include "app/WindowRegistry.h"
 #include "shell/MainMenuModel.h"
 
 #include <QHash>
@@ -9,14 +10,12 @@
 
 // What the main window's commands do: the guard first, then the window. A window that
 // is not built yet has no opener, and its command stays disabled.
-class MainMenuController
+class MainMenuController : public WindowRegistry
 {
 public:
-    using Opener = std::function<void()>;
-
     explicit MainMenuController(AppContext context);
 
-    void registerWindow(const QString &windowName, Opener opener);
+    void registerWindow(const QString &windowName, Opener opener) override;
     bool hasWindow(const QString &windowName) const;
     // A command can be chosen: its window exists (menus, separators and exit always can).
     bool isAvailable(const QString &commandObjectName) const;

@@ -26,7 +26,7 @@ bool Startup::run(const QDate &today)
         return false;
     }
 
-    Calendar::ComputeToday(m_state, today);
+    m_state.setToday(Calendar::ComputeToday(today));
     m_state.InstallPath = m_paths.root();
 
     // Before any window can check or evaluate a formula.
@@ -36,7 +36,7 @@ bool Startup::run(const QDate &today)
     m_state.BackgroundLogo = QImage(m_paths.backgroundPicture());
     m_state.LetterheadLogo = QImage(m_paths.letterheadPicture());
 
-    Calendar::InitMonthNames(m_state);
+    m_state.MonthNames = Calendar::MonthNamesList();
     m_state.TextConverter.emplace();
     return true;
 }

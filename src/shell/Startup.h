@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formula/FormulaEvaluator.h"
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "storage/DataFolderLock.h"
 #include "storage/DataLink.h"
 

@@ -1,5 +1,4 @@
 #include "common/Calendar.h"
-#include "shell/WorkingState.h"
 
 #include <QtTest>
 
@@ -28,13 +27,13 @@ private slots:
     {
         QFETCH(QDate, gregorian);
         QFETCH(QString, expected);
-        WorkingState state;
-        Calendar::ComputeToday(state, gregorian);
-        QCOMPARE(state.TodayText, expected);
-        QCOMPARE(state.TodayText.size(), 11);
-        QCOMPARE(QString::number(state.TodayYear), expected.mid(1, 4));
-        QCOMPARE(int(state.TodayMonth), expected.mid(6, 2).toInt());
-        QCOMPARE(int(state.TodayDay), expected.mid(9, 2).toInt());
+        const Calendar::SolarDate today = Calendar::ComputeToday(gregorian);
+        const QString text = Calendar::FormatSolarDate(today.year, today.month, today.day);
+        QCOMPARE(text, expected);
+        QCOMPARE(text.size(), 11);
+        QCOMPARE(QString::number(today.year), expected.mid(1, 4));
+        QCOMPARE(int(today.month), expected.mid(6, 2).toInt());
+        QCOMPARE(int(today.day), expected.mid(9, 2).toInt());
     }
 
     void twentiethOfMarchIsNeverDayZero()
@@ -126,24 +125,22 @@ private slots:
 
     void yearsBeforeToday()
     {
-        WorkingState state;
-        Calendar::ComputeToday(state, QDate(2022, 4, 25));
-        QCOMPARE(Calendar::YearsBeforeToday(state, 10), QStringLiteral(" 1391/02/05"));
-        QCOMPARE(Calendar::YearsBeforeToday(state, 10).right(10), QStringLiteral("1391/02/05"));
+        const Calendar::SolarDate today = Calendar::ComputeToday(QDate(2022, 4, 25));
+        QCOMPARE(Calendar::YearsBeforeToday(today, 10), QStringLiteral(" 1391/02/05"));
+        QCOMPARE(Calendar::YearsBeforeToday(today, 10).right(10), QStringLiteral("1391/02/05"));
     }
 
     void monthNames()
     {
-        WorkingState state;
-        Calendar::InitMonthNames(state);
-        QCOMPARE(state.MonthNames.size(), 12);
+        const QStringList &names = Calendar::MonthNamesList();
+        QCOMPARE(names.size(), 12);
         QCOMPARE(Calendar::MonthName(1), QStringLiteral("فروردين"));
         QCOMPARE(Calendar::MonthName(10), QStringLiteral("دي"));
         QCOMPARE(Calendar::MonthName(0), QString());
         QCOMPARE(Calendar::MonthName(13), QString());
-        QCOMPARE(Calendar::MonthNumber(state, QStringLiteral("اسفند  ")), 12);
-        QCOMPARE(Calendar::MonthNumber(state, QStringLiteral("مهر")), 7);
-        QCOMPARE(Calendar::MonthNumber(state, QStringLiteral("Mehr")), 0);
+        QCOMPARE(Calendar::MonthNumber(names, QStringLiteral("اسفند  ")), 12);
+        QCOMPARE(Calendar::MonthNumber(names, QStringLiteral("مهر")), 7);
+        QCOMPARE(Calendar::MonthNumber(names, QStringLiteral("Mehr")), 0);
     }
 };
 

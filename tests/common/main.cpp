@@ -4,6 +4,7 @@
 int runCalendarTest(int argc, char **argv);
 int runNumbersTest(int argc, char **argv);
 int runAmountTest(int argc, char **argv);
+int runDosTextTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     failures += runCalendarTest(argc, argv);
     failures += runNumbersTest(argc, argv);
     failures += runAmountTest(argc, argv);
+    failures += runDosTextTest(argc, argv);
     return failures;
 }

@@ -1,6 +1,6 @@
 #include "PersonnelFixture.h"
 #include "codetables/ui/Department.h"
-#include "personnel/ui/SelectPic.h"
+#include "family/ui/SelectPic.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
 

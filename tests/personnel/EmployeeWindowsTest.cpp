@@ -6,7 +6,7 @@
 #include "personnel/ui/SearchName.h"
 #include "personnel/ui/Search_EMP.h"
 #include "personnel/ui/Search_PRN.h"
-#include "personnel/ui/SelectPic.h"
+#include "family/ui/SelectPic.h"
 #include "shell/MainMenuController.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "support/ModalDriver.h"

@@ -1,4 +1,4 @@
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/WidgetMessages.h"
 #include "shell/ui/YesNoFrm.h"

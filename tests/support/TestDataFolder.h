@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 #include "shell/Startup.h"
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "support/RecordingMessages.h"
 
 #include <QTemporaryDir>

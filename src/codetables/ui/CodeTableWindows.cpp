@@ -5,13 +5,13 @@
 #include "codetables/ui/JobsFRM.h"
 #include "codetables/ui/PlacesFRM.h"
 #include "codetables/ui/StaffGroupsFRM.h"
-#include "shell/ui/ModalWindow.h"
+#include "family/ui/ModalWindow.h"
 
-void registerCodeTableWindows(MainMenuController &controller, AppContext context, QWidget *parent)
+void registerCodeTableWindows(WindowRegistry &registry, AppContext context, QWidget *parent)
 {
-    registerModal<StaffGroupsFRM>(controller, QStringLiteral("StaffGroupsFRM"), context, parent);
-    registerModal<JobsFRM>(controller, QStringLiteral("JobsFRM"), context, parent);
-    registerModal<PlacesFRM>(controller, QStringLiteral("PlacesFRM"), context, parent);
-    registerModal<EducateList>(controller, QStringLiteral("EducateList"), context, parent);
-    registerModal<Department>(controller, QStringLiteral("Department"), context, parent);
+    registerModal<StaffGroupsFRM>(registry, QStringLiteral("StaffGroupsFRM"), context, parent);
+    registerModal<JobsFRM>(registry, QStringLiteral("JobsFRM"), context, parent);
+    registerModal<PlacesFRM>(registry, QStringLiteral("PlacesFRM"), context, parent);
+    registerModal<EducateList>(registry, QStringLiteral("EducateList"), context, parent);
+    registerModal<Department>(registry, QStringLiteral("Department"), context, parent);
 }

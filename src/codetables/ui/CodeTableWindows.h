@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
-class MainMenuController;
+class WindowRegistry;
 class QWidget;
 
 // Registers the main-menu windows of this part of the program: staff groups, jobs, places, education degrees, organisation details.
-void registerCodeTableWindows(MainMenuController &controller, AppContext context, QWidget *parent);
+void registerCodeTableWindows(WindowRegistry &registry, AppContext context, QWidget *parent);

@@ -1,9 +1,9 @@
 #include "codetables/ui/Department.h"
 
-#include "common/ui/OkExitButtons.h"
-#include "personnel/ui/EnterMovesFocus.h"
-#include "personnel/ui/SelectPic.h"
-#include "shell/WorkingState.h"
+#include "family/ui/OkExitButtons.h"
+#include "family/ui/EnterMovesFocus.h"
+#include "family/ui/SelectPic.h"
+#include "app/WorkingState.h"
 
 #include <QEvent>
 #include <QGridLayout>

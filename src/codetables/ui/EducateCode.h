@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codetables/CodeTableMembers.h"
-#include "common/ui/NewCodeDialog.h"
+#include "family/ui/NewCodeDialog.h"
 
 // Allots the code of a new row of education degrees.
 class EducateCode : public NewCodeDialog

@@ -3,7 +3,7 @@
 #include "codetables/CodeTableMembers.h"
 #include "codetables/ui/EducateCode.h"
 #include "codetables/ui/EducateDtlInfo.h"
-#include "common/ui/CodeListWindowOf.h"
+#include "family/ui/CodeListWindowOf.h"
 
 // The list of education degrees.
 class EducateList : public CodeListWindowOf<EducateCode, EducateDtlInfo>

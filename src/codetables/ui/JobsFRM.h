@@ -3,7 +3,7 @@
 #include "codetables/CodeTableMembers.h"
 #include "codetables/ui/JobCode.h"
 #include "codetables/ui/JobDtlInfo.h"
-#include "common/ui/CodeListWindowOf.h"
+#include "family/ui/CodeListWindowOf.h"
 
 // The list of jobs.
 class JobsFRM : public CodeListWindowOf<JobCode, JobDtlInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codetables/CodeTableMembers.h"
-#include "common/ui/CodeDetailWindow.h"
+#include "family/ui/CodeDetailWindow.h"
 #include "storage/DataLink.h"
 
 // Edits one row of places of service.

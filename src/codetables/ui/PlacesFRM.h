@@ -3,7 +3,7 @@
 #include "codetables/CodeTableMembers.h"
 #include "codetables/ui/PlaceCode.h"
 #include "codetables/ui/PlaceDtlInfo.h"
-#include "common/ui/CodeListWindowOf.h"
+#include "family/ui/CodeListWindowOf.h"
 
 // The list of places of service.
 class PlacesFRM : public CodeListWindowOf<PlaceCode, PlaceDtlInfo>

@@ -3,7 +3,7 @@
 #include "codetables/CodeTableMembers.h"
 #include "codetables/ui/StaffGroupCode.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
-#include "common/ui/CodeListWindowOf.h"
+#include "family/ui/CodeListWindowOf.h"
 
 // The list of staff groups.
 class StaffGroupsFRM : public CodeListWindowOf<StaffGroupCode, StaffGroupDtlInfo>

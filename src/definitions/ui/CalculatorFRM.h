@@ -1,7 +1,7 @@
 #pragma once
 
 #include "definitions/CalculatorMachine.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <QDialog>
 

@@ -3,11 +3,11 @@
 #include "definitions/ui/TableList.h"
 #include "definitions/ui/TitleList.h"
 #include "definitions/ui/VarList.h"
-#include "shell/ui/ModalWindow.h"
+#include "family/ui/ModalWindow.h"
 
-void registerDefinitionWindows(MainMenuController &controller, AppContext context, QWidget *parent)
+void registerDefinitionWindows(WindowRegistry &registry, AppContext context, QWidget *parent)
 {
-    registerModal<TitleList>(controller, QStringLiteral("TitleList"), context, parent);
-    registerModal<VarList>(controller, QStringLiteral("VarList"), context, parent);
-    registerModal<TableList>(controller, QStringLiteral("TableList"), context, parent);
+    registerModal<TitleList>(registry, QStringLiteral("TitleList"), context, parent);
+    registerModal<VarList>(registry, QStringLiteral("VarList"), context, parent);
+    registerModal<TableList>(registry, QStringLiteral("TableList"), context, parent);
 }

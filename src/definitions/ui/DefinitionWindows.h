@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
-class MainMenuController;
+class WindowRegistry;
 class QWidget;
 
 // Registers the main-menu windows of this part of the program: list columns, global variables, lookup tables.
-void registerDefinitionWindows(MainMenuController &controller, AppContext context, QWidget *parent);
+void registerDefinitionWindows(WindowRegistry &registry, AppContext context, QWidget *parent);

@@ -2,7 +2,7 @@
 
 #include "definitions/CalculationTexts.h"
 #include "definitions/ui/Formul_Define.h"
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 
 #include <QComboBox>
 #include <QEvent>

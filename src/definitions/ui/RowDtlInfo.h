@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/CodeDetailWindow.h"
+#include "family/ui/CodeDetailWindow.h"
 #include "definitions/DefinitionMembers.h"
 #include "storage/DataLink.h"
 

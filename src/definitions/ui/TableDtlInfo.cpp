@@ -1,9 +1,9 @@
 #include "definitions/ui/TableDtlInfo.h"
 
-#include "common/ui/CodeFamilyGrid.h"
+#include "family/ui/CodeFamilyGrid.h"
 #include "definitions/DefinitionMembers.h"
 #include "definitions/ui/RowDtlInfo.h"
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <QHBoxLayout>

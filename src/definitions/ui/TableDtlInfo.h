@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/CodeDetailWindow.h"
+#include "family/ui/CodeDetailWindow.h"
 #include "definitions/LookupTableRows.h"
 
 class CodeFamilyGrid;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/NewCodeDialog.h"
+#include "family/ui/NewCodeDialog.h"
 #include "definitions/ColumnKinds.h"
 #include "definitions/ColumnTitleNewCode.h"
 #include "storage/DataLink.h"

@@ -1,13 +1,13 @@
 #include "definitions/ui/TitleList.h"
 
-#include "common/ui/CodeFamilyGrid.h"
+#include "family/ui/CodeFamilyGrid.h"
 #include "definitions/ColumnKinds.h"
 #include "definitions/ui/TitleDecCode.h"
 #include "definitions/ui/TitleDtlInfo.h"
 #include "definitions/ui/TitleIncCode.h"
 #include "definitions/ui/TitleVarCode.h"
-#include "shell/Messages.h"
-#include "shell/WorkingState.h"
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <QGridLayout>

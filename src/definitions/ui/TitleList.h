@@ -2,7 +2,7 @@
 
 #include "definitions/ColumnKind.h"
 #include "definitions/ColumnTitles.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/NewCodeDialog.h"
+#include "family/ui/NewCodeDialog.h"
 #include "definitions/DefinitionMembers.h"
 
 // Allots the code of a new global variable.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/CodeListWindowOf.h"
+#include "family/ui/CodeListWindowOf.h"
 #include "definitions/DefinitionMembers.h"
 #include "definitions/ui/VarCode.h"
 #include "definitions/ui/VarDtlInfo.h"

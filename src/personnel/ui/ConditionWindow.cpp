@@ -1,9 +1,9 @@
 #include "personnel/ui/ConditionWindow.h"
 
-#include "common/ui/OkExitButtons.h"
+#include "family/ui/OkExitButtons.h"
 #include "common/Numbers.h"
 #include "personnel/SearchState.h"
-#include "personnel/ui/EnterMovesFocus.h"
+#include "family/ui/EnterMovesFocus.h"
 
 #include <QComboBox>
 #include <QFormLayout>

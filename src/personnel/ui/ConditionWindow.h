@@ -1,7 +1,7 @@
 #pragma once
 
-#include "personnel/SearchFilter.h"
-#include "shell/AppContext.h"
+#include "storage/SearchFilter.h"
+#include "app/AppContext.h"
 
 #include <QDialog>
 #include <optional>

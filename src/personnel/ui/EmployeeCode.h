@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/NewCodeDialog.h"
+#include "family/ui/NewCodeDialog.h"
 #include "personnel/NewEmployeeCode.h"
 
 // Allots the code of a new employee and creates the employee with its reference-list row.

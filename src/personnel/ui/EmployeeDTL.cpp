@@ -1,10 +1,10 @@
 #include "personnel/ui/EmployeeDTL.h"
 
-#include "common/ui/OkExitButtons.h"
-#include "personnel/ui/EnterMovesFocus.h"
+#include "family/ui/OkExitButtons.h"
+#include "family/ui/EnterMovesFocus.h"
 #include "personnel/ui/OnePic.h"
-#include "personnel/ui/SelectPic.h"
-#include "shell/WorkingState.h"
+#include "family/ui/SelectPic.h"
+#include "app/WorkingState.h"
 
 #include <QComboBox>
 #include <QGridLayout>

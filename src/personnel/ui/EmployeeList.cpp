@@ -1,12 +1,12 @@
 #include "personnel/ui/EmployeeList.h"
 
-#include "common/ui/ListWindowKeys.h"
+#include "family/ui/ListWindowKeys.h"
 #include "personnel/GridHeadings.h"
 #include "personnel/ui/EmployeeCode.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/EmployeeGridModel.h"
 #include "personnel/ui/Search_EMP.h"
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

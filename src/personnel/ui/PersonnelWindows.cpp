@@ -1,9 +1,9 @@
 #include "personnel/ui/PersonnelWindows.h"
 
 #include "personnel/ui/EmployeeList.h"
-#include "shell/ui/ModalWindow.h"
+#include "family/ui/ModalWindow.h"
 
-void registerPersonnelWindows(MainMenuController &controller, AppContext context, QWidget *parent)
+void registerPersonnelWindows(WindowRegistry &registry, AppContext context, QWidget *parent)
 {
-    registerModal<EmployeeList>(controller, QStringLiteral("EmployeeList"), context, parent);
+    registerModal<EmployeeList>(registry, QStringLiteral("EmployeeList"), context, parent);
 }

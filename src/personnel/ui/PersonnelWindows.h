@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 
-class MainMenuController;
+class WindowRegistry;
 class QWidget;
 
 // Registers the main-menu windows of this part of the program: employees, decrees, search windows.
-void registerPersonnelWindows(MainMenuController &controller, AppContext context, QWidget *parent);
+void registerPersonnelWindows(WindowRegistry &registry, AppContext context, QWidget *parent);

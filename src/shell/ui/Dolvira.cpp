@@ -1,6 +1,6 @@
 #include "shell/ui/Dolvira.h"
 
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "shell/ui/Artwork.h"
 #include "shell/ui/PictureButton.h"
 

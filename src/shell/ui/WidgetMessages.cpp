@@ -1,6 +1,6 @@
 #include "shell/ui/WidgetMessages.h"
 
-#include "shell/WorkingState.h"
+#include "app/WorkingState.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/YesNoFrm.h"
 

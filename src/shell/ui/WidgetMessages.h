@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Messages.h"
+#include "app/Messages.h"
 
 class QWidget;
 class WorkingState;

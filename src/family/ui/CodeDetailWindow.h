@@ -1,0 +1,43 @@
+#pragma once
+
+#include "family/CodeFamilyDetail.h"
+#include "family/CodeFamilyMember.h"
+#include "family/CodeFamilyRows.h"
+#include "app/AppContext.h"
+
+#include <QDialog>
+#include <QHash>
+
+class Database;
+class QLineEdit;
+class QVBoxLayout;
+
+// The detail window of the family on one row: the code, the edited boxes, OK and exit.
+// It reports through DetailSaved. Enter moves to the next box.
+class CodeDetailWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    CodeDetailWindow(const CodeFamilyMember &member, Database &db, AppContext context, int64_t key, QWidget *parent = nullptr);
+
+public slots:
+    void reject() override;
+
+protected:
+    // Where a member with more to show adds its widgets, above the buttons.
+    QVBoxLayout *body() const { return m_body; }
+    AppContext &context() { return m_context; }
+    // The row's code as it was when the window opened.
+    int64_t code() const { return m_logic.code(); }
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLineEdit *addBox(const CodeFamilyField &field, class QFormLayout *form);
+    void ok();
+
+    AppContext m_context;
+    CodeFamilyRows m_rows;
+    CodeFamilyDetail m_logic;
+    QHash<QString, QLineEdit *> m_boxes;
+    QVBoxLayout *m_body;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "family/ui/CodeListWindow.h"
+#include "app/WorkingState.h"
+
+// A list window that opens the member's own new-code dialog and detail window classes.
+template <class CodeDialog, class DetailWindow>
+class CodeListWindowOf : public CodeListWindow
+{
+public:
+    using CodeListWindow::CodeListWindow;
+
+protected:
+    std::optional<int64_t> runNewCode() override
+    {
+        CodeDialog dialog(context(), this);
+        dialog.exec();
+        if (!context().state.CodeAccepted)
+            return std::nullopt;
+        return dialog.acceptedKey();
+    }
+
+    bool runDetail(int64_t key) override
+    {
+        DetailWindow window(context(), key, this);
+        window.exec();
+        return context().state.DetailSaved;
+    }
+};

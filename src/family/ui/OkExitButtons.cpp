@@ -1,0 +1,19 @@
+#include "family/ui/OkExitButtons.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+OkExitButtons makeOkExitButtons(QWidget *window, const QString &okCaption)
+{
+    auto *ok = new QPushButton(okCaption, window);
+    ok->setObjectName(QStringLiteral("OkCmd"));
+    ok->setAutoDefault(false);
+    auto *exit = new QPushButton(QStringLiteral("خروج"), window);
+    exit->setObjectName(QStringLiteral("ExitCmd"));
+    exit->setAutoDefault(false);
+    auto *row = new QHBoxLayout;
+    row->addWidget(ok);
+    row->addWidget(exit);
+    row->addStretch();
+    return {ok, exit, row};
+}

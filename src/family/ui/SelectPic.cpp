@@ -1,0 +1,96 @@
+#include "family/ui/SelectPic.h"
+
+#include "family/PictureFile.h"
+#include "app/WorkingState.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+SelectPic::SelectPic(AppContext context, QWidget *parent)
+    : QDialog(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("SelectPic"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("انتصاب تصوير "));
+    m_context.state.SelectedPicturePath.clear();
+
+    m_drives = new QComboBox(this);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->addItems(PictureChooser::drives());
+    m_folders = new QListWidget(this);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_files = new QListWidget(this);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_preview = new QLabel(this);
+    m_preview->setObjectName(QStringLiteral("Image1"));
+    m_preview->setFixedSize(180, 220);
+    m_preview->setFrameShape(QFrame::Box);
+    m_preview->setScaledContents(true);
+    auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
+    ok->setObjectName(QStringLiteral("OkCmd"));
+    ok->setToolTip(QStringLiteral("تاييد"));
+    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
+    exit->setObjectName(QStringLiteral("ExitCmd"));
+    exit->setToolTip(QStringLiteral("خروج"));
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("درايو"), this), 0, 0);
+    grid->addWidget(m_drives, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("فهرست"), this), 2, 0);
+    grid->addWidget(m_folders, 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("پرونده"), this), 0, 1);
+    grid->addWidget(m_files, 1, 1, 3, 1);
+    grid->addWidget(m_preview, 0, 2, 4, 1);
+    grid->addWidget(ok, 4, 1);
+    grid->addWidget(exit, 4, 2);
+
+    connect(m_drives, &QComboBox::activated, this, [this](int index) { showFolder(m_drives->itemText(index)); });
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        showFolder(QDir(m_chooser.folder()).filePath(item->text()));
+    });
+    connect(m_files, &QListWidget::itemClicked, this, &SelectPic::fileClicked);
+    connect(m_files, &QListWidget::currentRowChanged, this, &SelectPic::fileClicked);
+    connect(ok, &QPushButton::clicked, this, &SelectPic::confirm);
+    connect(exit, &QPushButton::clicked, this, &SelectPic::reject);
+    showFolder(m_chooser.folder());
+}
+
+void SelectPic::showFolder(const QString &folder)
+{
+    m_chooser.setFolder(folder);
+    m_folders->clear();
+    if (QDir(m_chooser.folder()).cdUp())
+        m_folders->addItem(QStringLiteral(".."));
+    m_folders->addItems(m_chooser.folders());
+    m_files->blockSignals(true);
+    m_files->clear();
+    m_files->addItems(m_chooser.files());
+    m_files->setCurrentRow(-1);
+    m_files->blockSignals(false);
+    m_preview->clear();
+}
+
+void SelectPic::fileClicked()
+{
+    QListWidgetItem *item = m_files->currentItem();
+    if (!item)
+        return;
+    m_chooser.chooseFile(item->text());
+    m_preview->setPixmap(QPixmap::fromImage(PictureFile::load(m_chooser.result())));
+}
+
+void SelectPic::confirm()
+{
+    m_context.state.SelectedPicturePath = m_chooser.result();
+    accept();
+}
+
+void SelectPic::reject()
+{
+    m_context.state.SelectedPicturePath.clear();
+    QDialog::reject();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "family/PictureChooser.h"
+#include "app/AppContext.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+// Choosing a JPEG picture: drive, folder, file, with a preview. The choice is left in
+// SelectedPicturePath (empty when none).
+class SelectPic : public QDialog
+{
+    Q_OBJECT
+public:
+    SelectPic(AppContext context, QWidget *parent = nullptr);
+
+    void showFolder(const QString &folder);
+    // ExitCmd and Escape: no picture chosen.
+    void reject() override;
+
+private:
+    void fileClicked();
+    void confirm();
+
+    AppContext m_context;
+    PictureChooser m_chooser;
+    QComboBox *m_drives;
+    QListWidget *m_folders;
+    QListWidget *m_files;
+    QLabel *m_preview;
+};
