@@ -4,21 +4,17 @@
 #include "app/WorkingState.h"
 #include "shell/ui/ApplicationLook.h"
 #include "shell/ui/Dolvira.h"
+#include "shell/ui/GuardedApplication.h"
 #include "shell/ui/WidgetMessages.h"
 #include "shell/ui/WindowCatalog.h"
 #include "storage/DataPaths.h"
 
-#include <QApplication>
+#include <exception>
 
-int main(int argc, char *argv[])
+namespace {
+
+int runProgram(WorkingState &state, WidgetMessages &messages)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dolvira"));
-    QApplication::setOrganizationName(QStringLiteral("Dolvira"));
-    ApplicationLook::apply(app);
-
-    WorkingState state;
-    WidgetMessages messages(state);
     Startup startup(state, DataPaths::defaultRoot());
     if (!startup.run()) {
         messages.showMessage(startup.errorText());
@@ -32,7 +28,36 @@ int main(int argc, char *argv[])
     WindowCatalog::registerAll(controller, context, &window);
     window.refreshCommands();
     window.show();
-    const int result = app.exec();
+    const int result = QApplication::exec();
+    messages.setParent(nullptr);
     startup.shutDown();
     return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dolvira"));
+    QApplication::setOrganizationName(QStringLiteral("Dolvira"));
+    ApplicationLook::apply(app);
+
+    WorkingState state;
+    WidgetMessages messages(state);
+    app.setFaultHandler([&messages](const QString &cause) {
+        messages.showMessage(GuardedApplication::faultText(cause));
+        // every open window's loop ends; the run then closes as usual
+        QCoreApplication::exit(GuardedApplication::FaultExitCode);
+    });
+    try {
+        return runProgram(state, messages);
+    } catch (const std::exception &error) {
+        messages.setParent(nullptr);
+        messages.showMessage(GuardedApplication::faultText(QString::fromUtf8(error.what())));
+    } catch (...) {
+        messages.setParent(nullptr);
+        messages.showMessage(GuardedApplication::faultText({}));
+    }
+    return GuardedApplication::FaultExitCode;
 }

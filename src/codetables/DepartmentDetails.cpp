@@ -1,9 +1,9 @@
 #include "codetables/DepartmentDetails.h"
 
+#include "app/WriteBoundary.h"
 #include "family/PictureFile.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
-#include "storage/Transaction.h"
 
 #include <QStringList>
 
@@ -48,10 +48,14 @@ std::array<QString, DepartmentDetails::FieldCount> DepartmentDetails::load()
     return values;
 }
 
-void DepartmentDetails::save(const std::array<QString, FieldCount> &values)
+bool DepartmentDetails::save(const std::array<QString, FieldCount> &values)
+{
+    return WriteBoundary(m_context.messages).run(m_context.data.base(), [&] { writeRow(values); });
+}
+
+void DepartmentDetails::writeRow(const std::array<QString, FieldCount> &values)
 {
     Database &base = m_context.data.base();
-    Transaction transaction(base);
     QStringList assignments;
     for (int i = 0; i < FieldCount; ++i)
         assignments << quoteIdentifier(fieldNames()[size_t(i)]) + QStringLiteral(" = ?") + QString::number(i + 1);
@@ -67,7 +71,6 @@ void DepartmentDetails::save(const std::array<QString, FieldCount> &values)
             insert.bind(i + 1, values[size_t(i)].left(widths()[size_t(i)]));
         insert.run();
     }
-    transaction.commit();
 }
 
 QString DepartmentDetails::logoPath(Logo which) const

@@ -20,8 +20,11 @@ public:
     explicit DepartmentDetails(AppContext context);
 
     std::array<QString, FieldCount> load();
-    // Writes the row in place (adding it when the table has none).
-    void save(const std::array<QString, FieldCount> &values);
+    // The organisation's name, as the main window shows it.
+    QString name() { return load()[0]; }
+    // Writes the row in place (adding it when the table has none). False when the database
+    // refused: the clerk was told and the row is as it was.
+    bool save(const std::array<QString, FieldCount> &values);
 
     QImage logo(Logo which) const;
     // Replaces HEAD.JPG or BACK.JPG with the chosen file at once (whole or not at all) and
@@ -29,6 +32,7 @@ public:
     bool replaceLogo(Logo which, const QString &chosenPath);
 
 private:
+    void writeRow(const std::array<QString, FieldCount> &values);
     QString logoPath(Logo which) const;
 
     AppContext m_context;

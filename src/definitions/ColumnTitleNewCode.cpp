@@ -1,11 +1,9 @@
 #include "definitions/ColumnTitleNewCode.h"
 
-#include "family/SaveFailedText.h"
+#include "app/WriteBoundary.h"
 #include "common/TypedNumber.h"
 #include "app/Messages.h"
 #include "storage/Database.h"
-#include "storage/StorageError.h"
-#include "storage/Transaction.h"
 
 namespace {
 const QString DuplicateText = QStringLiteral("كد عنوان تكراري ميباشد آنرا تصحيح كنيد");
@@ -49,17 +47,14 @@ NewCodeLogic::Outcome ColumnTitleNewCode::accept(const QString &typed)
         m_messages.showMessage(InUseText);
         return Outcome::Refused;
     }
-    try {
-        Transaction transaction(m_base);
+    const bool written = WriteBoundary(m_messages).run(m_base, [&] {
         m_base.prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = '-', Activity = 1 WHERE AutoCode = ?2"))
             .bind(1, code)
             .bind(2, position)
             .run();
-        transaction.commit();
-    } catch (const StorageError &error) {
-        m_messages.showMessage(saveFailedText(error));
+    });
+    if (!written)
         return Outcome::Refused;
-    }
     m_position = position;
     return Outcome::Accepted;
 }

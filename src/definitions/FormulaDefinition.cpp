@@ -1,5 +1,6 @@
 #include "definitions/FormulaDefinition.h"
 
+#include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "definitions/CalculationTexts.h"
 #include "definitions/GroupColumnFile.h"
@@ -7,7 +8,9 @@
 #include "formula/FormulaNames.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
+#include "storage/AttachedFile.h"
 #include "storage/DataLink.h"
+#include "storage/Transaction.h"
 
 namespace {
 
@@ -104,33 +107,51 @@ std::optional<FormulaDefinition::Selection> FormulaDefinition::test(const QStrin
 
 int FormulaDefinition::newFormula()
 {
-    const FormulaList::Formula added = FormulaList::addNew(m_context.data.base());
-    m_list = FormulaList::load(m_context.data.base());
+    Database &base = m_context.data.base();
+    FormulaList::Formula added;
+    if (!WriteBoundary(m_context.messages).run(base, [&] { added = FormulaList::addNew(base); }))
+        return -1;
+    m_list = FormulaList::load(base);
     m_entries << PersianText::trimmedRight(added.Name);
     select(added.Name, int(m_entries.size()) - 1);
     return m_selectedEntry;
 }
 
-void FormulaDefinition::save(const QString &comboText, const QString &text)
+bool FormulaDefinition::save(const QString &comboText, const QString &text)
 {
     if (m_current < 0)
-        return;
+        return false;
     FormulaList::Formula formula = m_list.formulas()[size_t(m_current)];
-    const QString remembered = formula.Name;
+    const QString trimmedRemembered = PersianText::trimmedRight(formula.Name);
     formula.Name = comboText;
     formula.Body = text;
-    FormulaList::save(m_context.data.base(), formula);
+    int entry = -1;
+    for (int i = 0; i < m_entries.size() && entry < 0; ++i)
+        if (m_entries[i].compare(trimmedRemembered, Qt::CaseInsensitive) == 0)
+            entry = i;
+    const int assigned = entry >= 0 ? entry : m_selectedEntry;
+    if (!store(formula, m_fromColumn && assigned >= 0 ? assigned + 1 : 0))
+        return false;
     m_list = FormulaList::load(m_context.data.base());
     m_context.messages.showTimedMessage(CalculationTexts::FormulaSaved());
-
-    const QString trimmedRemembered = PersianText::trimmedRight(remembered);
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].compare(trimmedRemembered, Qt::CaseInsensitive) == 0) {
-            m_entries[i] = comboText;
-            select(comboText, i);
-            break;
-        }
+    if (entry >= 0) {
+        m_entries[entry] = comboText;
+        select(comboText, entry);
     }
-    if (m_fromColumn && m_selectedEntry >= 0)
-        m_target->writeFormul(m_position, m_selectedEntry + 1);
+    return true;
+}
+
+bool FormulaDefinition::store(const FormulaList::Formula &formula, int assignedPlace)
+{
+    Database &base = m_context.data.base();
+    if (assignedPlace <= 0)
+        return WriteBoundary(m_context.messages).run(base, [&] { FormulaList::save(base, formula); });
+    // the formula and the group column that uses it are one commit: the group file is attached
+    return WriteBoundary(m_context.messages).run([&] {
+        const AttachedFile group(base, m_target->path(), QStringLiteral("GroupFile"));
+        Transaction transaction(base);
+        FormulaList::save(base, formula);
+        GroupColumnFile::writeFormul(base, group.alias(), m_position, assignedPlace);
+        transaction.commit();
+    });
 }

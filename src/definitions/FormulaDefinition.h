@@ -45,12 +45,15 @@ public:
     // Tests the text; on failure the part of it to select.
     std::optional<Selection> test(const QString &text);
 
-    // Returns the new formula's combo entry.
+    // Returns the new formula's combo entry; -1 when the database refused it (the clerk was told).
     int newFormula();
     // Saves text under the combo's name; selectedEntry() tells the entry selected afterwards.
-    void save(const QString &comboText, const QString &text);
+    // False when nothing was saved; a refusal of the database was told to the clerk.
+    bool save(const QString &comboText, const QString &text);
 
 private:
+    // Writes the formula and, when assignedPlace is set, the group column's assignment.
+    bool store(const FormulaList::Formula &formula, int assignedPlace);
     int findFormula(const QString &name) const;
 
     AppContext m_context;

@@ -72,9 +72,12 @@ void GroupColumnFile::writeSettings(const GroupColumn &column)
     update.run();
 }
 
-void GroupColumnFile::writeFormul(int position, int formul)
+void GroupColumnFile::writeFormul(Database &db, const QString &schema, int position, int formul)
 {
-    m_db.prepare(QStringLiteral("UPDATE RefTitles SET Formul = ?1 WHERE AutoCode = ?2")).bind(1, formul).bind(2, position).run();
+    db.prepare(QStringLiteral("UPDATE %1.RefTitles SET Formul = ?1 WHERE AutoCode = ?2").arg(quoteIdentifier(schema)))
+        .bind(1, formul)
+        .bind(2, position)
+        .run();
 }
 
 void GroupColumnFile::syncWithBase(Database &base)

@@ -17,7 +17,10 @@ public:
     std::optional<GroupColumn> column(int position);
     // Writes the calculation settings (State, Formul, Table, CompareTable) of one row.
     void writeSettings(const GroupColumn &column);
-    void writeFormul(int position, int formul);
+    // Assigns a formula to one row through a connection to which the file is attached as
+    // schema, so that the assignment commits with that connection's other writes.
+    static void writeFormul(Database &db, const QString &schema, int position, int formul);
+    const QString &path() const { return m_db.path(); }
     // Copies HandyCode, Name and Activity of every active base column into the group's rows;
     // rows of inactive base columns keep what they had.
     void syncWithBase(Database &base);

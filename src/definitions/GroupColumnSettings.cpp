@@ -1,5 +1,6 @@
 #include "definitions/GroupColumnSettings.h"
 
+#include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "definitions/CalculationTexts.h"
 #include "definitions/FormulaList.h"
@@ -259,6 +260,7 @@ void GroupColumnSettings::save(int way, const QString &tableText, QString &codeT
     default:
         break;
     }
-    m_file->writeSettings(changed);
+    if (!WriteBoundary(m_context.messages).run([&] { m_file->writeSettings(changed); }))
+        return;
     *column = changed;
 }

@@ -1,11 +1,10 @@
 #include "definitions/LookupTableRows.h"
 
-#include "family/SaveFailedText.h"
+#include "app/WriteBoundary.h"
 #include "definitions/DefinitionMembers.h"
 #include "app/Messages.h"
 #include "storage/DataPaths.h"
 #include "storage/StorageError.h"
-#include "storage/Transaction.h"
 
 #include <QFileInfo>
 
@@ -35,14 +34,12 @@ LookupTableRows::LookupTableRows(const DataPaths &paths, int code, Messages &mes
 
 std::optional<int64_t> LookupTableRows::addRow()
 {
-    try {
-        Transaction transaction(m_file);
-        const int64_t key = m_rows->append({{QStringLiteral("BaseValue"), 1}, {QStringLiteral("Depend"), 1}});
-        transaction.commit();
-        m_list->reload();
-        return key;
-    } catch (const StorageError &error) {
-        m_messages.showMessage(saveFailedText(error));
+    int64_t key = 0;
+    const bool written = WriteBoundary(m_messages).run(m_file, [&] {
+        key = m_rows->append({{QStringLiteral("BaseValue"), 1}, {QStringLiteral("Depend"), 1}});
+    });
+    if (!written)
         return std::nullopt;
-    }
+    m_list->reload();
+    return key;
 }

@@ -1,13 +1,11 @@
 #include "family/CodeFamilyDetail.h"
 
+#include "app/WriteBoundary.h"
 #include "common/Amount.h"
 #include "family/CodeFamilyRows.h"
 #include "common/PersianText.h"
-#include "family/SaveFailedText.h"
 #include "common/TypedNumber.h"
 #include "app/Messages.h"
-#include "storage/StorageError.h"
-#include "storage/Transaction.h"
 
 namespace {
 
@@ -87,8 +85,7 @@ bool CodeFamilyDetail::save(const Texts &typed)
     if (m_detail.codeEdit)
         values.emplace_back(m_rows.table().code, QVariant::fromValue<qlonglong>(newCode));
 
-    try {
-        Transaction transaction(m_rows.database());
+    const bool saved = WriteBoundary(m_messages).run(m_rows.database(), [&] {
         m_rows.write(m_key, values);
         if (!m_detail.uniqueSuffix.isNull()) {
             // only the first other row with the same name counts, and only one suffix is added
@@ -102,11 +99,9 @@ bool CodeFamilyDetail::save(const Texts &typed)
         if (m_detail.codeEdit && newCode != m_code)
             m_rows.replaceEverywhere(m_detail.codeEdit->referringTable, m_detail.codeEdit->referringField,
                                      QVariant::fromValue<qlonglong>(m_code), QVariant::fromValue<qlonglong>(newCode));
-        transaction.commit();
-    } catch (const StorageError &error) {
-        m_messages.showMessage(saveFailedText(error));
+    });
+    if (!saved)
         return false;
-    }
     m_code = newCode;
     return true;
 }

@@ -1,12 +1,10 @@
 #include "family/CodeFamilyNewCode.h"
 
-#include "family/SaveFailedText.h"
+#include "app/WriteBoundary.h"
 #include "family/NewCodeScreen.h"
 #include "app/Messages.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
-#include "storage/StorageError.h"
-#include "storage/Transaction.h"
 
 #include <QFile>
 
@@ -34,14 +32,10 @@ NewCodeLogic::Outcome CodeFamilyNewCode::accept(const QString &typed)
     CodeFamilyRows::Values values{{m_member.table.code, QVariant::fromValue<qlonglong>(code)},
                                   {rule.nameField, rule.nameWithSignBlank ? u' ' + QString::number(code) : QString::number(code)}};
     values.insert(values.end(), rule.newRowValues.begin(), rule.newRowValues.end());
-    try {
-        Transaction transaction(m_rows.database());
-        m_acceptedKey = m_rows.append(values);
-        transaction.commit();
-    } catch (const StorageError &error) {
+    const bool written = WriteBoundary(m_messages).run(m_rows.database(), [&] { m_acceptedKey = m_rows.append(values); });
+    if (!written) {
         if (rule.file)
             QFile::remove((m_paths.*(rule.file->targetPath))(int(code)));
-        m_messages.showMessage(saveFailedText(error));
         return Outcome::Refused;
     }
     return Outcome::Accepted;

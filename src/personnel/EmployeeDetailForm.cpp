@@ -1,5 +1,6 @@
 #include "personnel/EmployeeDetailForm.h"
 
+#include "app/WriteBoundary.h"
 #include "common/Calendar.h"
 #include "common/Numbers.h"
 #include "personnel/CodeTableNames.h"
@@ -57,17 +58,24 @@ int32_t EmployeeDetailForm::childrenCount(const QString &typed)
     return int32_t(std::clamp<qlonglong>(SearchTerms::roundedNumber(typed), -999, 999));
 }
 
-void EmployeeDetailForm::save(EmployeeRecord edited)
+bool EmployeeDetailForm::save(EmployeeRecord edited)
 {
     Database &base = m_context.data.base();
     edited.HandyCode = m_code;
-    edited.Staff_Code = CodeTableNames::codeOfName(base, QStringLiteral("StaffGroup"), edited.Staff_Name);
-    edited.Job_Code = CodeTableNames::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
-    edited.Place_Code = CodeTableNames::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
-    if (!EmployeeRepository(base).save(edited))
+    bool inReferenceList = false;
+    const bool saved = WriteBoundary(m_context.messages).run([&] {
+        edited.Staff_Code = CodeTableNames::codeOfName(base, QStringLiteral("StaffGroup"), edited.Staff_Name);
+        edited.Job_Code = CodeTableNames::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
+        edited.Place_Code = CodeTableNames::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
+        inReferenceList = EmployeeRepository(base).save(edited);
+    });
+    if (!saved)
+        return false;
+    if (!inReferenceList)
         m_context.messages.showTimedMessage(QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!"));
     m_record = edited;
     m_context.state.DetailSaved = true;
+    return true;
 }
 
 void EmployeeDetailForm::cancel()

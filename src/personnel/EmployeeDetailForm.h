@@ -30,8 +30,9 @@ public:
 
     // Looks up the group, job and place codes from their names, writes the employee and its
     // reference-list identity in one transaction and sets DetailSaved. A missing
-    // reference-list row is reported; the employee is saved all the same.
-    void save(EmployeeRecord edited);
+    // reference-list row is reported; the employee is saved all the same. False when the
+    // database refused the write: the clerk was told and nothing changed.
+    bool save(EmployeeRecord edited);
     // Leaving without saving.
     void cancel();
 

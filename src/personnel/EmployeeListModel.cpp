@@ -1,5 +1,6 @@
 #include "personnel/EmployeeListModel.h"
 
+#include "app/WriteBoundary.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/FamilyNameOrder.h"
 #include "personnel/SearchTerms.h"
@@ -127,7 +128,10 @@ bool EmployeeListModel::deleteSelected()
         return false;
     if (!m_context.messages.askYesNo(DeleteQuestion))
         return false;
-    if (!EmployeeRepository(m_context.data.base()).disable(*code))
+    bool inReferenceList = false;
+    if (!WriteBoundary(m_context.messages).run([&] { inReferenceList = EmployeeRepository(m_context.data.base()).disable(*code); }))
+        return false;
+    if (!inReferenceList)
         m_context.messages.showTimedMessage(NotInReferenceList);
     m_rows.erase(m_rows.begin() + m_current);
     m_current = m_rows.empty() ? -1 : std::min<int>(m_current, int(m_rows.size()) - 1);

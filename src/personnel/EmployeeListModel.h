@@ -43,7 +43,7 @@ public:
     // Re-sorts and keeps the current employee current (after a new employee).
     void resort();
     // Asks, then deletes the selected employee in both tables and removes its row.
-    // True when a row was removed.
+    // True when a row was removed; false also when the database refused (the clerk was told).
     bool deleteSelected();
 
 private:

@@ -1,12 +1,11 @@
 #include "personnel/NewEmployeeCode.h"
 
+#include "app/WriteBoundary.h"
 #include "family/NewCodeScreen.h"
-#include "family/SaveFailedText.h"
 #include "personnel/EmployeeRepository.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
-#include "storage/StorageError.h"
 
 const CodeFamilyMember::NewCode &NewEmployeeCode::rule()
 {
@@ -37,13 +36,11 @@ NewCodeLogic::Outcome NewEmployeeCode::accept(const QString &typed)
         rule(), typed, [&employees](int64_t code) { return employees.codeExists(code); }, m_context.messages);
     if (screened.stop)
         return *screened.stop;
-    try {
-        if (!employees.create(int32_t(screened.code)))
-            return Outcome::Ignored;   // no staff group: the list window does not get this far
-    } catch (const StorageError &error) {
-        m_context.messages.showMessage(saveFailedText(error));
+    bool created = false;
+    if (!WriteBoundary(m_context.messages).run([&] { created = employees.create(int32_t(screened.code)).has_value(); }))
         return Outcome::Refused;
-    }
+    if (!created)
+        return Outcome::Ignored;   // no staff group: the list window does not get this far
     m_code = screened.code;
     m_context.state.CodeAccepted = true;
     return Outcome::Accepted;

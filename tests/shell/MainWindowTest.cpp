@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -222,6 +224,24 @@ private slots:
         }, QStringLiteral("About"));
         about->trigger();
         QVERIFY(seen);
+    }
+
+    // The organisation's name stands under the title and follows a save in Department.
+    void organisationNameFollowsDepartment()
+    {
+        Dolvira window(m_folder->context(), *m_controller);
+        WindowCatalog::registerAll(*m_controller, m_folder->context(), &window);
+        window.refreshCommands();
+        auto *name = window.findChild<QLabel *>(QStringLiteral("OrganisationLb"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("نام مؤسسه"));
+        ModalDriver::onNextModal([](QWidget *department) {
+            department->findChild<QLineEdit *>(QStringLiteral("Name"))->setText(QStringLiteral("شركت پارس"));
+            department->findChild<QPushButton *>(QStringLiteral("OkCmd"))->click();
+        }, QStringLiteral("Department"));
+        window.findChild<QAction *>(QStringLiteral("DepartInfoM"))->trigger();
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(name->text(), QStringLiteral("شركت پارس"));
     }
 };
 

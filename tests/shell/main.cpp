@@ -1,17 +1,21 @@
 #include "shell/ui/ApplicationLook.h"
+#include "shell/ui/GuardedApplication.h"
 
-#include <QApplication>
 #include <QtTest>
 
 int runMainWindowTest(int argc, char **argv);
 int runMessageWindowsTest(int argc, char **argv);
+int runRefusedWritesTest(int argc, char **argv);
+int runFaultNetTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     ApplicationLook::apply(app);
     int failures = 0;
     failures += runMainWindowTest(argc, argv);
     failures += runMessageWindowsTest(argc, argv);
+    failures += runRefusedWritesTest(argc, argv);
+    failures += runFaultNetTest(argc, argv); // last: the net tells one fault per run
     return failures;
 }

@@ -91,7 +91,8 @@ void Department::save()
     std::array<QString, DepartmentDetails::FieldCount> values;
     for (int i = 0; i < DepartmentDetails::FieldCount; ++i)
         values[size_t(i)] = m_fields[size_t(i)]->text();
-    m_details.save(values);
+    if (!m_details.save(values))
+        return; // refused: the window keeps what was typed
     accept();
 }
 

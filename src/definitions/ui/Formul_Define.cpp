@@ -139,6 +139,8 @@ void Formul_Define::test()
 void Formul_Define::newFormula()
 {
     const int entry = m_logic.newFormula();
+    if (entry < 0)
+        return;
     m_filling = true;
     m_combo->addItem(m_logic.entries().last());
     m_combo->setCurrentIndex(entry);
@@ -149,7 +151,8 @@ void Formul_Define::newFormula()
 
 void Formul_Define::save()
 {
-    m_logic.save(m_combo->currentText(), m_text->toPlainText());
+    if (!m_logic.save(m_combo->currentText(), m_text->toPlainText()))
+        return; // the typed text stays
     const int entry = m_logic.selectedEntry();
     m_filling = true;
     if (entry >= 0) {

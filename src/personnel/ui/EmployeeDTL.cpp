@@ -196,8 +196,9 @@ EmployeeRecord EmployeeDTL::editedRecord() const
 
 void EmployeeDTL::save()
 {
-    if (m_form.found())
-        m_form.save(editedRecord());
+    // a refused save keeps the window open with what was typed
+    if (m_form.found() && !m_form.save(editedRecord()))
+        return;
     accept();
 }
 

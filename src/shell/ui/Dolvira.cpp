@@ -1,8 +1,10 @@
 #include "shell/ui/Dolvira.h"
 
+#include "codetables/DepartmentDetails.h"
 #include "app/WorkingState.h"
 #include "shell/ui/Artwork.h"
 #include "shell/ui/PictureButton.h"
+#include "storage/StorageError.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -80,7 +82,7 @@ void Dolvira::buildMenu()
                 connect(action, &QAction::triggered, this, &QWidget::close);
             } else {
                 const QString name = entry.objectName;
-                connect(action, &QAction::triggered, this, [this, name] { m_controller.trigger(name); });
+                connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
             }
             break;
         }
@@ -126,6 +128,16 @@ void Dolvira::buildFace()
     title->setFont(titleFont);
     title->setStyleSheet(QStringLiteral("color: #ffe9a8;"));
 
+    m_organisation = new QLabel(face);
+    m_organisation->setObjectName(QStringLiteral("OrganisationLb"));
+    m_organisation->setAlignment(Qt::AlignCenter);
+    QFont organisationFont = m_organisation->font();
+    organisationFont.setPointSizeF(organisationFont.pointSizeF() * 1.5);
+    organisationFont.setBold(true);
+    m_organisation->setFont(organisationFont);
+    m_organisation->setStyleSheet(QStringLiteral("color: white;"));
+    refreshOrganisationName();
+
     auto *row = new QHBoxLayout;
     row->setSpacing(14);
     row->addStretch();
@@ -150,6 +162,7 @@ void Dolvira::buildFace()
     auto *layout = new QVBoxLayout(face);
     layout->setContentsMargins(30, 40, 30, 50);
     layout->addWidget(title);
+    layout->addWidget(m_organisation);
     layout->addStretch();
     layout->addWidget(m_date);
     layout->addStretch();
@@ -169,7 +182,22 @@ void Dolvira::pictureButtonClicked(int index)
     if (entry.command.isEmpty())
         close();
     else
-        m_controller.trigger(entry.command);
+        runCommand(entry.command);
+}
+
+void Dolvira::runCommand(const QString &command)
+{
+    if (m_controller.trigger(command))
+        refreshOrganisationName();
+}
+
+void Dolvira::refreshOrganisationName()
+{
+    try {
+        m_organisation->setText(DepartmentDetails(m_context).name().trimmed());
+    } catch (const StorageError &) {
+        // only a caption: an unreadable row leaves the name shown before
+    }
 }
 
 void Dolvira::applyHover()

@@ -19,6 +19,8 @@ public:
     const HoverHighlighter &hover() const { return m_hover; }
     // Enables exactly the commands and picture buttons whose windows exist.
     void refreshCommands();
+    // Shows the organisation's name as stored now (after a command, which may have changed it).
+    void refreshOrganisationName();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,6 +29,7 @@ private:
     void buildMenu();
     void buildFace();
     void pictureButtonClicked(int index);
+    void runCommand(const QString &command);
     void applyHover();
 
     AppContext m_context;
@@ -34,4 +37,5 @@ private:
     HoverHighlighter m_hover;
     std::vector<PictureButton *> m_buttons;
     QLabel *m_date = nullptr;
+    QLabel *m_organisation = nullptr;
 };

@@ -1,0 +1,12 @@
+#include <QCoreApplication>
+#include <QtTest>
+
+int runWriteBoundaryTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    failures += runWriteBoundaryTest(argc, argv);
+    return failures;
+}
