@@ -72,6 +72,17 @@ struct Case
     std::function<void(QDialog &)> stillShows = [](QDialog &) {};
 };
 
+// A window where the clerk types into one box and presses OK while table refuses.
+Case typing(std::function<void(TestDataFolder &, Opened &)> open, const QString &table, const QString &box, const QString &typed)
+{
+    Case c;
+    c.open = std::move(open);
+    c.table = table;
+    c.box = box;
+    c.typed = typed;
+    return c;
+}
+
 template <class W>
 std::function<void(TestDataFolder &, Opened &)> opens()
 {
@@ -120,19 +131,10 @@ std::function<void(TestDataFolder &)> hasRow()
 template <class CodeWindow, class DetailWindow>
 void addMember(QMap<QString, Case> &cases, const QString &name, const QString &table)
 {
-    Case save;
+    Case save = typing(opensRow<DetailWindow>(1), table, QStringLiteral("Text1"), QStringLiteral("نام تازه"));
     save.setUp = hasRow<CodeWindow>();
-    save.open = opensRow<DetailWindow>(1);
-    save.table = table;
-    save.box = QStringLiteral("Text1");
-    save.typed = QStringLiteral("نام تازه");
     cases.insert(name + QStringLiteral(" save"), save);
-
-    Case newCode;
-    newCode.open = opens<CodeWindow>();
-    newCode.table = table;
-    newCode.box = QStringLiteral("Text1");
-    newCode.typed = QStringLiteral("7");
+    const Case newCode = typing(opens<CodeWindow>(), table, QStringLiteral("Text1"), QStringLiteral("7"));
     cases.insert(name + QStringLiteral(" new code"), newCode);
 }
 
@@ -170,33 +172,23 @@ const QMap<QString, Case> &cases()
         addMember<VarCode, VarDtlInfo>(c, QStringLiteral("variable"), QStringLiteral("Variables"));
         addMember<TableCode, TableDtlInfo>(c, QStringLiteral("lookup table"), QStringLiteral("TablesName"));
 
-        const auto columnCode = [](std::function<void(TestDataFolder &, Opened &)> open, const char *code) {
-            Case k;
-            k.open = std::move(open);
-            k.table = QStringLiteral("RefTitles");
-            k.box = QStringLiteral("Text1");
-            k.typed = QString::fromLatin1(code);
-            return k;
-        };
-        c.insert(QStringLiteral("variable column new code"), columnCode(opens<TitleVarCode>(), "3"));
-        c.insert(QStringLiteral("earning column new code"), columnCode(opens<TitleIncCode>(), "6"));
-        c.insert(QStringLiteral("deduction column new code"), columnCode(opens<TitleDecCode>(), "101"));
+        const QString titles = QStringLiteral("RefTitles"), text1 = QStringLiteral("Text1");
+        c.insert(QStringLiteral("variable column new code"), typing(opens<TitleVarCode>(), titles, text1, QStringLiteral("3")));
+        c.insert(QStringLiteral("earning column new code"), typing(opens<TitleIncCode>(), titles, text1, QStringLiteral("6")));
+        c.insert(QStringLiteral("deduction column new code"), typing(opens<TitleDecCode>(), titles, text1, QStringLiteral("101")));
 
-        Case title = columnCode(opensRow<TitleDtlInfo>(6), "");
+        Case title = typing(opensRow<TitleDtlInfo>(6), titles, text1, QStringLiteral("مزد"));
         title.setUp = [](TestDataFolder &folder) { CalculationFixture::openColumn(folder, 6, QStringLiteral("pay")); };
-        title.typed = QStringLiteral("مزد");
         c.insert(QStringLiteral("column title save"), title);
 
-        Case lookupRow;
+        Case lookupRow = typing(
+            [](TestDataFolder &folder, Opened &opened) {
+                opened.tableFile = std::make_unique<Database>(folder.paths().tableFile(8));
+                opened.window = std::make_unique<RowDtlInfo>(folder.context(), *opened.tableFile, 1);
+            },
+            QStringLiteral("Body_Table"), text1, QStringLiteral("5"));
         lookupRow.setUp = [](TestDataFolder &folder) { CalculationFixture::addLookupTable(folder, 8, QStringLiteral("t"), {{1, 1}}); };
-        lookupRow.open = [](TestDataFolder &folder, Opened &opened) {
-            opened.tableFile = std::make_unique<Database>(folder.paths().tableFile(8));
-            opened.window = std::make_unique<RowDtlInfo>(folder.context(), *opened.tableFile, 1);
-        };
         lookupRow.file = lookupFile;
-        lookupRow.table = QStringLiteral("Body_Table");
-        lookupRow.box = QStringLiteral("Text1");
-        lookupRow.typed = QStringLiteral("5");
         c.insert(QStringLiteral("lookup row save"), lookupRow);
 
         Case newLookupRow = lookupRow;
@@ -206,48 +198,35 @@ const QMap<QString, Case> &cases()
         c.insert(QStringLiteral("lookup row new"), newLookupRow);
 
         // the employee row is written first; the reference-list row refuses
-        Case employeeCode;
+        const QString refList = QStringLiteral("RefList");
+        Case employeeCode = typing(opens<EmployeeCode>(), refList, text1, QStringLiteral("12"));
         employeeCode.setUp = [](TestDataFolder &folder) {
             PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("گروه"));
         };
-        employeeCode.open = opens<EmployeeCode>();
-        employeeCode.table = QStringLiteral("RefList");
-        employeeCode.box = QStringLiteral("Text1");
-        employeeCode.typed = QStringLiteral("12");
         c.insert(QStringLiteral("employee new code"), employeeCode);
 
-        Case employee;
+        Case employee = typing(
+            [](TestDataFolder &folder, Opened &opened) { opened.window = std::make_unique<EmployeeDTL>(folder.context(), 5); }, refList,
+            QStringLiteral("NameText"), QStringLiteral("حسن"));
         employee.setUp = withGroupAndEmployee;
-        employee.open = [](TestDataFolder &folder, Opened &opened) { opened.window = std::make_unique<EmployeeDTL>(folder.context(), 5); };
-        employee.table = QStringLiteral("RefList");
-        employee.box = QStringLiteral("NameText");
-        employee.typed = QStringLiteral("حسن");
         c.insert(QStringLiteral("employee save"), employee);
 
-        Case removal;
+        Case removal = typing(opens<EmployeeList>(), refList, {}, {});
         removal.setUp = withGroupAndEmployee;
-        removal.open = opens<EmployeeList>();
-        removal.table = QStringLiteral("RefList");
         removal.button = QStringLiteral("DeleteCMD");
         removal.stillShows = [](QDialog &window) { QCOMPARE(child<QAbstractItemView>(window, "MSFG1")->model()->rowCount(), 1); };
         c.insert(QStringLiteral("employee delete"), removal);
 
-        Case department;
-        department.open = opens<Department>();
-        department.table = QStringLiteral("DEPARTMENT");
-        department.box = QStringLiteral("Name");
-        department.typed = QStringLiteral("مؤسسه نو");
-        c.insert(QStringLiteral("organisation details"), department);
+        c.insert(QStringLiteral("organisation details"),
+                 typing(opens<Department>(), QStringLiteral("DEPARTMENT"), QStringLiteral("Name"), QStringLiteral("مؤسسه نو")));
 
-        Case formula;
+        Case formula = typing(
+            [](TestDataFolder &folder, Opened &opened) {
+                folder.state.DetailSaved = false;
+                opened.window = std::make_unique<Formul_Define>(folder.context());
+            },
+            QStringLiteral("Formul_Table"), text1, QStringLiteral("pay*3"));
         formula.setUp = withFormula;
-        formula.open = [](TestDataFolder &folder, Opened &opened) {
-            folder.state.DetailSaved = false;
-            opened.window = std::make_unique<Formul_Define>(folder.context());
-        };
-        formula.table = QStringLiteral("Formul_Table");
-        formula.box = QStringLiteral("Text1");
-        formula.typed = QStringLiteral("pay*3");
         formula.beforeButton = [](QDialog &window) { click(&window, QStringLiteral("Command1")); };
         c.insert(QStringLiteral("formula save"), formula);
 
