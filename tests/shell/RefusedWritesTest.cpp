@@ -1,7 +1,7 @@
 // Every window action that writes, against a database that refuses the write: the window
 // stays with what was typed, the clerk reads the cause, and no file of the data folder changes.
 #include "app/WriteBoundary.h"
-#include "calculation/CalculationFixture.h"
+#include "definitions/CalculationFixture.h"
 #include "codetables/ui/Department.h"
 #include "codetables/ui/EducateCode.h"
 #include "codetables/ui/EducateDtlInfo.h"
