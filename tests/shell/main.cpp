@@ -12,6 +12,8 @@ int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
     ApplicationLook::apply(app);
+    // a window test that lets an exception escape is told, not passed over
+    app.setFaultHandler([](const QString &cause) { qCritical("exception escaped a window: %s", qPrintable(cause)); });
     int failures = 0;
     failures += runMainWindowTest(argc, argv);
     failures += runMessageWindowsTest(argc, argv);
