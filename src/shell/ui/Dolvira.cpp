@@ -40,6 +40,20 @@ private:
     QPixmap m_cache;
 };
 
+// A centred bold line of the face, scale times the usual size.
+QLabel *bannerLabel(const QString &text, const char *name, qreal scale, const char *colour, QWidget *face)
+{
+    auto *label = new QLabel(text, face);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colour)));
+    return label;
+}
+
 } // namespace
 
 Dolvira::Dolvira(AppContext context, MainMenuController &controller, QWidget *parent)
@@ -109,33 +123,10 @@ void Dolvira::buildFace()
     setMouseTracking(true);
     setCentralWidget(face);
 
-    m_date = new QLabel(m_context.state.TodayText, face);
-    m_date->setObjectName(QStringLiteral("DateLb"));
-    m_date->setAlignment(Qt::AlignCenter);
+    m_date = bannerLabel(m_context.state.TodayText, "DateLb", 3.2, "white", face);
     m_date->setLayoutDirection(Qt::LeftToRight); // the date text reads left to right
-    QFont dateFont = m_date->font();
-    dateFont.setPointSizeF(dateFont.pointSizeF() * 3.2);
-    dateFont.setBold(true);
-    m_date->setFont(dateFont);
-    m_date->setStyleSheet(QStringLiteral("color: white;"));
-
-    auto *title = new QLabel(QStringLiteral("سيستم حقوق و دستمزد دلويرا"), face);
-    title->setObjectName(QStringLiteral("TitleLb"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.0);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: #ffe9a8;"));
-
-    m_organisation = new QLabel(face);
-    m_organisation->setObjectName(QStringLiteral("OrganisationLb"));
-    m_organisation->setAlignment(Qt::AlignCenter);
-    QFont organisationFont = m_organisation->font();
-    organisationFont.setPointSizeF(organisationFont.pointSizeF() * 1.5);
-    organisationFont.setBold(true);
-    m_organisation->setFont(organisationFont);
-    m_organisation->setStyleSheet(QStringLiteral("color: white;"));
+    QLabel *title = bannerLabel(QStringLiteral("سيستم حقوق و دستمزد دلويرا"), "TitleLb", 2.0, "#ffe9a8", face);
+    m_organisation = bannerLabel(QString(), "OrganisationLb", 1.5, "white", face);
     refreshOrganisationName();
 
     auto *row = new QHBoxLayout;
