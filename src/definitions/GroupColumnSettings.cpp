@@ -7,6 +7,7 @@
 #include "formula/FormulaNames.h"
 #include "app/Messages.h"
 #include "storage/DataLink.h"
+#include "storage/PersianCollation.h"
 #include "storage/StorageError.h"
 
 #include <cmath>
@@ -37,10 +38,10 @@ GroupColumnSettings::GroupColumnSettings(AppContext context)
     : m_context(context)
 {
     Database &base = context.data.base();
-    Statement groups = base.prepare(QStringLiteral("SELECT Name FROM StaffGroup ORDER BY rowid"));
+    Statement groups = base.prepare(QStringLiteral("SELECT Name FROM StaffGroup ORDER BY Name COLLATE %1, rowid")
+                                        .arg(QLatin1String(PersianCollation::Name)));
     while (groups.step())
         m_groupNames << groups.text(0);
-    m_groupNames.sort();
     Statement tables = base.prepare(QStringLiteral("SELECT HandyCode, Name FROM TablesName ORDER BY rowid"));
     while (tables.step())
         m_tables.push_back({int(tables.int64(0)), tables.text(1)});

@@ -4,6 +4,7 @@
 #include "storage/BaseSchema.h"
 #include "storage/Database.h"
 #include "storage/FoldedText.h"
+#include "storage/PersianCollation.h"
 
 namespace CodeTableNames {
 
@@ -15,15 +16,25 @@ QString tableName(const QString &table)
     return quoteIdentifier(BaseSchema::table(table).name);
 }
 
-} // namespace
-
-QStringList names(Database &base, const QString &table, bool trimmed)
+QStringList namesInOrder(Database &base, const QString &table, const QString &order, bool trimmed)
 {
-    Statement query = base.prepare(QStringLiteral("SELECT Name FROM %1 ORDER BY rowid").arg(tableName(table)));
+    Statement query = base.prepare(QStringLiteral("SELECT Name FROM %1 ORDER BY %2").arg(tableName(table), order));
     QStringList result;
     while (query.step())
         result << (trimmed ? PersianText::trimmedRight(query.text(0)) : query.text(0));
     return result;
+}
+
+} // namespace
+
+QStringList names(Database &base, const QString &table, bool trimmed)
+{
+    return namesInOrder(base, table, QStringLiteral("rowid"), trimmed);
+}
+
+QStringList sortedNames(Database &base, const QString &table, bool trimmed)
+{
+    return namesInOrder(base, table, QStringLiteral("Name COLLATE %1, rowid").arg(QLatin1String(PersianCollation::Name)), trimmed);
 }
 
 std::optional<int32_t> codeAt(Database &base, const QString &table, int position)

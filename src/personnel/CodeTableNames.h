@@ -13,6 +13,8 @@ namespace CodeTableNames {
 
 // Every row's Name in table order; right-trimmed when asked.
 QStringList names(Database &base, const QString &table, bool trimmed = false);
+// Every row's Name in Persian alphabetical order (equal names in table order).
+QStringList sortedNames(Database &base, const QString &table, bool trimmed = false);
 // HandyCode of the row at a 0-based position of table order.
 std::optional<int32_t> codeAt(Database &base, const QString &table, int position);
 // HandyCode of the first row whose Name is the given text (yeh, kaf and case folded, no

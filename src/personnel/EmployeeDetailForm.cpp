@@ -13,16 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QStringList sorted(QStringList names)
-{
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
-
 EmployeeDetailForm::EmployeeDetailForm(AppContext context, int32_t code)
     : m_context(context), m_code(code), m_record(EmployeeRepository(context.data.base()).load(code))
 {
@@ -30,17 +20,17 @@ EmployeeDetailForm::EmployeeDetailForm(AppContext context, int32_t code)
 
 QStringList EmployeeDetailForm::staffGroupNames() const
 {
-    return sorted(CodeTableNames::names(m_context.data.base(), QStringLiteral("StaffGroup")));
+    return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("StaffGroup"));
 }
 
 QStringList EmployeeDetailForm::jobNames() const
 {
-    return sorted(CodeTableNames::names(m_context.data.base(), QStringLiteral("Job")));
+    return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Job"));
 }
 
 QStringList EmployeeDetailForm::placeNames() const
 {
-    return sorted(CodeTableNames::names(m_context.data.base(), QStringLiteral("Place")));
+    return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Place"));
 }
 
 QStringList EmployeeDetailForm::educationNames() const

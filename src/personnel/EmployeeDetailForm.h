@@ -18,9 +18,9 @@ public:
     int32_t code() const { return m_code; }
     const EmployeeRecord &record() const { return *m_record; }
 
-    QStringList staffGroupNames() const;      // sorted
-    QStringList jobNames() const;             // sorted
-    QStringList placeNames() const;           // sorted
+    QStringList staffGroupNames() const;      // Persian alphabetical order
+    QStringList jobNames() const;             // Persian alphabetical order
+    QStringList placeNames() const;           // Persian alphabetical order
     QStringList educationNames() const;       // table order
 
     // The employment date as it is kept: 1380/1/5 becomes 1380/01/05.

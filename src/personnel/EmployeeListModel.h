@@ -28,8 +28,8 @@ public:
     int current() const { return m_current; }
     void setCurrent(int index);
 
-    // The first row from the top at or after the typed text: family name (ignoring case, yeh
-    // and kaf folded) or code (the typed number's leading digits). -1 when there is none.
+    // The first row from the top at or after the typed text: family name (in Persian
+    // alphabetical order) or code (the typed number's leading digits). -1 when there is none.
     int find(const QString &typed) const;
 
     // The selected employee's code; shows "no employee is selected" when there is none.

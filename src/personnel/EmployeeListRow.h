@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PersianSortKey.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,7 +13,7 @@ struct EmployeeListRow
     QString name;         // right-trimmed
     QString jobName;      // right-trimmed
     QString yearsOfService;   // blank when no employment date
-    QString sortKey;      // the family name folded for sorting and searching
+    PersianSortKey sortKey;   // the family name, prepared for sorting and searching
 
     friend bool operator==(const EmployeeListRow &, const EmployeeListRow &) = default;
 };

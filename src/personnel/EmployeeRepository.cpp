@@ -5,7 +5,6 @@
 #include "storage/SearchFilter.h"
 #include "storage/BaseQueries.h"
 #include "storage/Database.h"
-#include "storage/FoldedText.h"
 #include "storage/RefListRow.h"
 #include "storage/Transaction.h"
 
@@ -216,6 +215,6 @@ EmployeeListRow EmployeeRepository::listRow(int32_t code, const QString &family,
     row.jobName = PersianText::trimmedRight(job);
     if (!entryDate.isEmpty() && !todayText.isEmpty())
         row.yearsOfService = QString::number(Calendar::DaysBetween(todayText, entryDate) / 365);
-    row.sortKey = FoldedText::fold(row.familyName);
+    row.sortKey = PersianSortKey(row.familyName);
     return row;
 }

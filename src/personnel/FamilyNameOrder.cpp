@@ -1,6 +1,6 @@
 #include "personnel/FamilyNameOrder.h"
 
-#include "storage/FoldedText.h"
+#include "common/PersianOrder.h"
 
 #include <algorithm>
 
@@ -14,12 +14,9 @@ void sort(std::vector<EmployeeListRow> &rows)
 
 int find(const std::vector<EmployeeListRow> &rows, const QString &typed)
 {
-    // a scan, not a binary search: a new employee stands last until the list is sorted again
-    const QString key = FoldedText::fold(typed);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].sortKey >= key)
-            return int(i);
-    return -1;
+    // from the top, not a binary search: a new or renamed employee stays where it stands until
+    // the list is sorted again
+    return PersianOrder::firstAtOrAfter(rows, typed, [](const EmployeeListRow &row) -> const PersianSortKey & { return row.sortKey; });
 }
 
 } // namespace FamilyNameOrder

@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-// Employees in family-name order, as the employee list and the name picker keep them: letter
-// case ignored, yeh and kaf folded, equal names in table order.
+// Employees in family-name order, as the employee list and the name picker keep them: Persian
+// alphabetical order (PersianOrder), equal names in table order.
 namespace FamilyNameOrder {
 
 void sort(std::vector<EmployeeListRow> &rows);

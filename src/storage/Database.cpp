@@ -1,5 +1,6 @@
 #include "storage/Database.h"
 
+#include "storage/PersianCollation.h"
 #include "storage/StorageError.h"
 
 #include <sqlite3.h>
@@ -29,6 +30,11 @@ Database::Database(const QString &path, Mode mode)
     }
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_timeout(m_db, 2000);
+    if (!PersianCollation::registerOn(m_db)) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        close();
+        throw StorageError(QStringLiteral("cannot open %1: %2").arg(path, message));
+    }
     // The default rollback journal stays: attached files then commit together, atomically.
 }
 

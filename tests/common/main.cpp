@@ -5,6 +5,7 @@ int runCalendarTest(int argc, char **argv);
 int runNumbersTest(int argc, char **argv);
 int runAmountTest(int argc, char **argv);
 int runDosTextTest(int argc, char **argv);
+int runPersianOrderTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     failures += runNumbersTest(argc, argv);
     failures += runAmountTest(argc, argv);
     failures += runDosTextTest(argc, argv);
+    failures += runPersianOrderTest(argc, argv);
     return failures;
 }

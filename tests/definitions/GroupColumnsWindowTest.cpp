@@ -138,6 +138,30 @@ private slots:
         QCOMPARE(saved.CompareTable.value_or(-1), 0.0); // an empty box is saved as 0
     }
 
+    // The groups are listed in Persian alphabetical order, and the one chosen by its place in
+    // that list is the group of that name.
+    void groupsInPersianOrder()
+    {
+        CalculationFixture::addGroup(*m_folder, 5, QStringLiteral("گمرك"));
+        CalculationFixture::addGroup(*m_folder, 6, QStringLiteral("پرستاران"));
+        CalculationFixture::addGroup(*m_folder, 7, QStringLiteral("كاركنان"));
+        CalculationFixture::addGroup(*m_folder, 8, QStringLiteral("بهداري"));
+        GTRDtlInfo window(m_folder->context());
+        window.show();
+        auto *groups = child<QComboBox>(window, "GroupCombo");
+        QStringList names;
+        for (int i = 0; i < groups->count(); ++i)
+            names << groups->itemText(i);
+        QCOMPARE(names, (QStringList{QStringLiteral("بهداري"), QStringLiteral("پرستاران"), QStringLiteral("كاركنان"),
+                                     QStringLiteral("گمرك"), QStringLiteral("staff")}));
+
+        groups->setCurrentIndex(1);
+        groups->activated(1);
+        QCOMPARE(child<QTableWidget>(window, "MSFG1")->item(5, 1)->text(), QStringLiteral("pay"));
+        QCOMPARE(GroupColumnFile(m_folder->paths().groupFile(6)).column(6)->Name, QStringLiteral("pay"));
+        QVERIFY(GroupColumnFile(m_folder->paths().groupFile(5)).column(6)->Name != QStringLiteral("pay"));
+    }
+
     // A group whose file is gone or is not a database is told in a staying message that names
     // the file; the grid stays empty and nothing can be saved.
     void unreadableGroupFileIsTold_data()

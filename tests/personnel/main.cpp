@@ -6,6 +6,7 @@ int runSearchFilterTest(int argc, char **argv);
 int runEmployeeRegisterTest(int argc, char **argv);
 int runEmployeeWindowsTest(int argc, char **argv);
 int runDepartmentTest(int argc, char **argv);
+int runNameOrderTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char **argv)
     failures += runEmployeeRegisterTest(argc, argv);
     failures += runEmployeeWindowsTest(argc, argv);
     failures += runDepartmentTest(argc, argv);
+    failures += runNameOrderTest(argc, argv);
     return failures;
 }

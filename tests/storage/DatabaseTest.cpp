@@ -1,9 +1,11 @@
 #include "storage/BaseQueries.h"
 #include "storage/Database.h"
 #include "storage/StorageError.h"
+#include "storage/PersianCollation.h"
 #include "storage/Transaction.h"
 #include "support/TestDataFolder.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 class DatabaseTest : public QObject
@@ -87,6 +89,30 @@ private slots:
         folder.base().execute(QStringLiteral("INSERT INTO RefList (AutoCode, HandyCode) VALUES (5, 1)"));
         QCOMPARE(BaseQueries::MaxEmployeeAutoCode(folder.base()), 9);
         QCOMPARE(BaseQueries::MaxRefListAutoCode(folder.base()), 5);
+    }
+
+    // Any connection, not only the program's own, orders names as the lists do.
+    void persianCollationOnEveryConnection()
+    {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("names.db")), Database::Mode::Create);
+        db.execute(QStringLiteral("CREATE TABLE People (Name TEXT)"));
+        for (const char *name : {"يزدي", "Adams", "پارسا", "بهرامي", "گودرزي", "كاظمي", "ژاله", "زارع", "چمران", "جعفري"})
+            db.prepare(QStringLiteral("INSERT INTO People VALUES (?1)")).bind(1, QString::fromUtf8(name)).run();
+        const QString collation = QString::fromLatin1(PersianCollation::Name);
+        Statement ordered = db.prepare(QStringLiteral("SELECT Name FROM People ORDER BY Name COLLATE %1").arg(collation));
+        QStringList names;
+        while (ordered.step())
+            names << ordered.text(0);
+        QCOMPARE(names, (QStringList{QStringLiteral("بهرامي"), QStringLiteral("پارسا"), QStringLiteral("جعفري"), QStringLiteral("چمران"),
+                                     QStringLiteral("زارع"), QStringLiteral("ژاله"), QStringLiteral("كاظمي"), QStringLiteral("گودرزي"),
+                                     QStringLiteral("يزدي"), QStringLiteral("Adams")}));
+
+        // the Persian keyboard's yeh and kaf match the stored Arabic ones
+        Statement same = db.prepare(QStringLiteral("SELECT COUNT(*) FROM People WHERE Name = ?1 COLLATE %1").arg(collation));
+        same.bind(1, QStringLiteral("کاظمی"));
+        QVERIFY(same.step());
+        QCOMPARE(same.int64(0), int64_t(1));
     }
 
     void errorsCarryTheirCause()

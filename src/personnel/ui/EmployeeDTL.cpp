@@ -66,17 +66,17 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
         if (row.maxLength > 0) {
             control = addText(name, row.maxLength);
         } else if (name == QLatin1String("GroupCombo")) {
-            control = addCombo(name, m_form.staffGroupNames(), true);
+            control = addCombo(name, m_form.staffGroupNames());
         } else if (name == QLatin1String("JobCombo")) {
-            control = addCombo(name, m_form.jobNames(), true);
+            control = addCombo(name, m_form.jobNames());
         } else if (name == QLatin1String("PlaceCombo")) {
-            control = addCombo(name, m_form.placeNames(), true);
+            control = addCombo(name, m_form.placeNames());
         } else if (name == QLatin1String("EducateCombo")) {
-            control = addCombo(name, m_form.educationNames(), false);
+            control = addCombo(name, m_form.educationNames());
         } else if (name == QLatin1String("SexCombo")) {
-            control = addCombo(name, {QStringLiteral("زن"), QStringLiteral("مرد")}, false);
+            control = addCombo(name, {QStringLiteral("زن"), QStringLiteral("مرد")});
         } else {
-            control = addCombo(name, {QStringLiteral("متاهل"), QStringLiteral("مجرد")}, false);
+            control = addCombo(name, {QStringLiteral("متاهل"), QStringLiteral("مجرد")});
         }
         const int column = (index / perColumn) * 2;
         grid->addWidget(new QLabel(QString::fromUtf8(row.label), this), index % perColumn, column);
@@ -126,16 +126,13 @@ QLineEdit *EmployeeDTL::addText(const QString &objectName, int maxLength)
     return edit;
 }
 
-QComboBox *EmployeeDTL::addCombo(const QString &objectName, const QStringList &items, bool sorted)
+QComboBox *EmployeeDTL::addCombo(const QString &objectName, const QStringList &items)
 {
     auto *combo = new QComboBox(this);
     combo->setObjectName(objectName);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    QStringList list = items;
-    if (sorted)
-        list.sort(Qt::CaseInsensitive);
-    combo->addItems(list);
+    combo->addItems(items);   // already in the order the form gives
     m_combos.insert(objectName, combo);
     return combo;
 }

@@ -26,7 +26,7 @@ protected:
 
 private:
     QLineEdit *addText(const QString &objectName, int maxLength);
-    QComboBox *addCombo(const QString &objectName, const QStringList &items, bool sorted);
+    QComboBox *addCombo(const QString &objectName, const QStringList &items);
     void showRecord(const EmployeeRecord &record);
     EmployeeRecord editedRecord() const;
     void save();

@@ -7,17 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-QStringList sortedNames(Database &base, const char *table)
-{
-    QStringList names = CodeTableNames::names(base, QString::fromLatin1(table), true);
-    names.sort(Qt::CaseInsensitive);
-    return names;
-}
-
-} // namespace
-
 Search_PRN::Search_PRN(AppContext context, QWidget *parent)
     : ConditionWindow(context, QStringLiteral("Search_PRN"), QStringLiteral("انتخاب مجموعة كارمندان"), parent)
 {
@@ -26,9 +15,9 @@ Search_PRN::Search_PRN(AppContext context, QWidget *parent)
     m_texts[1] = addText(QStringLiteral("DataTxt(1)"), QStringLiteral("نام خانوادگي:"));
     m_texts[2] = addText(QStringLiteral("DataTxt(2)"), QStringLiteral("حداقل كد كارمندي:"), 8, true);
     m_texts[3] = addText(QStringLiteral("DataTxt(3)"), QStringLiteral("حد اكثر كد كارمندي:"), 8, true);
-    m_group = addCombo(QStringLiteral("GroupCombo"), QStringLiteral("گروه :"), sortedNames(base, "StaffGroup"));
+    m_group = addCombo(QStringLiteral("GroupCombo"), QStringLiteral("گروه :"), CodeTableNames::sortedNames(base, QStringLiteral("StaffGroup"), true));
     m_job = addCombo(QStringLiteral("JobCombo"), QStringLiteral("سمت شغلي:"), CodeTableNames::names(base, QStringLiteral("Job"), true));
-    m_place = addCombo(QStringLiteral("PlaceCombo"), QStringLiteral("محل اشتغال:"), sortedNames(base, "Place"));
+    m_place = addCombo(QStringLiteral("PlaceCombo"), QStringLiteral("محل اشتغال:"), CodeTableNames::sortedNames(base, QStringLiteral("Place"), true));
     m_education = addCombo(QStringLiteral("EducateCombo"), QStringLiteral("مدرك تحصيلي:"),
                            CodeTableNames::names(base, QStringLiteral("EducationDegree"), true));
     m_sex = addCombo(QStringLiteral("SexCombo"), QStringLiteral("جنسيت:"), {QStringLiteral("زن"), QStringLiteral("مرد")});
