@@ -8,6 +8,8 @@
 #include "storage/RefListRow.h"
 #include "storage/Transaction.h"
 
+#include <QHash>
+
 namespace {
 
 const QString Fields = QStringLiteral(
@@ -199,14 +201,19 @@ std::vector<EmployeeListRow> EmployeeRepository::rows(const QString &where, cons
     Statement query = m_base.prepare(sql + QStringLiteral(" ORDER BY rowid"));
     condition.bindTo(query);
     std::vector<EmployeeListRow> result;
-    while (query.step())
-        result.push_back(listRow(int32_t(query.int64(0)), query.text(1), query.text(2), query.text(3),
-                                 query.text(4), todayText));
+    // Family names repeat across an organisation: the collator prepares each one once.
+    QHash<QString, PersianSortKey> keys;
+    while (query.step()) {
+        EmployeeListRow row = listRow(int32_t(query.int64(0)), query.text(1), query.text(2), query.text(3),
+                                      query.text(4), todayText, &keys);
+        result.push_back(std::move(row));
+    }
     return result;
 }
 
 EmployeeListRow EmployeeRepository::listRow(int32_t code, const QString &family, const QString &name, const QString &job,
-                                            const QString &entryDate, const QString &todayText)
+                                            const QString &entryDate, const QString &todayText,
+                                            QHash<QString, PersianSortKey> *keys)
 {
     EmployeeListRow row;
     row.code = code;
@@ -215,6 +222,13 @@ EmployeeListRow EmployeeRepository::listRow(int32_t code, const QString &family,
     row.jobName = PersianText::trimmedRight(job);
     if (!entryDate.isEmpty() && !todayText.isEmpty())
         row.yearsOfService = QString::number(Calendar::DaysBetween(todayText, entryDate) / 365);
-    row.sortKey = PersianSortKey(row.familyName);
+    if (!keys) {
+        row.sortKey = PersianSortKey(row.familyName);
+        return row;
+    }
+    auto known = keys->constFind(row.familyName);
+    if (known == keys->constEnd())
+        known = keys->insert(row.familyName, PersianSortKey(row.familyName));
+    row.sortKey = *known;
     return row;
 }

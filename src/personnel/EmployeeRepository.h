@@ -3,6 +3,7 @@
 #include "personnel/EmployeeListRow.h"
 #include "personnel/EmployeeRecord.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,7 +41,8 @@ public:
     std::vector<EmployeeListRow> everyone();
 
     static EmployeeListRow listRow(int32_t code, const QString &family, const QString &name, const QString &job,
-                                   const QString &entryDate, const QString &todayText);
+                                   const QString &entryDate, const QString &todayText,
+                                   QHash<QString, PersianSortKey> *keys = nullptr);
 
 private:
     std::vector<EmployeeListRow> rows(const QString &where, const SearchFilter *filter, const QString &todayText);
