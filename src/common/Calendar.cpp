@@ -1,6 +1,7 @@
 #include "common/Calendar.h"
 
-#include <QCalendar>
+#include "common/SolarHijriCalendar.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -50,8 +51,7 @@ QString trimmedRight(const QString &text)
 
 SolarDate SolarFromGregorian(const QDate &gregorian)
 {
-    const QCalendar::YearMonthDay parts = QCalendar(QCalendar::System::Jalali).partsFromDate(gregorian);
-    return {int16_t(parts.year), int16_t(parts.month), int16_t(parts.day)};
+    return SolarHijriCalendar::fromGregorian(gregorian);
 }
 
 SolarDate ComputeToday(const QDate &gregorian)

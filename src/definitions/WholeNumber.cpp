@@ -14,7 +14,7 @@ int32_t checked(std::optional<int64_t> whole, AppContext &context)
     if (whole && *whole >= std::numeric_limits<int32_t>::min() && *whole <= std::numeric_limits<int32_t>::max())
         return int32_t(*whole);
     if (context.evaluator)
-        context.evaluator->ReportEvaluatorError(33, QString(), context.messages);
+        context.evaluator->ReportEvaluatorError(EvaluatorError::Overflow, QString(), context.messages);
     return 0;
 }
 

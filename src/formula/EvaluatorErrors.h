@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/EvaluatorError.h"
+
 #include <QHash>
 #include <QString>
 

@@ -92,7 +92,7 @@ void FormulaMachine::run(const QString &text, Mode mode, const FormulaNames &nam
         const int cls = classAt(m_position);
         const int next = m_tables.next(cls, m_state);
         if (next == ScannerTables::ErrorState) {
-            fail(13);
+            fail(EvaluatorError::UnexpectedCharacter);
             break;
         }
         perform(m_tables.action(cls, m_state), m_position <= length ? m_text[m_position - 1] : QChar());
@@ -100,7 +100,7 @@ void FormulaMachine::run(const QString &text, Mode mode, const FormulaNames &nam
         m_state = next;
         // Tables that keep reading past the end would never stop.
         if (m_position > length + 2 && m_state != ScannerTables::EndState && !m_error)
-            fail(13);
+            fail(EvaluatorError::UnexpectedCharacter);
     }
 }
 
@@ -158,7 +158,7 @@ bool FormulaMachine::endWithOpenParenthesis()
     if (m_error)
         return true;
     if (m_open > 0) {
-        fail(31);
+        fail(EvaluatorError::OpenAtEnd);
         return true;
     }
     return false;
@@ -170,7 +170,7 @@ void FormulaMachine::openParenthesis()
         return;
     // The marks hold 200 levels; a deeper nesting is refused like too many operators.
     if (m_open == MaxOpenParentheses) {
-        fail(29);
+        fail(EvaluatorError::TooManyOperators);
         return;
     }
     ++m_open;
@@ -184,7 +184,7 @@ void FormulaMachine::closeParenthesis()
         return;
     if (--m_open < 0) {
         m_open = 0;
-        fail(24);
+        fail(EvaluatorError::UnmatchedClose);
         return;
     }
     const int dropped = m_open + 1;
@@ -195,7 +195,7 @@ void FormulaMachine::closeParenthesis()
         if (m_error)
             return;
         if (m_valueCount < valueMark) {
-            fail(25);
+            fail(EvaluatorError::MissingOperand);
             return;
         }
     }
@@ -208,11 +208,11 @@ void FormulaMachine::appendNumber(QChar c)
     if (m_error)
         return;
     if (c == u'.' && m_point) {
-        fail(26);
+        fail(EvaluatorError::SecondPoint);
         return;
     }
     if (m_numberLength == NumberCapacity) {
-        fail(27);
+        fail(EvaluatorError::NumberTooLong);
         return;
     }
     m_number[size_t(m_numberLength++)] = char(c.unicode());
@@ -225,7 +225,7 @@ void FormulaMachine::appendName(QChar c)
     if (m_error)
         return;
     if (m_nameLength == NameCapacity) {
-        fail(28);
+        fail(EvaluatorError::NameTooLong);
         return;
     }
     m_name[size_t(m_nameLength++)] = c;
@@ -247,7 +247,8 @@ void FormulaMachine::resolveName()
     const QString name = PersianText::trimmedRight(QString(m_name.data(), m_nameLength));
     const FormulaNames::Meaning *meaning = m_names->find(name);
     if (!meaning) {
-        fail(32, QStringLiteral("متغير (") + name + QStringLiteral(")") + QChar(13));
+        // the name on its own line above the error's text
+        fail(EvaluatorError::UnknownName, QStringLiteral("متغير (") + name + QStringLiteral(")\n"));
         return;
     }
     if (meaning->kind == FormulaNames::Meaning::Kind::Variable)
@@ -264,7 +265,7 @@ void FormulaMachine::pushValue(int64_t ticks, int column)
     if (m_error)
         return;
     if (m_valueCount == MaxValues) {
-        fail(30);
+        fail(EvaluatorError::TooManyValues);
         return;
     }
     m_values[size_t(m_valueCount++)] = ticks;
@@ -282,7 +283,7 @@ void FormulaMachine::pushOperator(QChar c)
         return;
     const int index = OperatorTable::indexOf(c);
     if (index == 0) {
-        fail(23);
+        fail(EvaluatorError::UnknownOperator);
         return;
     }
     const int floor = m_open > 0 ? m_operatorMarks[m_open] : 0;
@@ -293,7 +294,7 @@ void FormulaMachine::pushOperator(QChar c)
     }
     m_operators[size_t(m_operatorCount++)] = int8_t(index);
     if (m_operatorCount == MaxOperators)
-        fail(29);
+        fail(EvaluatorError::TooManyOperators);
 }
 
 void FormulaMachine::applyTop()
@@ -304,7 +305,7 @@ void FormulaMachine::applyTop()
     if (m_mode == Mode::Check)
         return; // popped, not computed
     if (m_valueCount < 2) {
-        fail(25);
+        fail(EvaluatorError::MissingOperand);
         return;
     }
     if (m_mode == Mode::Record) {

@@ -41,7 +41,7 @@ bool FormulaProgram::reserveValue()
     if (!recording())
         return false;
     if (m_depth == MaxValues) {
-        fail(30, QString());
+        fail(EvaluatorError::TooManyValues, QString());
         return false;
     }
     ++m_depth;
@@ -73,11 +73,11 @@ void FormulaProgram::apply(int operatorIndex)
     if (!recording())
         return;
     if (operatorIndex < 1 || operatorIndex > OperatorTable::Count) {
-        fail(23, QString());
+        fail(EvaluatorError::UnknownOperator, QString());
         return;
     }
     if (m_depth < 2) {
-        fail(25, QString());
+        fail(EvaluatorError::MissingOperand, QString());
         return;
     }
     --m_depth;

@@ -58,7 +58,7 @@ int wideProduct(int64_t a, int64_t b, int64_t divisor, int64_t &result)
 {
     const __int128 wide = divideHalfEven(__int128(a) * b, divisor);
     if (wide > std::numeric_limits<int64_t>::max() || wide < std::numeric_limits<int64_t>::min())
-        return Overflow;
+        return EvaluatorError::Overflow;
     result = int64_t(wide);
     return 0;
 }
@@ -66,18 +66,19 @@ int wideProduct(int64_t a, int64_t b, int64_t divisor, int64_t &result)
 int power(int64_t a, int64_t b, int64_t &result)
 {
     if (a == 0 && b == 0)
-        return 21;
+        return EvaluatorError::ZeroToTheZero;
     const double base = double(a) / double(Amount::Scale);
     const double exponent = double(b) / double(Amount::Scale);
-    if (base < 0) {
-        // A negative base is allowed only for an exponent whose reciprocal rounds to an odd number.
+    if (base < 0 && b != 0) {
+        // A negative base is allowed only for an exponent whose reciprocal rounds to an odd number
+        // (any number to the power 0 is 1).
         const double reciprocal = std::nearbyint(1.0 / exponent);
         if (!std::isfinite(reciprocal) || std::fmod(reciprocal, 2.0) == 0.0)
-            return 22;
+            return EvaluatorError::NegativeBase;
         if (exponent != std::trunc(exponent))
-            return toTicks(-std::pow(-base, exponent), result) ? 0 : Overflow; // the odd root keeps the sign
+            return toTicks(-std::pow(-base, exponent), result) ? 0 : EvaluatorError::Overflow; // the odd root keeps the sign
     }
-    return toTicks(std::pow(base, exponent), result) ? 0 : Overflow;
+    return toTicks(std::pow(base, exponent), result) ? 0 : EvaluatorError::Overflow;
 }
 
 } // namespace OperatorTable

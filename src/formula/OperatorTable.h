@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Amount.h"
+#include "formula/EvaluatorError.h"
 
 #include <QChar>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace OperatorTable {
 
 constexpr int Count = 6;
-constexpr int Overflow = 33;
-
 // 1..6, or 0 when the character is not an operator.
 int indexOf(QChar symbol);
 QChar symbol(int index);
@@ -50,20 +49,19 @@ inline int quotientBy(int64_t a, double divisor, int64_t &result)
         result = int64_t((scaled + shift) - shift);
         return 0;
     }
-    return toTicks(double(a) / divisor, result) ? 0 : Overflow;
+    return toTicks(double(a) / divisor, result) ? 0 : EvaluatorError::Overflow;
 }
 
 // a ÷ b in double precision, rounded to ticks, halves to even.
 inline int quotient(int64_t a, int64_t b, int64_t &result)
 {
     if (b == 0)
-        return 20;
+        return EvaluatorError::DivisionByZero;
     return quotientBy(a, double(b), result);
 }
 
-// Applies operator index to a and b (in ticks). Returns 0 and sets result, or the error
-// code: 20 division by zero, 21 zero to the power zero, 22 negative base, 23 no such
-// operator, 33 the result does not fit a currency value.
+// Applies operator index to a and b (in ticks). Returns 0 and sets result, or the
+// evaluator's error code.
 inline int apply(int index, int64_t a, int64_t b, int64_t &result)
 {
     // result is written only on success: after an error the operand keeps its value
@@ -71,12 +69,12 @@ inline int apply(int index, int64_t a, int64_t b, int64_t &result)
     switch (index) {
     case 1:
         if (__builtin_add_overflow(a, b, &exact))
-            return Overflow;
+            return EvaluatorError::Overflow;
         result = exact;
         return 0;
     case 2:
         if (__builtin_sub_overflow(a, b, &exact))
-            return Overflow;
+            return EvaluatorError::Overflow;
         result = exact;
         return 0;
     case 3:
@@ -88,7 +86,7 @@ inline int apply(int index, int64_t a, int64_t b, int64_t &result)
     case 6:
         return scaledProduct<Amount::Scale * 100>(a, b, result); // a percent of b
     default:
-        return 23;
+        return EvaluatorError::UnknownOperator;
     }
 }
 

@@ -16,16 +16,12 @@ namespace AtomicFile {
 
 namespace {
 
-bool writeWith(const QString &target, QString *error, const std::function<bool(QFile &)> &fill)
+// A temporary file beside the target, completed by fill, then renamed over the target.
+bool replaceWith(const QString &target, QString *error, const std::function<bool(QTemporaryFile &)> &fill)
 {
     const QFileInfo info(target);
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        if (error)
-            *error = temp.errorString();
-        return false;
-    }
-    if (!fill(temp) || !temp.flush() || ::fsync(temp.handle()) != 0) {
+    if (!temp.open() || !fill(temp)) {
         if (error)
             *error = temp.errorString();
         return false;
@@ -39,6 +35,13 @@ bool writeWith(const QString &target, QString *error, const std::function<bool(Q
     temp.setAutoRemove(false);
     syncDirectory(info.absolutePath());
     return true;
+}
+
+bool writeWith(const QString &target, QString *error, const std::function<bool(QFile &)> &fill)
+{
+    return replaceWith(target, error, [&fill](QTemporaryFile &temp) {
+        return fill(temp) && temp.flush() && ::fsync(temp.handle()) == 0;
+    });
 }
 
 } // namespace
@@ -63,6 +66,15 @@ bool copy(const QString &source, const QString &target, QString *error)
 bool write(const QString &target, const QByteArray &content, QString *error)
 {
     return writeWith(target, error, [&content](QFile &out) { return out.write(content) == content.size(); });
+}
+
+bool replace(const QString &target, const std::function<void(const QString &path)> &make, QString *error)
+{
+    return replaceWith(target, error, [&make](QTemporaryFile &temp) {
+        temp.close(); // the file stays until temp is destroyed
+        make(temp.fileName());
+        return true;
+    });
 }
 
 void syncDirectory(const QString &dir)

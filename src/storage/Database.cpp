@@ -1,5 +1,6 @@
 #include "storage/Database.h"
 
+#include "storage/AtomicFile.h"
 #include "storage/PersianCollation.h"
 #include "storage/StorageError.h"
 
@@ -118,12 +119,18 @@ QStringList Database::fieldNames(const QString &table, const QString &schema)
 
 void Database::backupTo(const QString &targetPath)
 {
-    Database target(targetPath, Mode::Create);
-    sqlite3_backup *backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
-    if (!backup)
-        throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(target.m_db))));
-    const int rc = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE)
-        throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))), rc);
+    // Written beside the target and renamed over it, so a failed backup never leaves half a file there.
+    QString error;
+    const bool replaced = AtomicFile::replace(targetPath, [this](const QString &path) {
+        Database target(path, Mode::ReadWrite);
+        sqlite3_backup *backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
+        if (!backup)
+            throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(target.m_db))));
+        const int rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))), rc);
+    }, &error);
+    if (!replaced)
+        throw StorageError(QStringLiteral("backup failed: %1").arg(error));
 }

@@ -29,6 +29,9 @@ public:
     Statement &bind(int index, Amount value) { return bind(index, value.ticks()); }
     Statement &bind(int index, bool value) { return bind(index, int64_t(value ? 1 : 0)); }
     Statement &bind(int index, const QVariant &value);
+    // A pointer (a string literal above all) would otherwise quietly bind as the bool 1.
+    template<typename T>
+    Statement &bind(int index, T *value) = delete;
     Statement &bindNull(int index);
     int parameterCount() const;
 

@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     failures += runCodeFamilyRefusalsTest(argc, argv);
     failures += runStaffGroupsTest(argc, argv);
     failures += runJobsTest(argc, argv);
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

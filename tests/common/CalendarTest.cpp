@@ -20,6 +20,10 @@ private slots:
         QTest::newRow("1 Mar 2024") << QDate(2024, 3, 1) << " 1402/12/11";
         QTest::newRow("20 Mar 2025 leap 1403 ends on 30") << QDate(2025, 3, 20) << " 1403/12/30";
         QTest::newRow("20 Mar 2029 new year") << QDate(2029, 3, 20) << " 1408/01/01";
+        QTest::newRow("20 Mar 2058 leap 1436 ends on 30") << QDate(2058, 3, 20) << " 1436/12/30";
+        QTest::newRow("21 Mar 2058 new year") << QDate(2058, 3, 21) << " 1437/01/01";
+        QTest::newRow("20 Mar 2091 leap 1469 ends on 30") << QDate(2091, 3, 20) << " 1469/12/30";
+        QTest::newRow("20 Mar 2124 leap 1502 ends on 30") << QDate(2124, 3, 20) << " 1502/12/30";
         QTest::newRow("first of Mehr") << QDate(2022, 9, 23) << " 1401/07/01";
         QTest::newRow("31 Shahrivar") << QDate(2022, 9, 22) << " 1401/06/31";
     }

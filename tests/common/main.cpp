@@ -6,6 +6,7 @@ int runNumbersTest(int argc, char **argv);
 int runAmountTest(int argc, char **argv);
 int runDosTextTest(int argc, char **argv);
 int runPersianOrderTest(int argc, char **argv);
+int runSolarHijriCalendarTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char **argv)
     failures += runAmountTest(argc, argv);
     failures += runDosTextTest(argc, argv);
     failures += runPersianOrderTest(argc, argv);
-    return failures;
+    failures += runSolarHijriCalendarTest(argc, argv);
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

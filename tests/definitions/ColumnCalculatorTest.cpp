@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("below the limit") << "50" << std::optional<double>(100) << 100 << 0;
         QTest::newRow("limit rounded") << "50" << std::optional<double>(100.5) << 100 << 0;
         QTest::newRow("columns and variables") << "pay*days/30+bonus  " << std::optional<double>(0) << 1000500 << 0;
-        QTest::newRow("evaluator error keeps its cell") << "pay/0" << std::optional<double>(0) << 3000000 << 20;
+        QTest::newRow("evaluator error keeps its cell") << "pay/0" << std::optional<double>(0) << 3000000 << int(EvaluatorError::DivisionByZero);
         QTest::newRow("beyond 32 bits") << "3000000000" << std::optional<double>(0) << 0 << 33;
     }
 

@@ -49,7 +49,7 @@ private slots:
         testCmd->click();
         QVERIFY(!ok->isEnabled());
         QCOMPARE(text->textCursor().selectedText(), QStringLiteral("abc"));
-        QVERIFY(folder.messages.last().endsWith(folder.context().evaluator->errors().body(32)));
+        QVERIFY(folder.messages.last().endsWith(folder.context().evaluator->errors().body(EvaluatorError::UnknownName)));
 
         // a list entry is added at the end without a separator
         child<QListWidget>(window, "List1")->itemDoubleClicked(child<QListWidget>(window, "List1")->item(0));

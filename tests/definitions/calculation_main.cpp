@@ -14,5 +14,5 @@ int main(int argc, char **argv)
     failures += runCalculatorTest(argc, argv);
     failures += runFormulaWindowTest(argc, argv);
     failures += runGroupColumnsWindowTest(argc, argv);
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

@@ -71,25 +71,27 @@ private slots:
         QTest::addColumn<int>("error");
 
         QTest::newRow("constants folded in a chain") << "1+2+3*4" << "15" << 0;
-        QTest::newRow("folded, then division by zero") << "2*3/0" << "6" << 20;
-        QTest::newRow("constant division by zero") << "7/zero" << "7" << 20;
-        QTest::newRow("zero to the zero among constants") << "zero^zero" << "0" << 21;
-        QTest::newRow("constant product overflow") << "huge*2" << "922337203685477.5807" << 33;
+        QTest::newRow("folded, then division by zero") << "2*3/0" << "6" << int(EvaluatorError::DivisionByZero);
+        QTest::newRow("constant division by zero") << "7/zero" << "7" << int(EvaluatorError::DivisionByZero);
+        QTest::newRow("zero to the zero among constants") << "zero^zero" << "0" << int(EvaluatorError::ZeroToTheZero);
+        QTest::newRow("constant product overflow") << "huge*2" << "922337203685477.5807" << int(EvaluatorError::Overflow);
         QTest::newRow("fraction times constant") << "rate*1.5" << "11.25" << 0;
         QTest::newRow("whole constant factor") << "cents*7" << "8.6415" << 0;
-        QTest::newRow("whole factor overflow") << "low*2" << "-922337203685477.5808" << 33;
-        QTest::newRow("whole factor, negative") << "salary*-1" << "3000000" << 13;
+        QTest::newRow("whole factor overflow") << "low*2" << "-922337203685477.5808" << int(EvaluatorError::Overflow);
+        QTest::newRow("whole factor, negative") << "salary*-1" << "3000000" << int(EvaluatorError::UnexpectedCharacter);
         QTest::newRow("constant divisor") << "cents/3" << "0.4115" << 0;
-        QTest::newRow("constant divisor overflow") << "low/0.0001" << "-922337203685477.5808" << 33;
+        QTest::newRow("constant divisor overflow") << "low/0.0001" << "-922337203685477.5808" << int(EvaluatorError::Overflow);
         QTest::newRow("two columns") << "salary*days" << "90000000" << 0;
         QTest::newRow("whole column factor") << "cents*salary" << "3703500" << 0;
         QTest::newRow("fraction column factor") << "salary*cents" << "3703500" << 0;
         QTest::newRow("fraction times fraction, rounded") << "cents*cents" << "1.524" << 0;
-        QTest::newRow("whole column factor overflow") << "low*salary" << "-922337203685477.5808" << 33;
-        QTest::newRow("two columns, then division by zero") << "days/(salary-salary)" << "30" << 20;
-        QTest::newRow("two columns overflow first") << "low-salary+1" << "-922337203685477.5808" << 33;
-        QTest::newRow("negative base, even root") << "neg^0.5" << "-8" << 22;
+        QTest::newRow("whole column factor overflow") << "low*salary" << "-922337203685477.5808" << int(EvaluatorError::Overflow);
+        QTest::newRow("two columns, then division by zero") << "days/(salary-salary)" << "30" << int(EvaluatorError::DivisionByZero);
+        QTest::newRow("two columns overflow first") << "low-salary+1" << "-922337203685477.5808" << int(EvaluatorError::Overflow);
+        QTest::newRow("negative base, even root") << "neg^0.5" << "-8" << int(EvaluatorError::NegativeBase);
         QTest::newRow("negative base, odd root") << "neg^(1/3)" << "-1.9999" << 0;
+        QTest::newRow("negative constant to the zero, folded") << "(0-3)^0" << "1" << 0;
+        QTest::newRow("negative column to the zero") << "neg^zero" << "1" << 0;
     }
 
     void fusedAndFoldedSteps()

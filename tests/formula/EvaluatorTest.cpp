@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace E = EvaluatorError;
+
 namespace {
 
 Amount amount(const QString &text)
@@ -61,8 +63,8 @@ private slots:
         QTest::newRow("sign after open") << "(-3)*2" << "-6" << 0 << 0;
         QTest::newRow("sign before parentheses") << "-(2+3)" << "-5" << 0 << 0;
         QTest::newRow("minus of negative") << "1-(-2)" << "3" << 0 << 0;
-        QTest::newRow("sign after operator") << "2*-3" << "2" << 13 << 13;
-        QTest::newRow("two operators") << "1++2" << "1" << 13 << 13;
+        QTest::newRow("sign after operator") << "2*-3" << "2" << int(E::UnexpectedCharacter) << int(E::UnexpectedCharacter);
+        QTest::newRow("two operators") << "1++2" << "1" << int(E::UnexpectedCharacter) << int(E::UnexpectedCharacter);
         // numbers and currency rounding
         QTest::newRow("leading point") << ".5*2" << "1" << 0 << 0;
         QTest::newRow("lone point is zero") << "." << "0" << 0 << 0;
@@ -75,23 +77,26 @@ private slots:
         QTest::newRow("division rounded up") << "2/3" << "0.6667" << 0 << 0;
         QTest::newRow("square root") << "2^0.5" << "1.4142" << 0 << 0;
         QTest::newRow("fourteen digits") << "12345678901234" << "12345678901234" << 0 << 0;
-        QTest::newRow("fifteen digits") << "123456789012345" << "0" << 27 << 27;
-        QTest::newRow("second point") << "1.2.3" << "0" << 26 << 26;
+        QTest::newRow("fifteen digits") << "123456789012345" << "0" << int(E::NumberTooLong) << int(E::NumberTooLong);
+        QTest::newRow("second point") << "1.2.3" << "0" << int(E::SecondPoint) << int(E::SecondPoint);
         // errors and what they leave in cell 0
-        QTest::newRow("division by zero keeps first operand") << "7/0" << "7" << 20 << 0;
-        QTest::newRow("open parenthesis at end") << "(1+2" << "1" << 31 << 31;
-        QTest::newRow("close without open") << "1+2)" << "1" << 24 << 24;
-        QTest::newRow("zero to the zero") << "0^0" << "0" << 21 << 0;
-        QTest::newRow("negative base odd power refused") << "(-8)^3" << "-8" << 22 << 0;
+        QTest::newRow("division by zero keeps first operand") << "7/0" << "7" << int(E::DivisionByZero) << 0;
+        QTest::newRow("open parenthesis at end") << "(1+2" << "1" << int(E::OpenAtEnd) << int(E::OpenAtEnd);
+        QTest::newRow("close without open") << "1+2)" << "1" << int(E::UnmatchedClose) << int(E::UnmatchedClose);
+        QTest::newRow("zero to the zero") << "0^0" << "0" << int(E::ZeroToTheZero) << 0;
+        QTest::newRow("negative base odd power refused") << "(-8)^3" << "-8" << int(E::NegativeBase) << 0;
         QTest::newRow("negative base power one") << "(-8)^1" << "-8" << 0 << 0;
         QTest::newRow("negative base power minus one") << "(-2)^(0-1)" << "-0.5" << 0 << 0;
-        QTest::newRow("empty formula") << "" << "0" << 13 << 13;
-        QTest::newRow("empty parentheses") << "()" << "0" << 13 << 13;
-        QTest::newRow("number before parenthesis") << "2(3)" << "0" << 13 << 13;
-        QTest::newRow("operator at end") << "5%" << "5" << 13 << 13;
-        QTest::newRow("product overflow") << "99999999999999*10" << "99999999999999" << 33 << 0;
-        QTest::newRow("sum overflow keeps partial result") << "99999999999999*9+99999999999999" << "899999999999991" << 33 << 0;
-        QTest::newRow("power overflow") << "2^100" << "2" << 33 << 0;
+        QTest::newRow("negative base power zero") << "(-2)^0" << "1" << 0 << 0;
+        QTest::newRow("negative fraction power zero") << "(-0.5)^0" << "1" << 0 << 0;
+        QTest::newRow("negative column power zero") << "neg^0" << "1" << 0 << 0;
+        QTest::newRow("empty formula") << "" << "0" << int(E::UnexpectedCharacter) << int(E::UnexpectedCharacter);
+        QTest::newRow("empty parentheses") << "()" << "0" << int(E::UnexpectedCharacter) << int(E::UnexpectedCharacter);
+        QTest::newRow("number before parenthesis") << "2(3)" << "0" << int(E::UnexpectedCharacter) << int(E::UnexpectedCharacter);
+        QTest::newRow("operator at end") << "5%" << "5" << int(E::UnexpectedCharacter) << int(E::UnexpectedCharacter);
+        QTest::newRow("product overflow") << "99999999999999*10" << "99999999999999" << int(E::Overflow) << 0;
+        QTest::newRow("sum overflow keeps partial result") << "99999999999999*9+99999999999999" << "899999999999991" << int(E::Overflow) << 0;
+        QTest::newRow("power overflow") << "2^100" << "2" << int(E::Overflow) << 0;
         // names
         QTest::newRow("variable before column") << "both" << "111" << 0 << 0;
         QTest::newRow("letter case ignored") << "BASE" << "1000" << 0 << 0;
@@ -100,20 +105,20 @@ private slots:
         QTest::newRow("column and variable") << "neg*rate" << "-60" << 0 << 0;
         QTest::newRow("trailing blanks of a name") << "base +1" << "1001" << 0 << 0;
         QTest::newRow("trailing blanks of the formula") << "base  " << "1000" << 0 << 0;
-        QTest::newRow("blank after operator starts a name") << "1+ base" << "1" << 32 << 32;
-        QTest::newRow("unknown name first") << "unknown+1" << "0" << 32 << 32;
-        QTest::newRow("unknown name second") << "2*unknown" << "2" << 32 << 32;
-        QTest::newRow("check does not divide") << "base/zero" << "1000" << 20 << 0;
+        QTest::newRow("blank after operator starts a name") << "1+ base" << "1" << int(E::UnknownName) << int(E::UnknownName);
+        QTest::newRow("unknown name first") << "unknown+1" << "0" << int(E::UnknownName) << int(E::UnknownName);
+        QTest::newRow("unknown name second") << "2*unknown" << "2" << int(E::UnknownName) << int(E::UnknownName);
+        QTest::newRow("check does not divide") << "base/zero" << "1000" << int(E::DivisionByZero) << 0;
         QTest::newRow("check reads columns as zero") << "salary/days" << "100000" << 0 << 0;
-        QTest::newRow("fifty-letter name") << repeated("a", 50) << "0" << 32 << 32;
-        QTest::newRow("fifty-one-letter name") << repeated("a", 51) << "0" << 28 << 28;
+        QTest::newRow("fifty-letter name") << repeated("a", 50) << "0" << int(E::UnknownName) << int(E::UnknownName);
+        QTest::newRow("fifty-one-letter name") << repeated("a", 51) << "0" << int(E::NameTooLong) << int(E::NameTooLong);
         // limits of the stacks
         QTest::newRow("200 values") << "1" + repeated("+1", 199) << "200" << 0 << 0;
-        QTest::newRow("201 values: check counts every value") << "1" + repeated("+1", 200) << "201" << 0 << 30;
+        QTest::newRow("201 values: check counts every value") << "1" + repeated("+1", 200) << "201" << 0 << int(E::TooManyValues);
         QTest::newRow("200 open parentheses") << repeated("(", 200) + "1" + repeated(")", 200) << "1" << 0 << 0;
-        QTest::newRow("201 open parentheses") << repeated("(", 201) + "1" + repeated(")", 201) << "0" << 29 << 29;
+        QTest::newRow("201 open parentheses") << repeated("(", 201) + "1" + repeated(")", 201) << "0" << int(E::TooManyOperators) << int(E::TooManyOperators);
         QTest::newRow("199 pending operators") << "1" + repeated("+(1", 198) + "+1" + repeated(")", 198) << "200" << 0 << 0;
-        QTest::newRow("200 pending operators") << "1" + repeated("+(1", 199) + "+1" + repeated(")", 199) << "1" << 29 << 29;
+        QTest::newRow("200 pending operators") << "1" + repeated("+(1", 199) + "+1" + repeated(")", 199) << "1" << int(E::TooManyOperators) << int(E::TooManyOperators);
     }
 
     void evaluate()
@@ -156,14 +161,16 @@ private slots:
         const FormulaNames names = EvaluatorFixture::names();
         RecordingMessages messages;
         evaluator().EvaluateFormula(QStringLiteral("2*unknown"), names, EvaluatorFixture::row(), messages);
-        const QString body = evaluator().errors().body(32);
+        const QString body = evaluator().errors().body(E::UnknownName);
         QVERIFY(!body.isEmpty());
-        QCOMPARE(messages.last(), QStringLiteral(u"\u0645\u062A\u063A\u064A\u0631 (unknown)\r") + body);
+        QCOMPARE(messages.last(), QStringLiteral(u"\u0645\u062A\u063A\u064A\u0631 (unknown)\n") + body);
 
         messages.clear();
         evaluator().ReportEvaluatorError(99, QStringLiteral("x"), messages);
         QVERIFY(messages.entries.isEmpty());
-        for (int code : {13, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33})
+        for (int code : {E::UnexpectedCharacter, E::DivisionByZero, E::ZeroToTheZero, E::NegativeBase, E::UnknownOperator,
+                         E::UnmatchedClose, E::MissingOperand, E::SecondPoint, E::NumberTooLong, E::NameTooLong,
+                         E::TooManyOperators, E::TooManyValues, E::OpenAtEnd, E::UnknownName, E::Overflow})
             QVERIFY2(!evaluator().errors().body(code).isEmpty(), qPrintable(QString::number(code)));
     }
 

@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     failures += runEvaluatorTest(argc, argv);
     failures += runCompiledFormulasTest(argc, argv);
     failures += runFormulaNamesTest(argc, argv);
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

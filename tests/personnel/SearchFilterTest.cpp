@@ -92,7 +92,8 @@ private slots:
         QTest::newRow("percent alone") << QStringLiteral("%") << QList<int32_t>{};
         QTest::newRow("underscore") << QStringLiteral("a_b") << QList<int32_t>{3};
         QTest::newRow("underscore as any letter") << QStringLiteral("a_") << QList<int32_t>{3};
-        QTest::newRow("injection") << QStringLiteral("x' OR '1'='1") << QList<int32_t>{};
+        // pasted into the SQL, this text would select everyone
+        QTest::newRow("injection") << QStringLiteral("x' OR 'a' LIKE 'a") << QList<int32_t>{9};
         QTest::newRow("persian yeh finds arabic") << QStringLiteral("علی") << QList<int32_t>{4};
         QTest::newRow("persian kaf finds arabic") << QStringLiteral("کاظمی") << QList<int32_t>{5};
         QTest::newRow("arabic finds persian") << QStringLiteral("نيك") << QList<int32_t>{6};
@@ -116,11 +117,15 @@ private slots:
         PersonnelFixture::addEmployee(base, 5, QStringLiteral("n"), QStringLiteral("كاظمي"));
         PersonnelFixture::addEmployee(base, 6, QStringLiteral("n"), QStringLiteral("نیکو"));
         PersonnelFixture::addEmployee(base, 7, QStringLiteral("n"), QStringLiteral("Smith"));
+        PersonnelFixture::addEmployee(base, 9, QStringLiteral("n"), QStringLiteral("x' OR 'a' LIKE 'ab"));
         EmployeeSearchCriteria criteria;
         criteria.familyName = typed;
         const auto rows = EmployeeRepository(base).listed(criteria.toFilter(folder.state), folder.state.TodayText);
         QCOMPARE(codes(rows), expected);
-        QVERIFY(base.tableExists(QStringLiteral("Employee")));   // the injection text stayed a value
+        // the SQL text is the same whatever was typed: the typed text is only a bound value
+        EmployeeSearchCriteria plain;
+        plain.familyName = QStringLiteral("z");
+        QCOMPARE(criteria.toFilter(folder.state).compile(base).sql, plain.toFilter(folder.state).compile(base).sql);
     }
 
     // The examples' conditions select the right employees; deleted ones never.

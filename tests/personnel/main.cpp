@@ -18,5 +18,5 @@ int main(int argc, char **argv)
     failures += runEmployeeWindowsTest(argc, argv);
     failures += runDepartmentTest(argc, argv);
     failures += runNameOrderTest(argc, argv);
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

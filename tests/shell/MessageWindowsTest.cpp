@@ -45,6 +45,27 @@ private slots:
         QCOMPARE(timed.timer()->interval(), 3000);
     }
 
+    // A line break in a message (the unknown-name message puts the name on its own line)
+    // shows as one, whatever letters the name holds.
+    void lineBreaksShow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one line") << QStringLiteral("متغير (x) تعريف نشده") << 1;
+        QTest::newRow("name on its own line") << QStringLiteral("متغير (x)\nتعريف نشده") << 2;
+        QTest::newRow("name that looks like markup") << QStringLiteral("متغير (<b>x</b>)\nتعريف نشده") << 2;
+    }
+    void lineBreaksShow()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        MessageFrm window(text, false);
+        auto *label = window.findChild<QLabel *>(QStringLiteral("Label"));
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        QCOMPARE(qRound(double(label->heightForWidth(label->minimumWidth())) / lineHeight), lines);
+        QCOMPARE(label->text(), text);
+    }
+
     void yesNoAnswers_data()
     {
         QTest::addColumn<QString>("how");

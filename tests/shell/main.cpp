@@ -19,5 +19,5 @@ int main(int argc, char **argv)
     failures += runMessageWindowsTest(argc, argv);
     failures += runRefusedWritesTest(argc, argv);
     failures += runFaultNetTest(argc, argv); // last: the net tells one fault per run
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

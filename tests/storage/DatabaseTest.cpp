@@ -8,6 +8,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+template<typename Value>
+constexpr bool bindable = requires(Statement &statement, Value value) { statement.bind(1, value); };
+
+// A string literal must not bind as the bool it converts to.
+static_assert(!bindable<const char *>);
+static_assert(!bindable<const char (&)[2]>);
+static_assert(bindable<bool> && bindable<QString> && bindable<int>);
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
 class DatabaseTest : public QObject
 {
     Q_OBJECT
@@ -113,6 +136,48 @@ private slots:
         same.bind(1, QStringLiteral("کاظمی"));
         QVERIFY(same.step());
         QCOMPARE(same.int64(0), int64_t(1));
+    }
+
+    // A backup replaces its target only once it is whole: a failed one leaves the old
+    // target as it was, or no file where there was none, and nothing beside it.
+    void failedBackupLeavesTargetAlone_data()
+    {
+        QTest::addColumn<bool>("oldTarget");
+        QTest::newRow("no target yet") << false;
+        QTest::newRow("an older backup") << true;
+    }
+    void failedBackupLeavesTargetAlone()
+    {
+        QFETCH(bool, oldTarget);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = dir.filePath(QStringLiteral("COPY.MDB"));
+        if (oldTarget) {
+            Database old(target, Database::Mode::Create);
+            old.execute(QStringLiteral("CREATE TABLE Old (x); INSERT INTO Old VALUES (1)"));
+        }
+        const QByteArray before = contents(target);
+        const QString broken = dir.filePath(QStringLiteral("BROKEN.MDB"));
+        QFile garbage(broken);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, 'x'));
+        garbage.close();
+        const QStringList filesBefore = filesIn(dir);
+
+        {
+            Database source(broken, Database::Mode::ReadOnly);
+            QVERIFY_THROWS_EXCEPTION(StorageError, source.backupTo(target));
+        }
+        QCOMPARE(filesIn(dir), filesBefore);
+        QCOMPARE(contents(target), before);
+
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        folder.base().backupTo(target);
+        Database copy(target, Database::Mode::ReadOnly);
+        QVERIFY(copy.tableExists(QStringLiteral("Employee")));
+        QVERIFY(!copy.tableExists(QStringLiteral("Old")));
+        QCOMPARE(filesIn(dir), (QStringList{QStringLiteral("BROKEN.MDB"), QStringLiteral("COPY.MDB")}));
     }
 
     void errorsCarryTheirCause()

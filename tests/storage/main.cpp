@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     failures += runSchemaTest(argc, argv);
     failures += runInstallTest(argc, argv);
     failures += runDatabaseTest(argc, argv);
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

@@ -17,6 +17,7 @@ MessageFrm::MessageFrm(const QString &text, bool timed, QWidget *parent)
 
     m_label = new QLabel(text, this);
     m_label->setObjectName(QStringLiteral("Label"));
+    m_label->setTextFormat(Qt::PlainText); // texts carry typed names: a "<" there is a letter, "\n" a line break
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
     QFont font = m_label->font();
