@@ -79,15 +79,15 @@ Calendar::SolarDate SolarHijriCalendar::fromGregorian(const QDate &gregorian)
 {
     if (!gregorian.isValid())
         return {};
+    // the Solar year that begins in this Gregorian year's March, or the one before it
     int year = gregorian.year() - 621;
+    if (year > LastYear || (year >= FirstYear && gregorian < newYearDay(year)))
+        --year;
     if (!inTable(year))
         return {};
-    qint64 day = newYearDay(year).daysTo(gregorian);
-    if (day < 0) {
-        if (!inTable(--year))
-            return {};
-        day = newYearDay(year).daysTo(gregorian);
-    }
+    const qint64 day = newYearDay(year).daysTo(gregorian);
+    if (day >= 365 + (isLeapYear(year) ? 1 : 0)) // past the table's last year
+        return {};
     // six months of 31 days, then months of 30
     const int month = day < 186 ? int(day / 31) + 1 : int(day - 186) / 30 + 7;
     const int dayOfMonth = day < 186 ? int(day % 31) + 1 : int(day - 186) % 30 + 1;

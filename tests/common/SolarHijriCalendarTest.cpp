@@ -104,6 +104,9 @@ private slots:
         QVERIFY(same(SolarHijriCalendar::fromGregorian(QDate(4000, 1, 1)), {}));
         QVERIFY(same(SolarHijriCalendar::fromGregorian(QDate(500, 1, 1)), {}));
         QVERIFY(same(SolarHijriCalendar::fromGregorian(QDate()), {}));
+        const QDate lastNewYear = SolarHijriCalendar::newYearDay(SolarHijriCalendar::LastYear);
+        QCOMPARE(SolarHijriCalendar::fromGregorian(lastNewYear.addDays(200)).year, SolarHijriCalendar::LastYear);
+        QVERIFY(same(SolarHijriCalendar::fromGregorian(lastNewYear.addDays(366)), {}));
         QVERIFY(!SolarHijriCalendar::newYearDay(SolarHijriCalendar::LastYear + 1).isValid());
     }
 };
