@@ -8,5 +8,5 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int failures = 0;
     failures += runWriteBoundaryTest(argc, argv);
-    return failures;
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
