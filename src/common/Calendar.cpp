@@ -1,6 +1,7 @@
 #include "common/Calendar.h"
 
 #include "common/SolarHijriCalendar.h"
+#include "common/TypedNumber.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,7 +24,7 @@ QString twoDigits(int value)
 
 int16_t roundedPart(const QString &text)
 {
-    const double value = std::nearbyint(LeadingNumber(text)); // halves to even
+    const int64_t value = TypedNumber::rounded(text); // halves to even
     if (value > 32767 || value < -32768)
         return 0;
     return int16_t(value);
@@ -89,9 +90,9 @@ QString NormalizeDate(const QString &text)
 QString ShortDate(const QString &text)
 {
     const DateParts parts = SplitDate(text);
-    const int year = clampedInt(LeadingNumber(parts.year)) % 100;
-    return twoDigits(year) + u'/' + twoDigits(clampedInt(LeadingNumber(parts.month))) + u'/'
-        + twoDigits(clampedInt(LeadingNumber(parts.day)));
+    const int year = clampedInt(TypedNumber::value(parts.year)) % 100;
+    return twoDigits(year) + u'/' + twoDigits(clampedInt(TypedNumber::value(parts.month))) + u'/'
+        + twoDigits(clampedInt(TypedNumber::value(parts.day)));
 }
 
 QString YearsBeforeToday(const SolarDate &today, int16_t years)
@@ -103,10 +104,10 @@ int32_t DaysBetween(const QString &later, const QString &earlier)
 {
     const DateParts a = SplitDate(later);
     const DateParts b = SplitDate(earlier);
-    const int y1 = clampedInt(LeadingNumber(a.year)), m1 = clampedInt(LeadingNumber(a.month)),
-              d1 = clampedInt(LeadingNumber(a.day));
-    const int y2 = clampedInt(LeadingNumber(b.year)), m2 = clampedInt(LeadingNumber(b.month)),
-              d2 = clampedInt(LeadingNumber(b.day));
+    const int y1 = clampedInt(TypedNumber::value(a.year)), m1 = clampedInt(TypedNumber::value(a.month)),
+              d1 = clampedInt(TypedNumber::value(a.day));
+    const int y2 = clampedInt(TypedNumber::value(b.year)), m2 = clampedInt(TypedNumber::value(b.month)),
+              d2 = clampedInt(TypedNumber::value(b.day));
     const int64_t d = (int64_t(daysBeforeMonth(m1)) + d1) - (int64_t(daysBeforeMonth(m2)) + d2);
     // every year counts as 366 days; a span of a century or more is cut to one century
     const int64_t days = (y1 - y2 >= 100) ? 36600 + d : d + 366 * int64_t(y1 - y2);
@@ -138,38 +139,6 @@ int MonthNumber(const QStringList &monthNames, const QString &name)
         if (trimmedRight(monthNames.at(i)) == wanted)
             return i + 1;
     return 0;
-}
-
-double LeadingNumber(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    double value = 0;
-    double scale = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            if (scale == 0) {
-                value = value * 10 + (c.unicode() - '0');
-            } else {
-                value += (c.unicode() - '0') * scale;
-                scale /= 10;
-            }
-        } else if (c == u'.' && scale == 0) {
-            scale = 0.1;
-        } else {
-            break;
-        }
-    }
-    if (!std::isfinite(value))
-        return 0;
-    return negative ? -value : value;
 }
 
 } // namespace Calendar

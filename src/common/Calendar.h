@@ -40,8 +40,4 @@ QString MonthName(int month);
 // 1..12 for a name of monthNames (trailing blanks ignored), 0 for none.
 int MonthNumber(const QStringList &monthNames, const QString &name);
 
-// The numeric value of a text the way a date part is read: leading blanks, an optional
-// sign, digits and a decimal point; anything else ends it; nothing readable is 0.
-double LeadingNumber(const QString &text);
-
 } // namespace Calendar

@@ -1,5 +1,7 @@
 #include "common/Numbers.h"
 
+#include "common/TypedNumber.h"
+
 namespace Numbers {
 
 QString FormatAmount(Amount amount)
@@ -33,7 +35,7 @@ QString StripCommas(const QString &text)
 
 bool IsNumericKey(uint16_t code)
 {
-    return code < 32 || (code >= '0' && code <= '9');
+    return code < 32 || TypedNumber::digitValue(QChar(code)) >= 0;
 }
 
 } // namespace Numbers

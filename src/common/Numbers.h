@@ -13,7 +13,8 @@ QString FormatAmount(Amount amount);
 // The decimal digits of n, no blank, no sign, no leading zeros ("7", "1380").
 QString NumberText(uint32_t n);
 QString StripCommas(const QString &text);
-// Digits and control keys (code below 32) pass; everything else is discarded.
+// Digits (ASCII, Persian or Arabic-Indic) and control keys (code below 32) pass; everything
+// else is discarded.
 bool IsNumericKey(uint16_t code);
 
 } // namespace Numbers

@@ -2,6 +2,7 @@
 
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
+#include "common/TypedNumber.h"
 #include "definitions/CalculationTexts.h"
 #include "definitions/FormulaList.h"
 #include "formula/FormulaNames.h"
@@ -10,7 +11,6 @@
 #include "storage/PersianCollation.h"
 #include "storage/StorageError.h"
 
-#include <cmath>
 
 namespace {
 
@@ -175,26 +175,9 @@ void GroupColumnSettings::chooseWay(int way)
     }
 }
 
-double GroupColumnSettings::leadingNumber(const QString &text)
-{
-    // the number at the start of the text, as a numeric box reads it; 0 when there is none
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
-        ++end;
-    bool point = false;
-    while (end < t.size() && ((t[end] >= u'0' && t[end] <= u'9') || (t[end] == u'.' && !point))) {
-        point |= t[end] == u'.';
-        ++end;
-    }
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
-}
-
 bool GroupColumnSettings::checkKeyColumn(QString &codeText)
 {
-    const double position = std::nearbyint(leadingNumber(codeText));
+    const int64_t position = TypedNumber::rounded(codeText);
     if (position >= 1 && position <= 190)
         return true;
     codeText = QStringLiteral("1");
@@ -247,12 +230,12 @@ void GroupColumnSettings::save(int way, const QString &tableText, QString &codeT
                 break;
             }
         checkKeyColumn(codeText);
-        changed.CompareTable = leadingNumber(codeText);
+        changed.CompareTable = TypedNumber::value(codeText);
         break;
     }
     case Formula:
         changed.Table = 0;
-        changed.CompareTable = leadingNumber(lowLimit);
+        changed.CompareTable = TypedNumber::value(lowLimit);
         if (!changed.Formul || *changed.Formul == 0) {
             m_context.messages.showTimedMessage(CalculationTexts::NoFormulaAssigned());
             return; // the stored settings stay as they were

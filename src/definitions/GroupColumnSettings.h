@@ -53,8 +53,6 @@ public:
     // Saves the current column from the window's boxes.
     void save(int way, const QString &tableText, QString &codeText, const QString &lowLimit);
 
-    static double leadingNumber(const QString &text);
-
 private:
     GroupColumn *current();
     void enableTablePart(bool on);

@@ -3,10 +3,10 @@
 #include "app/WriteBoundary.h"
 #include "common/Calendar.h"
 #include "common/Numbers.h"
+#include "common/TypedNumber.h"
 #include "personnel/CodeTableNames.h"
 #include "personnel/EmployeeRepository.h"
 #include "family/PictureFile.h"
-#include "personnel/SearchTerms.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
@@ -45,7 +45,7 @@ QString EmployeeDetailForm::normalizedEntryDate(const QString &typed)
 
 int32_t EmployeeDetailForm::childrenCount(const QString &typed)
 {
-    return int32_t(std::clamp<qlonglong>(SearchTerms::roundedNumber(typed), -999, 999));
+    return int32_t(std::clamp<qlonglong>(TypedNumber::rounded(typed), -999, 999));
 }
 
 bool EmployeeDetailForm::save(EmployeeRecord edited)

@@ -1,9 +1,9 @@
 #include "personnel/EmployeeListModel.h"
 
 #include "app/WriteBoundary.h"
+#include "common/TypedNumber.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/FamilyNameOrder.h"
-#include "personnel/SearchTerms.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
@@ -73,7 +73,7 @@ int EmployeeListModel::find(const QString &typed) const
 {
     if (m_order == Order::FamilyName)
         return FamilyNameOrder::find(m_rows, typed);
-    const qlonglong number = std::max<qlonglong>(0, SearchTerms::roundedNumber(typed));
+    const qlonglong number = std::max<qlonglong>(0, TypedNumber::rounded(typed));
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i].code >= number)
             return int(i);

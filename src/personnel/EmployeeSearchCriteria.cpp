@@ -3,6 +3,7 @@
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
 #include "common/PersianText.h"
+#include "common/TypedNumber.h"
 #include "personnel/SearchTerms.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 // The employment date that lies that many years before today, as Entry_Date stores it.
 QString dateYearsAgo(const WorkingState &state, const QString &years)
 {
-    const qlonglong n = std::clamp<qlonglong>(SearchTerms::roundedNumber(years), -9999, 9999);
+    const qlonglong n = std::clamp<qlonglong>(TypedNumber::rounded(years), -9999, 9999);
     return Calendar::YearsBeforeToday(state.today(), int16_t(n)).right(10);
 }
 

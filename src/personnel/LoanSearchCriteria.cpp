@@ -1,7 +1,7 @@
 #include "personnel/LoanSearchCriteria.h"
 
 #include "common/Amount.h"
-#include "common/Calendar.h"
+#include "common/TypedNumber.h"
 #include "personnel/SearchTerms.h"
 
 namespace {
@@ -11,7 +11,7 @@ void addAmount(SearchFilter &filter, const QString &field, SearchTerm::Kind kind
 {
     if (box.isEmpty())
         return;
-    const Amount amount = Amount::fromDouble(Calendar::LeadingNumber(box)).value_or(Amount());
+    const Amount amount = TypedNumber::amount(box);
     filter.add(SearchTerms::number(field, kind, amount.ticks(), u' ' + amount.toString()));
 }
 

@@ -1,5 +1,7 @@
 #include "personnel/PrintSearchCriteria.h"
 
+#include "common/TypedNumber.h"
+
 #include "personnel/SearchTerms.h"
 
 namespace {
@@ -8,7 +10,7 @@ void addCode(SearchFilter &filter, SearchTerm::Kind kind, const QString &digits)
 {
     if (digits.isEmpty())
         return;
-    filter.add(SearchTerms::number(QStringLiteral("HandyCode"), kind, SearchTerms::roundedNumber(digits), digits));
+    filter.add(SearchTerms::number(QStringLiteral("HandyCode"), kind, TypedNumber::rounded(digits), digits));
 }
 
 } // namespace

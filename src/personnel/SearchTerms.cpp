@@ -1,9 +1,6 @@
 #include "personnel/SearchTerms.h"
 
-#include "common/Calendar.h"
 #include "common/PersianText.h"
-
-#include <cmath>
 
 namespace SearchTerms {
 
@@ -37,14 +34,6 @@ SearchTerm number(const QString &field, SearchTerm::Kind kind, qlonglong value, 
                   const QString &lead, const QString &operatorSpacing)
 {
     return {field, kind, QVariant(value), lead + field + operatorSpacing + operatorText(kind) + u' ' + written};
-}
-
-qlonglong roundedNumber(const QString &text)
-{
-    const double value = std::nearbyint(Calendar::LeadingNumber(text));
-    if (!std::isfinite(value) || std::fabs(value) > 9e15)
-        return 0;
-    return qlonglong(value);
 }
 
 } // namespace SearchTerms

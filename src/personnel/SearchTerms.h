@@ -15,7 +15,4 @@ SearchTerm quotedText(const QString &field, SearchTerm::Kind kind, const QString
 SearchTerm number(const QString &field, SearchTerm::Kind kind, qlonglong value, const QString &written,
                   const QString &lead = {}, const QString &operatorSpacing = QStringLiteral(" "));
 
-// The whole number a box holds: its leading number, rounded (0 when there is none).
-qlonglong roundedNumber(const QString &text);
-
 } // namespace SearchTerms

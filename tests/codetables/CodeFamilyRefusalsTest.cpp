@@ -122,6 +122,9 @@ void CodeFamilyRefusalsTest::newCode_data()
         QTest::addRow("%s letters", t) << t << "abc" << "" << "abc" << 1;
         QTest::addRow("%s quote", t) << t << "1' or" << "" << "1' or" << 2; // the leading 1 is the code
         QTest::addRow("%s 32000", t) << t << "32000" << "" << "32000" << 2;
+        QTest::addRow("%s persian 32001", t) << t << "۳۲۰۰۱" << limits[i] << "0" << 1;
+        QTest::addRow("%s arabic-indic duplicate", t) << t << "٥" << duplicates[i] << "٥" << 1;
+        QTest::addRow("%s persian 32,000", t) << t << "۳۲٬۰۰۰" << "" << "۳۲٬۰۰۰" << 2;
     }
 }
 

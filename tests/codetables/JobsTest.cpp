@@ -56,6 +56,7 @@ private slots:
     void codeChangeReachesEmployees();
     void refusals_data();
     void refusals();
+    void codeBoxTakesPersianDigits();
 };
 
 void JobsTest::codeChangeReachesEmployees()
@@ -123,6 +124,27 @@ void JobsTest::refusals()
     QCOMPARE(folder.messages.entries.first().kind, RecordingMessages::Kind::Timed);
     QCOMPARE(jobCodes(folder.base()), (QList<int>{12, 20}));
     QCOMPARE(employeeJobs(folder.base()), QList<int>{12});
+}
+
+void JobsTest::codeBoxTakesPersianDigits()
+{
+    TestDataFolder folder;
+    QVERIFY(folder.ok());
+    addJob(folder, 12);
+    addEmployee(folder.base(), 1, 12);
+
+    JobDtlInfo detail(folder.context(), 1);
+    detail.show();
+    auto *code = control<QLineEdit>(&detail, QStringLiteral("txtCode"));
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("۱x٥"));
+    QCOMPARE(code->text(), QStringLiteral("۱٥"));
+    click(&detail, QStringLiteral("OkCmd"));
+
+    QVERIFY(!detail.isVisible());
+    QCOMPARE(folder.messages.texts(), QStringList());
+    QCOMPARE(jobCodes(folder.base()), QList<int>{15});
+    QCOMPARE(employeeJobs(folder.base()), QList<int>{15});
 }
 
 int runJobsTest(int argc, char **argv)

@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("letters count as zero") << "abc/x/7" << " 0/00/07";
         QTest::newRow("fraction rounds") << "1380/1.6/2" << "1380/02/02";
         QTest::newRow("huge year does not crash") << "99999999999/1/1" << " 0/01/01";
+        QTest::newRow("persian digits") << "۱۴۰۳/۰۱/۰۵" << "1403/01/05";
+        QTest::newRow("arabic-indic digits, dashes") << "١٣٨٠-١٢-٩" << "1380/12/09";
     }
     void normalizeDate()
     {
@@ -105,6 +107,7 @@ private slots:
     {
         QCOMPARE(Calendar::ShortDate(QStringLiteral("1359/7/3")), QStringLiteral("59/07/03"));
         QCOMPARE(Calendar::ShortDate(QStringLiteral("1400/12/29")), QStringLiteral("00/12/29"));
+        QCOMPARE(Calendar::ShortDate(QStringLiteral("۱۳۵۹/۷/۳")), QStringLiteral("59/07/03"));
     }
 
     void daysBetween_data()
@@ -118,6 +121,7 @@ private slots:
         QTest::newRow("366-day years") << "1410/01/01" << "1400/01/01" << 3660;
         QTest::newRow("empty earlier is a century") << " 1401/01/01" << "" << 36600 + 1 + 31;
         QTest::newRow("blank-led today") << " 1401/02/05" << "1360/1/1" << 41 * 366 + 35;
+        QTest::newRow("persian-digit earlier date") << "1381/01/01" << "۱۳۸۰/۰۱/۰۲" << 365;
     }
     void daysBetween()
     {

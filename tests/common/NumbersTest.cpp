@@ -50,7 +50,10 @@ private slots:
         QTest::newRow("point") << int('.') << false;
         QTest::newRow("letter") << int('a') << false;
         QTest::newRow("blank") << 32 << false;
-        QTest::newRow("persian digit") << 0x06F1 << false;
+        QTest::newRow("persian digit") << 0x06F1 << true;
+        QTest::newRow("arabic-indic digit") << 0x0669 << true;
+        QTest::newRow("persian decimal mark") << 0x066B << false;
+        QTest::newRow("persian letter") << 0x0628 << false;
     }
     void isNumericKey()
     {

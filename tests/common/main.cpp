@@ -7,6 +7,7 @@ int runAmountTest(int argc, char **argv);
 int runDosTextTest(int argc, char **argv);
 int runPersianOrderTest(int argc, char **argv);
 int runSolarHijriCalendarTest(int argc, char **argv);
+int runTypedNumberTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     failures += runDosTextTest(argc, argv);
     failures += runPersianOrderTest(argc, argv);
     failures += runSolarHijriCalendarTest(argc, argv);
+    failures += runTypedNumberTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

@@ -79,6 +79,9 @@ private slots:
         QCOMPARE(display->text(), QStringLiteral("42"));
         QTest::keyClick(&window, Qt::Key_Space);
         QCOMPARE(display->text(), QString());
+        QTest::keyClicks(&window, QStringLiteral("۱۲٣٤"));   // Persian and Arabic-Indic digit keys
+        QCOMPARE(display->text(), QStringLiteral("1,234"));
+        QTest::keyClick(&window, Qt::Key_Space);
         window.findChild<QPushButton *>(QStringLiteral("NumCMD(1)"))->click();
         window.findChild<QPushButton *>(QStringLiteral("NumCMD(2)"))->click();
         window.findChild<QPushButton *>(QStringLiteral("NumCMD(11)"))->click();

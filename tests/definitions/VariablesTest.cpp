@@ -18,6 +18,8 @@ private slots:
     void init() { ModalDriver::resetFailure(); }
     void newVariableIsListedUnderItsCode();
     void namesAndValues();
+    void typedValues_data();
+    void typedValues();
 };
 
 void VariablesTest::newVariableIsListedUnderItsCode()
@@ -80,6 +82,42 @@ void VariablesTest::namesAndValues()
     QVERIFY(value.step());
     QCOMPARE(value.amount(0), *Amount::parse(QStringLiteral("1234567.555")));
     QCOMPARE(folder.messages.texts(), QStringList());
+}
+
+void VariablesTest::typedValues_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ascii separators") << "1,500,000" << "1500000" << "1,500,000.00";
+    QTest::newRow("persian digits and separators") << "۱٬۵۰۰٬۰۰۰" << "1500000" << "1,500,000.00";
+    QTest::newRow("persian decimal mark") << "۱۲٫۵" << "12.5" << "12.50";
+    QTest::newRow("not a number") << "مبلغ" << "0" << "0.00";
+}
+
+void VariablesTest::typedValues()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TestDataFolder folder;
+    QVERIFY(folder.ok());
+    VarCode code(folder.context());
+    type(&code, QStringLiteral("Text1"), QStringLiteral("1"));
+    click(&code, QStringLiteral("OkCmd"));
+    VarList list(folder.context());
+    list.show();
+    control<QTableWidget>(&list, QStringLiteral("MSFG1"))->setCurrentCell(0, 1);
+
+    inNext(QStringLiteral("VarDtlInfo"), {{QStringLiteral("Text1"), QStringLiteral("حقوق_پايه")}, {QStringLiteral("Text2"), typed}},
+           QStringLiteral("OkCmd"));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QVERIFY(!ModalDriver::failed());
+
+    Statement value = folder.base().prepare(QStringLiteral("SELECT Value FROM Variables"));
+    QVERIFY(value.step());
+    QCOMPARE(value.amount(0), *Amount::parse(stored));
+    QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 3), shown);
 }
 
 int runVariablesTest(int argc, char **argv)

@@ -348,6 +348,41 @@ private slots:
         QCOMPARE(folder.state.SearchCondition, QStringLiteral("HandyCode >= 100 AND HandyCode <= 200"));
     }
 
+    // A clerk on a Persian keyboard: the employment date is read and normalised to ASCII
+    // digits, the number of children read as a number.
+    void persianDigitsInEmployeeWindow()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 40, QStringLiteral("n"), QStringLiteral("f"));
+        EmployeeDTL window(folder.context(), 40);
+        window.show();
+        QLineEdit *entry = child<QLineEdit>(&window, "EntryDateText");
+        entry->setText(QStringLiteral("۱۴۰۳/۰۱/۰۵"));
+        emit entry->editingFinished();   // leaving the field
+        QCOMPARE(entry->text(), QStringLiteral("1403/01/05"));
+        child<QLineEdit>(&window, "ChildText")->setText(QStringLiteral("٣"));
+        click(&window, "OkCmd");
+
+        const EmployeeRecord stored = *EmployeeRepository(folder.base()).load(40);
+        QCOMPARE(stored.Entry_Date, QStringLiteral("1403/01/05"));
+        QCOMPARE(stored.Children, 3);
+    }
+
+    void printSearchCodeBoxesTakePersianDigits()
+    {
+        TestDataFolder folder;
+        Search_PRN window(folder.context());
+        window.show();
+        QLineEdit *lowest = child<QLineEdit>(&window, "DataTxt(2)");
+        QTest::keyClicks(lowest, QStringLiteral("۱a۵٠"));
+        QCOMPARE(lowest->text(), QStringLiteral("۱۵٠"));
+        click(&window, "OkCmd");
+        const SearchFilter &filter = folder.state.SearchConditionFilter;
+        QCOMPARE(filter.terms().size(), 1);
+        QCOMPARE(filter.terms().first().value, QVariant(150LL));
+    }
+
     void mainMenuCommandsEnabled()
     {
         TestDataFolder folder;

@@ -72,6 +72,18 @@ private slots:
         loan.leastLoan = QStringLiteral("1000");
         loan.typePosition = 3;
         QTest::newRow("loan and type") << loan.toFilter() << QStringLiteral("BaseValue >=  1000 AND  VamTypeCode =  3");
+
+        // amounts typed with separators and Persian digits are read whole, never up to a separator
+        LoanSearchCriteria grouped;
+        grouped.mostLoan = QStringLiteral("۱٬۵۰۰٬۰۰۰");
+        grouped.leastRemainder = QStringLiteral("2,500.5");
+        QTest::newRow("grouped amounts") << grouped.toFilter()
+                                         << QStringLiteral("BaseValue <=  1500000 AND RemainedValue >=  2500.5");
+
+        EmployeeSearchCriteria persianYears;
+        persianYears.leastYears = QStringLiteral("۵");
+        QTest::newRow("years in persian digits") << persianYears.toFilter(today)
+                                                 << QStringLiteral("Entry_Date <= '1396/02/05'");
     }
 
     void readableText()

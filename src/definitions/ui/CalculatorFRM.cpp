@@ -1,5 +1,6 @@
 #include "definitions/ui/CalculatorFRM.h"
 
+#include "common/TypedNumber.h"
 #include "definitions/CalculationTexts.h"
 
 #include <QApplication>
@@ -81,8 +82,7 @@ bool CalculatorFRM::eventFilter(QObject *watched, QEvent *event)
     }
     const QString text = key->text();
     const QChar c = text.size() == 1 ? text[0] : QChar();
-    if (c >= u'0' && c <= u'9') {
-        const int d = c.digitValue();
+    if (const int d = TypedNumber::digitValue(c); d >= 0) {
         press([this, d] { typeDigit(d, 10); });
     } else if (c == u'\\') {
         press([this] { typeDigit(0, 100); });

@@ -1,5 +1,6 @@
 #include "family/ui/CodeDetailWindow.h"
 
+#include "common/NumericKeyValidator.h"
 #include "family/ui/FocusColours.h"
 #include "app/WorkingState.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 CodeDetailWindow::CodeDetailWindow(const CodeFamilyMember &member, Database &db, AppContext context, int64_t key, QWidget *parent)
@@ -65,7 +65,7 @@ QLineEdit *CodeDetailWindow::addBox(const CodeFamilyField &field, QFormLayout *f
     if (field.maxLength > 0)
         box->setMaxLength(field.maxLength);
     if (field.digitsOnly)
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        box->setValidator(new NumericKeyValidator(box));
     form->addRow(field.label, box);
     m_boxes.insert(field.control, box);
     return box;
