@@ -137,7 +137,8 @@ void JobsTest::codeBoxTakesPersianDigits()
     detail.show();
     auto *code = control<QLineEdit>(&detail, QStringLiteral("txtCode"));
     code->clear();
-    QTest::keyClicks(code, QStringLiteral("۱x٥"));
+    qDebug() << code->validator() << code->isEnabled() << code->isReadOnly() << code->maxLength();
+    typeKeys(code, QStringLiteral("۱x٥"));
     QCOMPARE(code->text(), QStringLiteral("۱٥"));
     click(&detail, QStringLiteral("OkCmd"));
 

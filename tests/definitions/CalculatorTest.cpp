@@ -2,6 +2,7 @@
 #include "definitions/CalculatorMachine.h"
 #include "definitions/ui/CalculatorFRM.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowSteps.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(display->text(), QStringLiteral("42"));
         QTest::keyClick(&window, Qt::Key_Space);
         QCOMPARE(display->text(), QString());
-        QTest::keyClicks(&window, QStringLiteral("۱۲٣٤"));   // Persian and Arabic-Indic digit keys
+        WindowSteps::typeKeys(&window, QStringLiteral("۱۲٣٤"));   // Persian and Arabic-Indic digit keys
         QCOMPARE(display->text(), QStringLiteral("1,234"));
         QTest::keyClick(&window, Qt::Key_Space);
         window.findChild<QPushButton *>(QStringLiteral("NumCMD(1)"))->click();

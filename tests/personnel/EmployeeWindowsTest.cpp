@@ -11,6 +11,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowSteps.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -375,12 +376,12 @@ private slots:
         Search_PRN window(folder.context());
         window.show();
         QLineEdit *lowest = child<QLineEdit>(&window, "DataTxt(2)");
-        QTest::keyClicks(lowest, QStringLiteral("۱a۵٠"));
+        WindowSteps::typeKeys(lowest, QStringLiteral("۱a۵٠"));
         QCOMPARE(lowest->text(), QStringLiteral("۱۵٠"));
         click(&window, "OkCmd");
         const SearchFilter &filter = folder.state.SearchConditionFilter;
         QCOMPARE(filter.terms().size(), 1);
-        QCOMPARE(filter.terms().first().value, QVariant(150LL));
+        QCOMPARE(filter.terms().front().value, QVariant(150LL));
     }
 
     void mainMenuCommandsEnabled()

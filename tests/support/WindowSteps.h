@@ -3,6 +3,8 @@
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -51,6 +53,18 @@ inline QString cell(QWidget *window, const QString &grid, int row, int column)
     if (!table || !table->item(row, column))
         return QStringLiteral("<none>");
     return table->item(row, column)->text();
+}
+
+// Presses one key per character, as a keyboard whose layout gives that character does
+// (QTest::keyClicks knows ASCII only, and a Persian keyboard gives Persian digits).
+inline void typeKeys(QWidget *target, const QString &characters)
+{
+    for (const QChar c : characters) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
 }
 
 // Fills boxes of the next modal window with that name and presses one of its buttons.
