@@ -9,6 +9,7 @@ namespace {
 
 constexpr char16_t DecimalMark = u'\u066B';      // ٫
 constexpr char16_t ThousandsMark = u'\u066C';    // ٬
+constexpr char16_t ArabicComma = u'\u060C';      // ، the comma key of a Persian keyboard
 
 bool isDecimalMark(QChar c)
 {
@@ -17,7 +18,7 @@ bool isDecimalMark(QChar c)
 
 bool isThousandsMark(QChar c)
 {
-    return c == u',' || c == ThousandsMark;
+    return c == u',' || c == ThousandsMark || c == ArabicComma;
 }
 
 // The leading number of a text in ASCII digits: "-1500000.25" of " -۱٬۵۰۰٬۰۰۰٫۲۵ ریال".

@@ -11,7 +11,7 @@
 // sign, digits and one decimal mark; whatever follows is ignored, and text without a leading
 // number counts as 0. A clerk on a Persian keyboard types Persian (۰–۹) or Arabic-Indic (٠–٩)
 // digits, "٫" for the decimal mark and "٬" between thousands, so all of these are read too:
-// digits of any of the three scripts, "." or "٫" as the decimal mark, and "," or "٬" between
+// digits of any of the three scripts, "." or "٫" as the decimal mark, and ",", "٬" or "،" between
 // digits of the whole part ("1,500,000" is one million five hundred thousand, never 1).
 namespace TypedNumber {
 

@@ -26,6 +26,7 @@ private slots:
         QTest::newRow("persian separators and decimal mark")
             << "۱٬۵۰۰٬۰۰۰٫۲۵" << 1500000.25 << 1500000LL << 15000002500LL;
         QTest::newRow("persian decimal mark, ascii digits") << "2٫75" << 2.75 << 3LL << 27500LL;
+        QTest::newRow("persian keyboard comma") << "۱،۵۰۰،۰۰۰" << 1500000.0 << 1500000LL << 15000000000LL;
         QTest::newRow("ungrouped separators still join digits") << "12,34" << 1234.0 << 1234LL << 12340000LL;
         QTest::newRow("doubled separator") << "1,,500" << 1500.0 << 1500LL << 15000000LL;
         QTest::newRow("trailing separator ends the number") << "1,500," << 1500.0 << 1500LL << 15000000LL;
