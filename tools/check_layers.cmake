@@ -2,7 +2,7 @@
 # ui/ includes a window header. Run: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 # The order, bottom to top; docs/ARCHITECTURE.md draws it.
 set(LAYERS common storage app formula family definitions codetables personnel
-           payroll loans reports transfer backup shell)
+           payroll loans reports transfer backup demo shell)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR not set")

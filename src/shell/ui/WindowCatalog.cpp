@@ -1,6 +1,6 @@
 #include "shell/ui/WindowCatalog.h"
 
-#include "shell/MainMenuController.h"
+#include "app/WindowRegistry.h"
 #include "codetables/ui/CodeTableWindows.h"
 #include "definitions/ui/CalculationWindows.h"
 #include "definitions/ui/DefinitionWindows.h"
@@ -9,7 +9,7 @@
 
 namespace WindowCatalog {
 
-void registerAll(MainMenuController &controller, AppContext context, QWidget *parent)
+void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent)
 {
     registerCodeTableWindows(controller, context, parent);
     registerDefinitionWindows(controller, context, parent);

@@ -2,10 +2,10 @@
 
 #include "app/AppContext.h"
 
-class MainMenuController;
+class WindowRegistry;
 class QWidget;
 
-// Tells the main menu which windows exist and how each is opened (modally, over parent).
+// Tells the main menu (or any registry) which windows exist and how each is opened (modally, over parent).
 namespace WindowCatalog {
-void registerAll(MainMenuController &controller, AppContext context, QWidget *parent);
+void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent);
 }

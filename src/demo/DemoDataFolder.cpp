@@ -1,0 +1,279 @@
+#include "demo/DemoDataFolder.h"
+
+#include "app/WorkingState.h"
+#include "codetables/CodeTableMembers.h"
+#include "codetables/DepartmentDetails.h"
+#include "definitions/ColumnKinds.h"
+#include "definitions/ColumnTitleNewCode.h"
+#include "definitions/DefinitionMembers.h"
+#include "definitions/FormulaDefinition.h"
+#include "definitions/GroupColumnSettings.h"
+#include "definitions/LookupTableRows.h"
+#include "family/CodeFamilyDetail.h"
+#include "family/CodeFamilyNewCode.h"
+#include "family/CodeFamilyRows.h"
+#include "family/PictureFile.h"
+#include "common/PersianText.h"
+#include "personnel/EmployeeRepository.h"
+#include "storage/DataLink.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <span>
+
+namespace {
+
+struct Named
+{
+    int code;
+    const char *name;
+};
+
+// Groups, jobs, places and degrees, by code. Names keep both spellings of yeh and kaf.
+const Named Groups[] = {{1, "كارمندان رسمي"}, {2, "کارکنان قراردادی"}, {3, "کارگران روزمزد"}, {4, "مديران"}};
+const Named Jobs[] = {{11, "حسابدار"}, {12, "کارشناس اداری"}, {13, "راننده"}, {14, "نگهبان"}, {15, "مدير مالي"}, {16, "تايپيست"}};
+const Named Places[] = {{21, "دفتر مرکزی تهران"}, {22, "شعبه اصفهان"}, {23, "انبار شيراز"}};
+const Named Degrees[] = {{31, "ديپلم"}, {32, "کاردانی"}, {33, "كارشناسي"}, {34, "کارشناسی ارشد"}};
+
+const Named MonthlyVariables[] = {{1, "روز کارکرد"}, {2, "ساعت اضافه کار"}};
+const Named Earnings[] = {{6, "حقوق پايه"}, {7, "حق مسکن"}, {8, "حق اولاد"}, {9, "بن کارگری"}};
+const Named Deductions[] = {{101, "بیمه تامین اجتماعی"}, {102, "ماليات"}, {103, "قسط وام"}};
+
+constexpr int VariableCode = 1;
+const char VariableName[] = "ضريب";
+constexpr int TableCode = 1;
+const char TableName[] = "جدول سنوات";
+const int TableRows[][2] = {{1, 500000}, {5, 900000}, {10, 1500000}, {20, 2500000}};
+const char FormulaBody[] = "ضريب*250000";
+
+// Name, family name, father's name, sex (true: woman).
+struct Person
+{
+    const char *name;
+    const char *family;
+    const char *father;
+    bool woman;
+};
+const Person People[] = {
+    {"پروين", "پاکزاد", "حسين", true},       {"چنگيز", "چمنی", "عباس", false},
+    {"ژاله", "ژيان", "محمود", true},          {"گلناز", "گودرزی", "رضا", true},
+    {"علي", "كاظمي", "مهدي", false},          {"علی", "کاظمی", "مهدی", false},
+    {"محمد", "احمدی", "جواد", false},         {"فاطمه", "رضايي", "اكبر", true},
+    {"زهرا", "محمدی", "قاسم", true},          {"حسين", "حسيني", "يوسف", false},
+    {"مريم", "كريمي", "ناصر", true},          {"رضا", "موسوی", "کریم", false},
+    {"سارا", "صادقی", "بهروز", true},         {"مهدي", "رحيمي", "عزيز", false},
+    {"نرگس", "جعفری", "سعيد", true},          {"امير", "نوری", "فرهاد", false},
+    {"ليلا", "اکبری", "منصور", true},         {"سعيد", "قربانی", "ابراهيم", false},
+    {"شيرين", "یزدانی", "داود", true},         {"بهرام", "کيانی", "نادر", false},
+    {"کاوه", "پورمحمدی", "هوشنگ", false},     {"گیتی", "چراغی", "پرویز", true},
+    {"یاسر", "ژولیده", "حمید", false},         {"پريسا", "گرجی", "کامران", true},
+    {"حميد", "ملكي", "مجيد", false},          {"مينا", "مَلِکی", "اصغر", true},
+    {"جواد", "طاهری", "صمد", false},          {"آرش", "آقایی", "بیژن", false},
+    {"الهام", "عسگری", "مسعود", true},        {"کيوان", "يگانه", "رحیم", false},
+    {"هانيه", "ولی‌زاده", "تقی", true},        {"بابک", "شريفي", "نعمت", false},
+};
+
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// A new row of a family member under code, then its detail boxes as given (others as created).
+bool addRow(AppContext &context, const CodeFamilyMember &member, Database &db, int code,
+            const CodeFamilyDetail::Texts &typed)
+{
+    CodeFamilyNewCode newCode(member, db, context.data.paths(), context.messages);
+    if (newCode.accept(QString::number(code)) != NewCodeLogic::Outcome::Accepted)
+        return false;
+    CodeFamilyRows rows(db, member.table);
+    CodeFamilyDetail detail(member.detail, rows, context.messages, newCode.acceptedKey());
+    CodeFamilyDetail::Texts texts = detail.texts();
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        texts[it.key()] = it.value();
+    return detail.save(texts);
+}
+
+QString box(int n) { return QStringLiteral("Text%1").arg(n); }
+
+// A head-and-shoulders drawing of photo proportions (3:4).
+QImage portrait()
+{
+    QImage image(150, 200, QImage::Format_RGB32);
+    image.fill(QColor(0xc8, 0xd8, 0xe8));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2f, 0x4f, 0x6f));
+    painter.drawEllipse(QRectF(20, 130, 110, 120));   // shoulders
+    painter.setBrush(QColor(0xe0, 0xb8, 0x98));
+    painter.drawEllipse(QRectF(45, 45, 60, 75));      // face
+    painter.setBrush(QColor(0x3a, 0x2a, 0x20));
+    painter.drawChord(QRectF(42, 38, 66, 50), 0, 180 * 16); // hair
+    return image;
+}
+
+} // namespace
+
+const QString &DemoDataFolder::formulaName()
+{
+    static const QString name = QStringLiteral("حق اولاد گروه");
+    return name;
+}
+
+DemoDataFolder::DemoDataFolder(AppContext context) : m_context(context) {}
+
+int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
+
+bool DemoDataFolder::fill()
+{
+    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph();
+}
+
+bool DemoDataFolder::addCodeTables()
+{
+    Database &base = m_context.data.base();
+    for (const Named &group : Groups)
+        if (!addRow(m_context, CodeTableMembers::staffGroups(), base, group.code,
+                    {{box(1), text(group.name)}}))
+            return false;
+    const std::pair<const CodeFamilyMember &, std::span<const Named>> tables[] = {
+        {CodeTableMembers::jobs(), Jobs}, {CodeTableMembers::places(), Places}, {CodeTableMembers::educationDegrees(), Degrees}};
+    for (const auto &[member, rows] : tables)
+        for (const Named &row : rows)
+            if (!addRow(m_context, member, base, row.code, {{box(1), text(row.name)}}))
+                return false;
+    DepartmentDetails department(m_context);
+    std::array<QString, DepartmentDetails::FieldCount> values = department.load();
+    values[0] = QStringLiteral("شرکت صنایع غذایی گلستان");
+    values[1] = QStringLiteral("توليد مواد غذايي");
+    values[2] = QStringLiteral("مهندس کامران پژوهنده");
+    values[3] = QStringLiteral("ژاله ژيان");
+    values[5] = QStringLiteral("تهران، خيابان ولیعصر، کوچه گلها، پلاک ۱۲");
+    values[6] = QStringLiteral("۱۰۱۰۲۳۴۵۶۷۸");
+    return department.save(values);
+}
+
+bool DemoDataFolder::addColumns()
+{
+    Database &base = m_context.data.base();
+    CodeFamilyRows titles(base, DefinitionMembers::columnTitles().table);
+    const std::pair<const ColumnKind &, std::span<const Named>> kinds[] = {
+        {ColumnKinds::variables(), MonthlyVariables}, {ColumnKinds::earnings(), Earnings}, {ColumnKinds::deductions(), Deductions}};
+    for (const auto &[kind, columns] : kinds)
+        for (const Named &column : columns) {
+            ColumnTitleNewCode newCode(kind, base, m_context.messages);
+            if (newCode.accept(QString::number(column.code)) != NewCodeLogic::Outcome::Accepted)
+                return false;
+            CodeFamilyDetail detail(DefinitionMembers::columnTitles().detail, titles, m_context.messages, newCode.acceptedKey());
+            CodeFamilyDetail::Texts texts = detail.texts();
+            texts[box(1)] = text(column.name);
+            if (!detail.save(texts))
+                return false;
+        }
+    return true;
+}
+
+bool DemoDataFolder::addVariableAndTable()
+{
+    Database &base = m_context.data.base();
+    if (!addRow(m_context, DefinitionMembers::variables(), base, VariableCode, {{box(1), text(VariableName)}, {box(2), QStringLiteral("3")}}))
+        return false;
+    if (!addRow(m_context, DefinitionMembers::lookupTables(), base, TableCode,
+                {{box(1), text(TableName)}, {box(2), QStringLiteral("پايه سنوات بر حسب سال خدمت")}}))
+        return false;
+    LookupTableRows table(m_context.data.paths(), TableCode, m_context.messages);
+    if (!table.isOpen())
+        return false;
+    CodeFamilyRows rows(table.file(), DefinitionMembers::lookupRows().table);
+    for (const auto &row : TableRows) {
+        const std::optional<int64_t> key = table.addRow();
+        if (!key)
+            return false;
+        CodeFamilyDetail detail(DefinitionMembers::lookupRows().detail, rows, m_context.messages, *key);
+        if (!detail.save({{box(1), QString::number(row[0])}, {box(2), QString::number(row[1])}}))
+            return false;
+    }
+    return true;
+}
+
+bool DemoDataFolder::addFormula()
+{
+    GroupColumnSettings settings(m_context);
+    if (!settings.selectGroup(PersianText::trimmedRight(text(Groups[0].name))))
+        return false;
+    int position = -1;
+    for (const GroupColumn &column : settings.columns())
+        if (column.HandyCode == FormulaColumnCode && column.Activity)
+            position = column.AutoCode;
+    if (position < 0)
+        return false;
+    settings.enterColumn(position);
+    // as when the formula window is opened from the column-calculation window
+    m_context.state.DetailSaved = true;
+    FormulaDefinition formula(m_context, settings.file(), settings.currentPosition());
+    formula.open();
+    const QString body = text(FormulaBody);
+    const bool saved = formula.newFormula() >= 0 && !formula.test(body) && formula.save(formulaName(), body);
+    m_context.state.DetailSaved = false;
+    if (!saved)
+        return false;
+    settings.formulaAssigned();
+    QString keyColumn;
+    settings.save(GroupColumnSettings::Formula, QString(), keyColumn, QStringLiteral("0"));
+    settings.enterColumn(position);
+    return settings.view().way == GroupColumnSettings::Formula;
+}
+
+bool DemoDataFolder::addEmployees()
+{
+    EmployeeRepository employees(m_context.data.base());
+    int n = 0;
+    for (const Person &person : People) {
+        const int32_t code = PhotographedEmployee + n;
+        std::optional<EmployeeRecord> record = employees.create(code);
+        if (!record)
+            return false;
+        const Named &group = Groups[n % std::size(Groups)];
+        const Named &job = Jobs[n % std::size(Jobs)];
+        const Named &place = Places[n % std::size(Places)];
+        record->Name = text(person.name);
+        record->Family_Name = text(person.family);
+        record->Father_Name = text(person.father);
+        record->Sex = person.woman ? QStringLiteral("زن") : QStringLiteral("مرد");
+        record->Married = n % 3 ? QStringLiteral("متاهل") : QStringLiteral("مجرد");
+        record->Children = n % 3 ? n % 4 : 0;
+        record->ID_Number = QString::number(1200 + n * 37);
+        record->Birth_Date = QStringLiteral("13%1/%2/%3").arg(40 + n % 40).arg(1 + n % 12, 2, 10, QLatin1Char('0')).arg(1 + n % 28, 2, 10, QLatin1Char('0'));
+        record->Birth_Place = text(Places[(n + 1) % std::size(Places)].name).section(QLatin1Char(' '), -1);
+        record->Entry_Date = QStringLiteral("13%1/%2/01").arg(70 + n % 30).arg(1 + (n * 5) % 12, 2, 10, QLatin1Char('0'));
+        record->Staff_Code = group.code;
+        record->Staff_Name = text(group.name);
+        record->Job_Code = job.code;
+        record->Job_Name = text(job.name);
+        record->Place_Code = place.code;
+        record->Place_Name = text(place.name);
+        record->Education_Degree = text(Degrees[n % std::size(Degrees)].name);
+        record->Education_Course = n % 2 ? QStringLiteral("حسابداری") : QStringLiteral("مديريت");
+        record->InsuranceNumber = QString::number(4500000 + n * 113);
+        record->Phone_Number = QStringLiteral("021-88%1").arg(100000 + n * 731);
+        record->Address = QStringLiteral("تهران، خيابان %1").arg(text(Places[n % std::size(Places)].name));
+        if (!employees.save(*record))
+            return false;
+        ++n;
+    }
+    return true;
+}
+
+bool DemoDataFolder::addPhotograph()
+{
+    QTemporaryDir scratch;
+    const QString drawn = scratch.filePath(QStringLiteral("portrait.jpg"));
+    if (!scratch.isValid() || !portrait().save(drawn, "JPG")
+        || !PictureFile::install(drawn, m_context.data.paths().employeePicture(PhotographedEmployee)))
+        return false;
+    EmployeeRepository employees(m_context.data.base());
+    std::optional<EmployeeRecord> record = employees.load(PhotographedEmployee);
+    if (!record)
+        return false;
+    record->Picture = true;
+    return employees.save(*record);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QString>
+#include <cstdint>
+
+// Fills a freshly installed, started data folder with a small organisation of fixed content,
+// written through the program's own logic: groups, jobs, places, degrees, list columns of every
+// kind, a variable, a lookup table with rows, a formula assigned to a group's column and a few
+// dozen employees, one with a photograph. The gallery, the demo and the benchmarks grow from it.
+class DemoDataFolder
+{
+public:
+    static constexpr int32_t PhotographedEmployee = 1001;
+    static constexpr int FormulaGroup = 1;        // the staff group whose column has the formula
+    static constexpr int FormulaColumnCode = 8;   // the earning column calculated by it
+    static const QString &formulaName();
+
+    explicit DemoDataFolder(AppContext context);
+
+    // False when any step was refused; messages then tell which.
+    bool fill();
+    int employeeCount() const;
+
+private:
+    bool addCodeTables();
+    bool addColumns();
+    bool addVariableAndTable();
+    bool addFormula();
+    bool addEmployees();
+    bool addPhotograph();
+
+    AppContext m_context;
+};

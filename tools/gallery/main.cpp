@@ -1,0 +1,115 @@
+// dolvira_gallery OUT_DIR [DATA_FOLDER]: opens every registered window offscreen on the demo
+// data (in a temporary data folder unless one is given; a new one gets the demo data) and writes one PNG per window.
+#include "RecordedWindows.h"
+#include "SilentMessages.h"
+#include "WindowGallery.h"
+
+#include "app/AppContext.h"
+#include "app/WorkingState.h"
+#include "codetables/CodeTableMembers.h"
+#include "codetables/ui/StaffGroupDtlInfo.h"
+#include "demo/DemoDataFolder.h"
+#include "family/CodeFamilyRows.h"
+#include "personnel/ui/EmployeeDTL.h"
+#include "shell/MainMenuController.h"
+#include "shell/Startup.h"
+#include "shell/ui/ApplicationLook.h"
+#include "shell/ui/Dolvira.h"
+#include "shell/ui/MessageFrm.h"
+#include "shell/ui/WindowCatalog.h"
+#include "shell/ui/YesNoFrm.h"
+#include "storage/DataLink.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+// A fixed day, so the pictures do not change with the calendar.
+const QDate GalleryDay(2024, 6, 1);
+
+int draw(const QString &outDir, const QString &dataRoot)
+{
+    QTextStream err(stderr);
+    WorkingState state;
+    SilentMessages messages;
+    Startup startup(state, dataRoot);
+    if (!startup.run(GalleryDay)) {
+        err << "cannot start the data folder: " << startup.errorText() << '\n';
+        return 1;
+    }
+    AppContext context{state, startup.dataLink(), messages, startup.evaluator()};
+    // a data folder installed just now gets the demo data; one given with data keeps its own
+    if (startup.installedNow() && !DemoDataFolder(context).fill()) {
+        err << "the demo data could not be written\n";
+        startup.shutDown();
+        return 1;
+    }
+
+    MainMenuController controller(context);
+    Dolvira mainWindow(context, controller);
+    RecordedWindows recorded;
+    WindowCatalog::registerAll(recorded, context, &mainWindow);
+    for (const auto &[name, opener] : recorded.windows)
+        controller.registerWindow(name, opener);
+    mainWindow.refreshCommands();
+    mainWindow.show();
+
+    WindowGallery gallery(outDir);
+    gallery.drawShown(QStringLiteral("Dolvira"), &mainWindow);
+    for (const auto &[name, opener] : recorded.windows)
+        gallery.drawModal(name, opener);
+
+    // filled detail windows and the two message windows
+    gallery.drawModal(QStringLiteral("EmployeeDTL"), [&] {
+        EmployeeDTL window(context, DemoDataFolder::PhotographedEmployee, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("StaffGroupDtlInfo"), [&] {
+        CodeFamilyRows groups(context.data.base(), CodeTableMembers::staffGroups().table);
+        StaffGroupDtlInfo window(context, groups.findByCode(DemoDataFolder::FormulaGroup).value_or(1), &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("MessageFrm"), [&] {
+        MessageFrm window(QStringLiteral("كد وارد شده تكراري است"), false, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("YesNoFrm"), [&] {
+        YesNoFrm window(QStringLiteral("آيا مايل به حذف اين كارمند هستيد ؟"), &mainWindow);
+        window.exec();
+    });
+
+    mainWindow.close();
+    startup.shutDown();
+    QTextStream out(stdout);
+    for (const QString &path : gallery.written())
+        out << path << '\n';
+    if (!gallery.failed().isEmpty()) {
+        err << "not drawn: " << gallery.failed().join(QStringLiteral(", ")) << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dolvira"));
+    ApplicationLook::apply(app);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        QTextStream(stderr) << "usage: dolvira_gallery OUT_DIR [DATA_FOLDER]\n";
+        return 64;
+    }
+    if (args.size() == 3)
+        return draw(args[1], args[2]);
+    QTemporaryDir data;
+    if (!data.isValid()) {
+        QTextStream(stderr) << "cannot make a temporary data folder\n";
+        return 1;
+    }
+    return draw(args[1], data.path());
+}
