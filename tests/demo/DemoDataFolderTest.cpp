@@ -1,0 +1,112 @@
+#include "demo/DemoDataFolder.h"
+#include "definitions/ColumnKinds.h"
+#include "definitions/ColumnTitles.h"
+#include "definitions/FormulaList.h"
+#include "definitions/GroupColumnSettings.h"
+#include "family/PictureFile.h"
+#include "personnel/EmployeeRepository.h"
+#include "support/TestDataFolder.h"
+
+#include <QtTest>
+
+// The demo organisation, written through the program's logic into a fresh data folder.
+class DemoDataFolderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static int64_t count(Database &db, const QString &sql)
+    {
+        Statement query = db.prepare(sql);
+        return query.step() ? query.int64(0) : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.ok());
+        QVERIFY(DemoDataFolder(m_folder.context()).fill());
+    }
+
+    void fillsEveryTable()
+    {
+        Database &base = m_folder.base();
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM StaffGroup")), 4);
+        QVERIFY(count(base, QStringLiteral("SELECT COUNT(*) FROM Job")) >= 3);
+        QVERIFY(count(base, QStringLiteral("SELECT COUNT(*) FROM Place")) >= 3);
+        QVERIFY(count(base, QStringLiteral("SELECT COUNT(*) FROM EducationDegree")) >= 3);
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM Variables")), 1);
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM TablesName")), 1);
+        // every employee has its reference-list row, as the repository keeps them in step
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Enabled")), DemoDataFolder(m_folder.context()).employeeCount());
+        QVERIFY(DemoDataFolder(m_folder.context()).employeeCount() >= 30);
+
+        Database table(m_folder.paths().tableFile(1));
+        QCOMPARE(count(table, QStringLiteral("SELECT COUNT(*) FROM Body_Table")), 4);
+    }
+
+    void opensColumnsOfEveryKind()
+    {
+        ColumnTitles titles(m_folder.base());
+        for (const ColumnKind *kind : {&ColumnKinds::variables(), &ColumnKinds::earnings(), &ColumnKinds::deductions()}) {
+            int named = 0;
+            for (const ColumnTitles::GridRow &row : titles.rows(*kind))
+                named += !row.code.isEmpty() && row.name != QStringLiteral("-");
+            QVERIFY2(named >= 2, qPrintable(kind->grid));
+        }
+    }
+
+    void employeesCarryPersianNamesInBothSpellings()
+    {
+        EmployeeRepository employees(m_folder.base());
+        QStringList names;
+        for (const EmployeeListRow &row : employees.everyone())
+            names << row.name + QLatin1Char(' ') + row.familyName;
+        const QString all = names.join(QLatin1Char('|'));
+        for (const QString &start : {QStringLiteral("پ"), QStringLiteral("چ"), QStringLiteral("ژ"), QStringLiteral("گ")})
+            QVERIFY2(std::any_of(names.begin(), names.end(), [&](const QString &n) { return n.startsWith(start); }), qPrintable(start));
+        QVERIFY(all.contains(QStringLiteral("علي")) && all.contains(QStringLiteral("علی")));
+        QVERIFY(all.contains(QStringLiteral("كاظمي")) && all.contains(QStringLiteral("کاظمی")));
+    }
+
+    void oneEmployeeHasAPhotographOfPhotoProportions()
+    {
+        const QImage photo = PictureFile::load(m_folder.paths().employeePicture(DemoDataFolder::PhotographedEmployee));
+        QVERIFY(!photo.isNull());
+        QCOMPARE(photo.width() * 4, photo.height() * 3);
+        std::optional<EmployeeRecord> record = EmployeeRepository(m_folder.base()).load(DemoDataFolder::PhotographedEmployee);
+        QVERIFY(record && record->Picture);
+    }
+
+    void theFormulaIsAssignedToTheGroupColumn()
+    {
+        GroupColumnSettings settings(m_folder.context());
+        bool found = false;
+        for (const QString &group : settings.groupNames()) {
+            QVERIFY(settings.selectGroup(group));
+            for (const GroupColumn &column : settings.columns()) {
+                if (column.HandyCode != DemoDataFolder::FormulaColumnCode || !column.Formul || *column.Formul == 0)
+                    continue;
+                const FormulaList formulas = FormulaList::load(m_folder.base());
+                const FormulaList::Formula *formula = formulas.at(*column.Formul);
+                QVERIFY(formula);
+                QCOMPARE(formula->Name.trimmed(), DemoDataFolder::formulaName());
+                settings.enterColumn(column.AutoCode);
+                QCOMPARE(settings.view().way, int(GroupColumnSettings::Formula));
+                found = true;
+            }
+        }
+        QVERIFY(found);
+    }
+
+private:
+    TestDataFolder m_folder;
+};
+
+int runDemoDataFolderTest(int argc, char **argv)
+{
+    DemoDataFolderTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DemoDataFolderTest.moc"

@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QtTest>
+
+int runDemoDataFolderTest(int argc, char **argv);
+int runGalleryTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += runDemoDataFolderTest(argc, argv);
+    failures += runGalleryTest(argc, argv);
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
+}
