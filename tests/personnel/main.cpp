@@ -7,6 +7,7 @@ int runEmployeeRegisterTest(int argc, char **argv);
 int runEmployeeWindowsTest(int argc, char **argv);
 int runDepartmentTest(int argc, char **argv);
 int runNameOrderTest(int argc, char **argv);
+int runEmployeeKeysTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     failures += runEmployeeWindowsTest(argc, argv);
     failures += runDepartmentTest(argc, argv);
     failures += runNameOrderTest(argc, argv);
+    failures += runEmployeeKeysTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

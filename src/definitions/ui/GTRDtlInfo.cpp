@@ -3,6 +3,7 @@
 #include "definitions/CalculationTexts.h"
 #include "definitions/ui/Formul_Define.h"
 #include "app/WorkingState.h"
+#include "family/ui/EnterMovesFocus.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -96,6 +97,7 @@ GTRDtlInfo::GTRDtlInfo(AppContext context, QWidget *parent)
         m_context.state.DetailSaved = false;
         reject();
     });
+    new EnterMovesFocus(this);
 }
 
 void GTRDtlInfo::selectGroup(int entry)

@@ -6,6 +6,18 @@
 #include <QLineEdit>
 #include <QWidget>
 
+namespace {
+
+// The widget that really takes the focus: an editable combo's own line edit hands it to the combo.
+QWidget *focusTaker(QWidget *widget)
+{
+    while (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+} // namespace
+
 EnterMovesFocus::EnterMovesFocus(QWidget *window)
     : QObject(window), m_window(window)
 {
@@ -21,13 +33,19 @@ bool EnterMovesFocus::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
-    auto *current = qobject_cast<QWidget *>(watched);
-    QWidget *next = current ? current->nextInFocusChain() : nullptr;
-    while (next && next != current && (!next->isEnabled() || !next->isVisibleTo(m_window) || next->focusPolicy() == Qt::NoFocus
-                                       || !m_window->isAncestorOf(next)))
+    QWidget *current = focusTaker(qobject_cast<QWidget *>(watched));
+    if (!current)
+        return false;
+    // The combo's line edit follows the combo in the focus chain, yet focusing it focuses the
+    // combo again: skip every widget inside the current one, or Enter would stay where it is.
+    QWidget *next = current->nextInFocusChain();
+    while (next && next != current
+           && (!next->isEnabled() || !next->isVisibleTo(m_window) || next->focusPolicy() == Qt::NoFocus
+               || !m_window->isAncestorOf(next) || current->isAncestorOf(next) || focusTaker(next) == current))
         next = next->nextInFocusChain();
     if (!next || next == current)
         return false;
+    next = focusTaker(next);
     next->setFocus(Qt::TabFocusReason);
     if (auto *edit = qobject_cast<QLineEdit *>(next))
         edit->selectAll();
