@@ -48,13 +48,21 @@ std::optional<int32_t> codeAt(Database &base, const QString &table, int position
     return int32_t(query.int64(0));
 }
 
-int32_t codeOfName(Database &base, const QString &table, const QString &name)
+std::optional<int32_t> findCodeOfName(Database &base, const QString &table, const QString &name)
 {
     FoldedText::registerOn(base);
-    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 WHERE %2(Name) = ?1 ORDER BY rowid LIMIT 1")
+    // names are kept padded with spaces at times: compare without them
+    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 WHERE RTRIM(%2(Name)) = RTRIM(?1) ORDER BY rowid LIMIT 1")
                                        .arg(tableName(table), QLatin1String(FoldedText::FunctionName)));
     query.bind(1, FoldedText::fold(name));
-    return query.step() ? int32_t(query.int64(0)) : 0;
+    if (!query.step())
+        return std::nullopt;
+    return int32_t(query.int64(0));
+}
+
+int32_t codeOfName(Database &base, const QString &table, const QString &name)
+{
+    return findCodeOfName(base, table, name).value_or(0);
 }
 
 } // namespace CodeTableNames

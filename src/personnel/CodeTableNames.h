@@ -17,8 +17,10 @@ QStringList names(Database &base, const QString &table, bool trimmed = false);
 QStringList sortedNames(Database &base, const QString &table, bool trimmed = false);
 // HandyCode of the row at a 0-based position of table order.
 std::optional<int32_t> codeAt(Database &base, const QString &table, int position);
-// HandyCode of the first row whose Name is the given text (yeh, kaf and case folded, no
-// pattern characters); 0 when none is.
+// HandyCode of the first row whose Name is the given text (yeh, kaf and case folded, spaces
+// at the end ignored, no pattern characters); none when no row is.
+std::optional<int32_t> findCodeOfName(Database &base, const QString &table, const QString &name);
+// The same, 0 when no row is.
 int32_t codeOfName(Database &base, const QString &table, const QString &name);
 
 } // namespace CodeTableNames

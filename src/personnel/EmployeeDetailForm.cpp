@@ -3,6 +3,7 @@
 #include "app/WriteBoundary.h"
 #include "common/Calendar.h"
 #include "common/Numbers.h"
+#include "common/PersianText.h"
 #include "common/TypedNumber.h"
 #include "personnel/CodeTableNames.h"
 #include "personnel/EmployeeRepository.h"
@@ -12,6 +13,42 @@
 #include "storage/DataLink.h"
 
 #include <algorithm>
+
+namespace {
+
+// A box whose text must be one of its list's entries: a code table's names, or a fixed list.
+struct ChoiceBox
+{
+    const char *control;
+    const char *caption;
+    const char *table;   // null: the fixed list of the box
+    QString EmployeeRecord::*field;
+};
+
+// In the order the window shows them, so the first refused is the first the clerk meets.
+const ChoiceBox ChoiceBoxes[] = {
+    {"GroupCombo", "گروه", "StaffGroup", &EmployeeRecord::Staff_Name},
+    {"JobCombo", "سمت شغلي", "Job", &EmployeeRecord::Job_Name},
+    {"PlaceCombo", "محل اشتغال", "Place", &EmployeeRecord::Place_Name},
+    {"EducateCombo", "مدرك تحصيلي", "EducationDegree", &EmployeeRecord::Education_Degree},
+    {"SexCombo", "جنسيت", nullptr, &EmployeeRecord::Sex},
+    {"MarriedCombo", "وضعيت تاهل", nullptr, &EmployeeRecord::Married},
+};
+
+// Empty, or the dash a new employee starts with: nothing chosen, kept as code 0.
+bool nothingChosen(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() || trimmed == QLatin1String("-");
+}
+
+bool inFixedList(const QStringList &entries, const QString &text)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&](const QString &entry) { return PersianText::sameText(entry, text.trimmed()); });
+}
+
+} // namespace
 
 EmployeeDetailForm::EmployeeDetailForm(AppContext context, int32_t code)
     : m_context(context), m_code(code), m_record(EmployeeRepository(context.data.base()).load(code))
@@ -38,6 +75,16 @@ QStringList EmployeeDetailForm::educationNames() const
     return CodeTableNames::names(m_context.data.base(), QStringLiteral("EducationDegree"));
 }
 
+QStringList EmployeeDetailForm::sexNames()
+{
+    return {QStringLiteral("زن"), QStringLiteral("مرد")};
+}
+
+QStringList EmployeeDetailForm::marriedNames()
+{
+    return {QStringLiteral("متاهل"), QStringLiteral("مجرد")};
+}
+
 QString EmployeeDetailForm::normalizedEntryDate(const QString &typed)
 {
     return Calendar::NormalizeDate(typed);
@@ -53,7 +100,11 @@ bool EmployeeDetailForm::save(EmployeeRecord edited)
     Database &base = m_context.data.base();
     edited.HandyCode = m_code;
     bool inReferenceList = false;
+    m_refusedBox.clear();
     const bool saved = WriteBoundary(m_context.messages).run([&] {
+        m_refusedBox = firstUnlistedBox(edited);
+        if (!m_refusedBox.isEmpty())
+            return;
         edited.Staff_Code = CodeTableNames::codeOfName(base, QStringLiteral("StaffGroup"), edited.Staff_Name);
         edited.Job_Code = CodeTableNames::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
         edited.Place_Code = CodeTableNames::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
@@ -61,11 +112,31 @@ bool EmployeeDetailForm::save(EmployeeRecord edited)
     });
     if (!saved)
         return false;
+    if (!m_refusedBox.isEmpty())
+        return false;
     if (!inReferenceList)
         m_context.messages.showTimedMessage(QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!"));
     m_record = edited;
     m_context.state.DetailSaved = true;
     return true;
+}
+
+QString EmployeeDetailForm::firstUnlistedBox(const EmployeeRecord &edited) const
+{
+    Database &base = m_context.data.base();
+    for (const ChoiceBox &box : ChoiceBoxes) {
+        const QString &text = edited.*box.field;
+        if (nothingChosen(text))
+            continue;
+        const bool listed = box.table ? CodeTableNames::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
+                                      : inFixedList(box.field == &EmployeeRecord::Sex ? sexNames() : marriedNames(), text);
+        if (listed)
+            continue;
+        m_context.messages.showMessage(QStringLiteral("%1 «%2» در فهرست نيست؛ يكي از فهرست را انتخاب كنيد")
+                                           .arg(QString::fromUtf8(box.caption), text.trimmed()));
+        return QString::fromLatin1(box.control);
+    }
+    return {};
 }
 
 void EmployeeDetailForm::cancel()

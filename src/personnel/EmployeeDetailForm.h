@@ -22,6 +22,8 @@ public:
     QStringList jobNames() const;             // Persian alphabetical order
     QStringList placeNames() const;           // Persian alphabetical order
     QStringList educationNames() const;       // table order
+    static QStringList sexNames();
+    static QStringList marriedNames();
 
     // The employment date as it is kept: 1380/1/5 becomes 1380/01/05.
     static QString normalizedEntryDate(const QString &typed);
@@ -31,8 +33,11 @@ public:
     // Looks up the group, job and place codes from their names, writes the employee and its
     // reference-list identity in one transaction and sets DetailSaved. A missing
     // reference-list row is reported; the employee is saved all the same. False when the
-    // database refused the write: the clerk was told and nothing changed.
+    // database refused the write, or when a box's text is none of its list's entries (then
+    // refusedBox() names that box): the clerk was told and nothing changed.
     bool save(EmployeeRecord edited);
+    // The control whose text the last save refused; empty when none was.
+    const QString &refusedBox() const { return m_refusedBox; }
     // Leaving without saving.
     void cancel();
 
@@ -43,7 +48,11 @@ public:
     bool assignPhotograph(const QString &chosenPath);
 
 private:
+    // Tells the clerk of the first box whose text matches no entry of its list and names it.
+    QString firstUnlistedBox(const EmployeeRecord &edited) const;
+
     AppContext m_context;
     int32_t m_code;
     std::optional<EmployeeRecord> m_record;
+    QString m_refusedBox;
 };

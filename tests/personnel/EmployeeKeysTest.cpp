@@ -1,4 +1,5 @@
 #include "PersonnelFixture.h"
+#include "personnel/EmployeeRepository.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
@@ -77,6 +78,59 @@ private slots:
         QCOMPARE(box->currentText(), before);
     }
 
+    // A typed text that is no entry of its list is refused, naming the box; never code 0.
+    void unlistedComboTextRefused_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("boxName");
+        QTest::newRow("job name in the group box") << "GroupCombo" << "كارشناس" << "گروه";
+        QTest::newRow("job") << "JobCombo" << "مدير" << "سمت شغلي";
+        QTest::newRow("place") << "PlaceCombo" << "انبار" << "محل اشتغال";
+        QTest::newRow("degree") << "EducateCombo" << "دكترا" << "مدرك تحصيلي";
+        QTest::newRow("sex") << "SexCombo" << "x" << "جنسيت";
+    }
+
+    void unlistedComboTextRefused()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, typed);
+        QFETCH(QString, boxName);
+        ShownEmployee shown;
+        const EmployeeRecord before = *EmployeeRepository(shown.folder.base()).load(40);
+        auto *box = shown.window->findChild<QComboBox *>(combo);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        WindowSteps::typeKeys(box, typed);
+        QCOMPARE(box->currentText(), typed);
+        child<QPushButton>(*shown.window, "OkCmd")->click();
+
+        QVERIFY(shown.window->isVisible());
+        QVERIFY(shown.window->result() != QDialog::Accepted);
+        QVERIFY(!shown.folder.state.DetailSaved);
+        QCOMPARE(shown.folder.messages.entries.size(), 1);
+        QVERIFY2(shown.folder.messages.last().contains(boxName), qPrintable(shown.folder.messages.last()));
+        QCOMPARE(*EmployeeRepository(shown.folder.base()).load(40), before);
+        QCOMPARE(focusedName(), combo);   // back at the box, its text ready to be replaced
+    }
+
+    // Chosen entries, a name typed with Persian letters or a space after it, and the dash of
+    // "nothing chosen" all go through, with the codes behind the names.
+    void listedComboTextsSaved()
+    {
+        ShownEmployee shown;
+        shown.window->findChild<QComboBox *>(QStringLiteral("GroupCombo"))->setEditText(QStringLiteral("رسمی "));
+        shown.window->findChild<QComboBox *>(QStringLiteral("PlaceCombo"))->setEditText(QStringLiteral("-"));
+        shown.window->findChild<QComboBox *>(QStringLiteral("EducateCombo"))->setCurrentIndex(0);
+        child<QPushButton>(*shown.window, "OkCmd")->click();
+        QCOMPARE(shown.folder.messages.entries.size(), 0);
+        QVERIFY(shown.folder.state.DetailSaved);
+        const EmployeeRecord stored = *EmployeeRepository(shown.folder.base()).load(40);
+        QCOMPARE(stored.Staff_Code, 3);
+        QCOMPARE(stored.Job_Code, 8);
+        QCOMPARE(stored.Place_Code, 0);
+        QCOMPARE(stored.Education_Degree, QStringLiteral("ليسانس"));
+    }
 };
 
 int runEmployeeKeysTest(int argc, char **argv)

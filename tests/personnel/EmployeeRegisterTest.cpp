@@ -223,13 +223,17 @@ private slots:
         EmployeeRecord edited = form.record();
         edited.Staff_Name = QStringLiteral("رسمی");
         edited.Job_Name = QStringLiteral("O'Hara_1");
+        // a pattern character is only a character: the place matches no entry and is refused
         edited.Place_Name = QStringLiteral("مرك%");
-        form.save(edited);
+        QVERIFY(!form.save(edited));
+        QCOMPARE(form.refusedBox(), QStringLiteral("PlaceCombo"));
+        QCOMPARE(EmployeeRepository(base).load(5)->Place_Name, QStringLiteral("-"));
+        edited.Place_Name = QStringLiteral("مركز ");
+        QVERIFY(form.save(edited));
         const EmployeeRecord stored = *EmployeeRepository(base).load(5);
         QCOMPARE(stored.Staff_Code, 9);
         QCOMPARE(stored.Job_Code, 4);
-        QCOMPARE(stored.Place_Code, 0);   // a pattern character is only a character
-        QCOMPARE(stored.Place_Name, QStringLiteral("مرك%"));
+        QCOMPARE(stored.Place_Code, 6);
         Statement reference = base.prepare(QStringLiteral("SELECT Name, Family_Name, Staff_Code FROM RefList WHERE HandyCode = 5"));
         QVERIFY(reference.step());
         QCOMPARE(reference.text(0), QStringLiteral("n"));

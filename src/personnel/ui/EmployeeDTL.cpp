@@ -74,9 +74,9 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
         } else if (name == QLatin1String("EducateCombo")) {
             control = addCombo(name, m_form.educationNames());
         } else if (name == QLatin1String("SexCombo")) {
-            control = addCombo(name, {QStringLiteral("زن"), QStringLiteral("مرد")});
+            control = addCombo(name, EmployeeDetailForm::sexNames());
         } else {
-            control = addCombo(name, {QStringLiteral("متاهل"), QStringLiteral("مجرد")});
+            control = addCombo(name, EmployeeDetailForm::marriedNames());
         }
         const int column = (index / perColumn) * 2;
         grid->addWidget(new QLabel(QString::fromUtf8(row.label), this), index % perColumn, column);
@@ -193,9 +193,14 @@ EmployeeRecord EmployeeDTL::editedRecord() const
 
 void EmployeeDTL::save()
 {
-    // a refused save keeps the window open with what was typed
-    if (m_form.found() && !m_form.save(editedRecord()))
+    // a refused save keeps the window open with what was typed, at the box refused
+    if (m_form.found() && !m_form.save(editedRecord())) {
+        if (QComboBox *refused = m_combos.value(m_form.refusedBox())) {
+            refused->setFocus(Qt::OtherFocusReason);
+            refused->lineEdit()->selectAll();
+        }
         return;
+    }
     accept();
 }
 
