@@ -1,6 +1,7 @@
 #include "PersonnelFixture.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/ui/EmployeeDTL.h"
+#include "personnel/ui/EmployeeList.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
 
@@ -130,6 +131,29 @@ private slots:
         QCOMPARE(stored.Job_Code, 8);
         QCOMPARE(stored.Place_Code, 0);
         QCOMPARE(stored.Education_Degree, QStringLiteral("ليسانس"));
+    }
+
+    // A new employee's window opens in the name box with its "-" selected: typing replaces it.
+    void newEmployeeStartsInTheNameBoxSelected()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("رسمي"));
+        EmployeeList list(folder.context());
+        QString focused, selected;
+        WindowSteps::inNext(QStringLiteral("EmployeeCode"), {{QStringLiteral("Text1"), QStringLiteral("501")}}, QStringLiteral("OkCmd"), [&] {
+            ModalDriver::onNextModal([&](QWidget *detail) {
+                focused = detail->focusWidget() ? detail->focusWidget()->objectName() : QString();
+                auto *name = child<QLineEdit>(*detail, "NameText");
+                selected = name->selectedText();
+                WindowSteps::typeKeys(name, QStringLiteral("علي"));
+                child<QPushButton>(*detail, "OkCmd")->click();
+            }, QStringLiteral("EmployeeDTL"));
+        });
+        child<QPushButton>(list, "NewCmd")->click();
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(focused, QStringLiteral("NameText"));
+        QCOMPARE(selected, QStringLiteral("-"));
+        QCOMPARE(EmployeeRepository(folder.base()).load(501)->Name, QStringLiteral("علي"));
     }
 };
 

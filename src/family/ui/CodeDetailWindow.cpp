@@ -1,6 +1,7 @@
 #include "family/ui/CodeDetailWindow.h"
 
 #include "common/NumericKeyValidator.h"
+#include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
 #include "app/WorkingState.h"
 
@@ -56,6 +57,7 @@ CodeDetailWindow::CodeDetailWindow(const CodeFamilyMember &member, Database &db,
     layout->addLayout(buttons);
     if (detail.focusColours)
         FocusColours::apply(this);
+    EnterMovesFocus::startAtFirstBox(this);
 }
 
 QLineEdit *CodeDetailWindow::addBox(const CodeFamilyField &field, QFormLayout *form)

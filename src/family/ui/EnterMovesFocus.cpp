@@ -16,7 +16,36 @@ QWidget *focusTaker(QWidget *widget)
     return widget;
 }
 
+// Focuses a box with its whole text selected, so that typing replaces it.
+void focusSelected(QWidget *box, Qt::FocusReason reason)
+{
+    box->setFocus(reason);
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+bool takesTyping(QWidget *widget)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return !edit->isReadOnly();
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    return combo && combo->isEditable();
+}
+
 } // namespace
+
+void EnterMovesFocus::startAtFirstBox(QWidget *window)
+{
+    for (QWidget *next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain()) {
+        if (next->isEnabled() && next->focusPolicy() != Qt::NoFocus && window->isAncestorOf(next) && !next->focusProxy()
+            && takesTyping(next)) {
+            focusSelected(next, Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
 
 EnterMovesFocus::EnterMovesFocus(QWidget *window)
     : QObject(window), m_window(window)
@@ -45,11 +74,6 @@ bool EnterMovesFocus::eventFilter(QObject *watched, QEvent *event)
         next = next->nextInFocusChain();
     if (!next || next == current)
         return false;
-    next = focusTaker(next);
-    next->setFocus(Qt::TabFocusReason);
-    if (auto *edit = qobject_cast<QLineEdit *>(next))
-        edit->selectAll();
-    else if (auto *combo = qobject_cast<QComboBox *>(next); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
+    focusSelected(focusTaker(next), Qt::TabFocusReason);
     return true;
 }

@@ -10,6 +10,10 @@ class EnterMovesFocus : public QObject
 public:
     explicit EnterMovesFocus(QWidget *window);
 
+    // A window opens in its first box that takes typing, its text selected as Enter leaves
+    // every later box: typing replaces a new record's "-" instead of following it.
+    static void startAtFirstBox(QWidget *window);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

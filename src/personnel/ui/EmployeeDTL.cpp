@@ -113,6 +113,7 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
         showRecord(m_form.record());
     showPhotograph();
     new EnterMovesFocus(this);
+    EnterMovesFocus::startAtFirstBox(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 }
