@@ -21,6 +21,7 @@ public:
     void showMessage(const QString &text) override { texts << text; }
     void showTimedMessage(const QString &text) override { texts << text; }
     bool askYesNo(const QString &) override { return true; }
+    bool askDestructive(const QString &) override { return true; }
     QStringList texts;
 };
 

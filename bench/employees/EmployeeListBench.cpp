@@ -29,6 +29,7 @@ public:
     void showMessage(const QString &) override {}
     void showTimedMessage(const QString &) override {}
     bool askYesNo(const QString &) override { return true; }
+    bool askDestructive(const QString &) override { return true; }
 };
 
 const char *const Syllables[] = {"ما", "هر", "رض", "اي", "ي", "كا", "ظم", "نو", "را", "بي", "سل", "طا", "ني"};

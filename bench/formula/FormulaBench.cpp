@@ -26,6 +26,7 @@ public:
     void showMessage(const QString &) override { ++count; }
     void showTimedMessage(const QString &) override { ++count; }
     bool askYesNo(const QString &) override { return true; }
+    bool askDestructive(const QString &) override { return true; }
     int count = 0;
 };
 

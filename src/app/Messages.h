@@ -11,5 +11,8 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // Closes itself after three seconds.
     virtual void showTimedMessage(const QString &text) = 0;
+    // Escape answers yes.
     virtual bool askYesNo(const QString &text) = 0;
+    // A question whose yes destroys data: Escape answers no, and no is where the focus starts.
+    virtual bool askDestructive(const QString &text) = 0;
 };

@@ -126,7 +126,7 @@ bool EmployeeListModel::deleteSelected()
     const std::optional<int32_t> code = selectedCode();
     if (!code)
         return false;
-    if (!m_context.messages.askYesNo(DeleteQuestion))
+    if (!m_context.messages.askDestructive(DeleteQuestion))
         return false;
     bool inReferenceList = false;
     if (!WriteBoundary(m_context.messages).run([&] { inReferenceList = EmployeeRepository(m_context.data.base()).disable(*code); }))

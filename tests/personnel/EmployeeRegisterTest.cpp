@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(model.rows().size(), size_t(1));
         QVERIFY(model.deleteSelected());
         QVERIFY(model.rows().empty());
-        QCOMPARE(folder.messages.entries[0].kind, Kind::Question);
+        QCOMPARE(folder.messages.entries[0].kind, Kind::DestructiveQuestion);
         QCOMPARE(folder.messages.entries[0].text, QStringLiteral("آيا ميخواهيد كارمند مورد نظر حذف شود؟"));
         QVERIFY(!EmployeeRepository(folder.base()).load(5)->Enabled);
         Statement reference = folder.base().prepare(QStringLiteral("SELECT Enabled FROM RefList WHERE HandyCode = 5"));

@@ -122,9 +122,11 @@ private slots:
         QVERIFY(!folder.state.DetailSaved);
         QCOMPARE(EmployeeRepository(base).load(501)->Name, QStringLiteral("علي"));
 
-        // delete, answering yes
+        // delete, answering yes to the question where Escape answers no
+        folder.messages.clear();
         folder.messages.answers = {true};
         click(&list, "DeleteCMD");
+        QCOMPARE(folder.messages.entries.front().kind, RecordingMessages::Kind::DestructiveQuestion);
         QCOMPARE(rowCount(grid), 0);
         QVERIFY(!EmployeeRepository(base).load(501)->Enabled);
         Statement disabled = base.prepare(QStringLiteral("SELECT Enabled FROM RefList WHERE HandyCode = 501"));

@@ -66,31 +66,46 @@ private slots:
         QCOMPARE(label->text(), text);
     }
 
+    // An ordinary question: Escape and Enter answer yes. A question whose yes destroys data:
+    // both answer no, the focus starts on no.
     void yesNoAnswers_data()
     {
+        QTest::addColumn<bool>("destructive");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("answer");
-        QTest::newRow("yes button") << "OkCmd" << true;
-        QTest::newRow("no button") << "Command1" << false;
-        QTest::newRow("escape answers yes") << "escape" << true;
+        QTest::newRow("yes button") << false << "OkCmd" << true;
+        QTest::newRow("no button") << false << "Command1" << false;
+        QTest::newRow("escape answers yes") << false << "escape" << true;
+        QTest::newRow("enter answers yes") << false << "enter" << true;
+        QTest::newRow("destructive: yes button") << true << "OkCmd" << true;
+        QTest::newRow("destructive: no button") << true << "Command1" << false;
+        QTest::newRow("destructive: escape answers no") << true << "escape" << false;
+        QTest::newRow("destructive: enter answers no") << true << "enter" << false;
     }
     void yesNoAnswers()
     {
+        QFETCH(bool, destructive);
         QFETCH(QString, how);
         QFETCH(bool, answer);
         WorkingState state;
         state.YesNoAnswer = !answer;
         WidgetMessages messages(state);
-        QString question;
-        ModalDriver::onNextModal([how, &question](QWidget *w) {
+        QString question, focused;
+        ModalDriver::onNextModal([how, &question, &focused](QWidget *w) {
             question = w->findChild<QLabel *>(QStringLiteral("Label"))->text();
+            focused = w->focusWidget() ? w->focusWidget()->objectName() : QString();
             if (how == QLatin1String("escape"))
                 QTest::keyClick(w, Qt::Key_Escape);
+            else if (how == QLatin1String("enter"))
+                QTest::keyClick(w->focusWidget(), Qt::Key_Return);
             else
                 w->findChild<QPushButton *>(how)->click();
         }, QStringLiteral("YesNoFrm"));
-        QCOMPARE(messages.askYesNo(QStringLiteral("حذف شود؟")), answer);
-        QCOMPARE(question, QStringLiteral("حذف شود؟"));
+        const QString text = QStringLiteral("حذف شود؟");
+        QCOMPARE(destructive ? messages.askDestructive(text) : messages.askYesNo(text), answer);
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(question, text);
+        QCOMPARE(focused, destructive ? QStringLiteral("Command1") : QStringLiteral("OkCmd"));
         QCOMPARE(state.YesNoAnswer, answer);
     }
 };

@@ -9,7 +9,7 @@
 class RecordingMessages : public Messages
 {
 public:
-    enum class Kind { Staying, Timed, Question };
+    enum class Kind { Staying, Timed, Question, DestructiveQuestion };
     struct Entry
     {
         Kind kind;
@@ -18,11 +18,8 @@ public:
 
     void showMessage(const QString &text) override { entries << Entry{Kind::Staying, text}; }
     void showTimedMessage(const QString &text) override { entries << Entry{Kind::Timed, text}; }
-    bool askYesNo(const QString &text) override
-    {
-        entries << Entry{Kind::Question, text};
-        return answers.isEmpty() ? true : answers.takeFirst();
-    }
+    bool askYesNo(const QString &text) override { return ask(Kind::Question, text); }
+    bool askDestructive(const QString &text) override { return ask(Kind::DestructiveQuestion, text); }
 
     QStringList texts() const
     {
@@ -36,4 +33,11 @@ public:
 
     QList<Entry> entries;
     QList<bool> answers;
+
+private:
+    bool ask(Kind kind, const QString &text)
+    {
+        entries << Entry{kind, text};
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
 };

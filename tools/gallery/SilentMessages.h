@@ -16,6 +16,7 @@ public:
         print(text);
         return false;
     }
+    bool askDestructive(const QString &text) override { return askYesNo(text); }
 
 private:
     static void print(const QString &text) { QTextStream(stderr) << "message: " << text << '\n'; }

@@ -27,8 +27,18 @@ void WidgetMessages::showTimedMessage(const QString &text)
 
 bool WidgetMessages::askYesNo(const QString &text)
 {
+    return ask(text, YesNoFrm::Stakes::Ordinary);
+}
+
+bool WidgetMessages::askDestructive(const QString &text)
+{
+    return ask(text, YesNoFrm::Stakes::Destructive);
+}
+
+bool WidgetMessages::ask(const QString &text, YesNoFrm::Stakes stakes)
+{
     QApplication::beep();
-    YesNoFrm window(text, m_parent);
+    YesNoFrm window(text, m_parent, stakes);
     window.exec();
     m_state.YesNoAnswer = window.answer();
     return m_state.YesNoAnswer;

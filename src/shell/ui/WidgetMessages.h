@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Messages.h"
+#include "shell/ui/YesNoFrm.h"
 
 class QWidget;
 class WorkingState;
@@ -15,8 +16,11 @@ public:
     void showMessage(const QString &text) override;
     void showTimedMessage(const QString &text) override;
     bool askYesNo(const QString &text) override;
+    bool askDestructive(const QString &text) override;
 
 private:
+    bool ask(const QString &text, YesNoFrm::Stakes stakes);
+
     WorkingState &m_state;
     QWidget *m_parent;
 };

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-YesNoFrm::YesNoFrm(const QString &question, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::Tool)
+YesNoFrm::YesNoFrm(const QString &question, QWidget *parent, Stakes stakes)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::Tool), m_stakes(stakes)
 {
     setObjectName(QStringLiteral("YesNoFrm"));
     setLayoutDirection(Qt::RightToLeft);
@@ -41,12 +41,13 @@ YesNoFrm::YesNoFrm(const QString &question, QWidget *parent)
     buttons->addStretch();
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
-    m_yes->setFocus();
+    // Enter presses the focused button: start on the one that keeps the data
+    (m_stakes == Stakes::Destructive ? m_no : m_yes)->setFocus();
 }
 
 void YesNoFrm::reject()
 {
-    answerWith(true);
+    answerWith(m_stakes != Stakes::Destructive);
 }
 
 void YesNoFrm::answerWith(bool yes)
