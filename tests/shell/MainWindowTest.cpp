@@ -166,21 +166,29 @@ private slots:
         QVERIFY(!m_folder->state.DetailSaved);
     }
 
+    // Enabled buttons (the employee list, exit) highlight as disabled ones do: a move over
+    // an enabled button must not reach the background, which clears the highlight.
     void hoverMovesFromButtonToButton()
     {
+        registerRecorder(QStringLiteral("EmployeeList"));
         Dolvira window(m_folder->context(), *m_controller);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *four = window.findChild<PictureButton *>(QStringLiteral("Image4"));
-        auto *five = window.findChild<PictureButton *>(QStringLiteral("Image5"));
-        QTest::mouseMove(four);
-        QTRY_VERIFY(four->isHighlighted());
-        QVERIFY(window.hover().hoverActive());
-        QTest::mouseMove(five);
-        QTRY_VERIFY(five->isHighlighted());
-        QVERIFY(!four->isHighlighted());
+        auto *employees = window.findChild<PictureButton *>(QStringLiteral("Image4"));
+        auto *exit = window.findChild<PictureButton *>(QStringLiteral("Image3"));
+        auto *disabled = window.findChild<PictureButton *>(QStringLiteral("Image5"));
+        QVERIFY(employees->isEnabled() && exit->isEnabled() && !disabled->isEnabled());
+        for (PictureButton *button : {employees, exit, disabled}) {
+            QTest::mouseMove(button, QPoint(10, 10));
+            QTest::mouseMove(button, QPoint(20, 15)); // a move inside, after the entering one
+            QTRY_VERIFY2(button->isHighlighted(), qPrintable(button->objectName()));
+            QTest::qWait(20);
+            QVERIFY2(button->isHighlighted(), qPrintable(button->objectName()));
+            QVERIFY(window.hover().hoverActive());
+        }
+        QVERIFY(!employees->isHighlighted() && !exit->isHighlighted());
         QTest::mouseMove(window.centralWidget(), QPoint(5, 5));
-        QTRY_VERIFY(!five->isHighlighted());
+        QTRY_VERIFY(!disabled->isHighlighted());
         QVERIFY(!window.hover().hoverActive());
     }
 

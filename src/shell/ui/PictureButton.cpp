@@ -1,5 +1,6 @@
 #include "shell/ui/PictureButton.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PictureButton::PictureButton(const QPixmap &normal, const QPixmap &highlighted, QWidget *parent)
@@ -34,6 +35,9 @@ void PictureButton::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMovedOver();
     QAbstractButton::mouseMoveEvent(event);
+    // The base class ignores a move without a pressed button, which would pass it on to
+    // the background and clear the highlight just set.
+    event->accept();
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)
