@@ -6,6 +6,7 @@
 #include "storage/DataLink.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowSteps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -97,6 +98,62 @@ private slots:
         QVERIFY(window.findChild<QMenu *>(QStringLiteral("Blank_M"))->actions().isEmpty());
         auto *general = window.findChild<QMenu *>(QStringLiteral("General_Inf_M"));
         QCOMPARE(general->actions().size(), 4);
+    }
+
+    // An access letter's underline would split its word and break the joining: each
+    // caption must be drawn exactly as the same caption without its access letter.
+    void captionsDrawnWithLettersJoined()
+    {
+        Dolvira window(m_folder->context(), *m_controller);
+        QStringList captions;
+        for (QAction *action : window.menuBar()->actions())
+            captions << action->text();
+        captions << window.findChild<QMenu *>(QStringLiteral("General_Inf_M"))->title();
+        for (const QString &caption : captions) {
+            if (!caption.contains(u'&'))
+                continue;
+            const auto drawn = [](const QString &text) {
+                QMenuBar bar;
+                bar.setLayoutDirection(Qt::RightToLeft);
+                bar.addMenu(text);
+                bar.resize(300, bar.sizeHint().height());
+                return bar.grab().toImage();
+            };
+            QString bare = caption;
+            bare.remove(u'&');
+            QVERIFY2(drawn(caption) == drawn(bare), qPrintable(caption));
+        }
+    }
+
+    // Alt+letter opens its top-level menu, and the letter of a submenu opens it there.
+    void accessLettersOpenMenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("letter");
+        QTest::newRow("operations") << "Activity_M" << int(u'ع');
+        QTest::newRow("reports") << "Reports_M" << int(u'گ');
+        QTest::newRow("definitions") << "DeclareM" << int(u'ت');
+        QTest::newRow("backup") << "BackRestoreM" << int(u'پ');
+        QTest::newRow("help") << "Help_M" << int(u'ر');
+    }
+    void accessLettersOpenMenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, letter);
+        Dolvira window(m_folder->context(), *m_controller);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *opened = window.findChild<QMenu *>(menu);
+        QVERIFY(WindowSteps::pressAltLetter(&window, QChar(letter)));
+        QTRY_VERIFY(opened->isVisible());
+        QCOMPARE(window.menuBar()->activeAction(), opened->menuAction());
+        if (menu == QLatin1String("DeclareM")) {
+            auto *general = window.findChild<QMenu *>(QStringLiteral("General_Inf_M"));
+            WindowSteps::typeKeys(opened, QStringLiteral("م"));
+            QTRY_VERIFY(general->isVisible());
+            general->close();
+        }
+        opened->close();
     }
 
     // Commands whose windows do not exist yet are present but disabled; registered ones work.

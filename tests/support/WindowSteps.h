@@ -67,6 +67,13 @@ inline void typeKeys(QWidget *target, const QString &characters)
     }
 }
 
+// Presses Alt with a letter of any script, as a shortcut the way a keyboard gives it
+// (QTest::keyClick knows ASCII keys only).
+inline bool pressAltLetter(QWidget *target, QChar letter)
+{
+    return qt_sendShortcutOverrideEvent(target, 0, letter.toUpper().unicode(), Qt::AltModifier, QString(letter));
+}
+
 // Fills boxes of the next modal window with that name and presses one of its buttons.
 inline void inNext(const QString &window, const QList<QPair<QString, QString>> &boxes, const QString &button,
                    const std::function<void()> &before = {})

@@ -1,5 +1,7 @@
 #include "shell/ui/ApplicationLook.h"
 
+#include "shell/ui/JoinedCaptionsStyle.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -8,6 +10,7 @@ namespace ApplicationLook {
 void apply(QApplication &app)
 {
     app.setLayoutDirection(Qt::RightToLeft);
+    app.setStyle(new JoinedCaptionsStyle); // the application owns it
     QFont font(QStringLiteral("Noto Sans Arabic"));
     font.setPointSize(10);
     app.setFont(font);
