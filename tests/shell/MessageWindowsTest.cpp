@@ -1,4 +1,5 @@
 #include "app/WorkingState.h"
+#include "personnel/ui/OnePic.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/WidgetMessages.h"
 #include "shell/ui/YesNoFrm.h"
@@ -14,6 +15,30 @@ class MessageWindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // A window without a title shows the program's Latin name in the title and task bars.
+    void titlesArePersian_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("yes/no") << "YesNoFrm";
+        QTest::newRow("message") << "MessageFrm";
+        QTest::newRow("photograph") << "OnePic";
+    }
+    void titlesArePersian()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("YesNoFrm"))
+            shown = std::make_unique<YesNoFrm>(QStringLiteral("حذف شود؟"));
+        else if (window == QLatin1String("MessageFrm"))
+            shown = std::make_unique<MessageFrm>(QStringLiteral("متن"), false);
+        else
+            shown = std::make_unique<OnePic>(QImage());
+        const QString title = shown->windowTitle();
+        QVERIFY2(!title.trimmed().isEmpty(), qPrintable(window));
+        for (const QChar c : title)
+            QVERIFY2(!c.isLetter() || c.script() == QChar::Script_Arabic, qPrintable(title));
+    }
+
     void timedMessageClosesItselfAfterThreeSeconds()
     {
         WorkingState state;

@@ -12,6 +12,7 @@ MessageFrm::MessageFrm(const QString &text, bool timed, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("MessageFrm"));
+    setWindowTitle(QStringLiteral("پيام")); // shown in the task bar: an untitled one shows the Latin name
     setLayoutDirection(Qt::RightToLeft);
     setStyleSheet(QStringLiteral("#MessageFrm { background: #fdf8e4; border: 2px solid #2e5c8a; }"));
 

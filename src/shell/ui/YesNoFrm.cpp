@@ -9,6 +9,7 @@ YesNoFrm::YesNoFrm(const QString &question, QWidget *parent, Stakes stakes)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::Tool), m_stakes(stakes)
 {
     setObjectName(QStringLiteral("YesNoFrm"));
+    setWindowTitle(QStringLiteral("پرسش")); // an untitled window would show the program's Latin name
     setLayoutDirection(Qt::RightToLeft);
     // the focused button light green, the other light blue
     setStyleSheet(QStringLiteral("QPushButton { background: #c0c0ff; min-width: 90px; min-height: 34px; font-weight: bold; }"
