@@ -7,6 +7,7 @@ int runMainWindowTest(int argc, char **argv);
 int runMessageWindowsTest(int argc, char **argv);
 int runRefusedWritesTest(int argc, char **argv);
 int runFaultNetTest(int argc, char **argv);
+int runBoxAlignmentTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     failures += runMainWindowTest(argc, argv);
     failures += runMessageWindowsTest(argc, argv);
     failures += runRefusedWritesTest(argc, argv);
+    failures += runBoxAlignmentTest(argc, argv);
     failures += runFaultNetTest(argc, argv); // last: the net tells one fault per run
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

@@ -1,6 +1,6 @@
 #include "shell/ui/ApplicationLook.h"
 
-#include "shell/ui/JoinedCaptionsStyle.h"
+#include "shell/ui/RightToLeftStyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,7 +10,7 @@ namespace ApplicationLook {
 void apply(QApplication &app)
 {
     app.setLayoutDirection(Qt::RightToLeft);
-    app.setStyle(new JoinedCaptionsStyle); // the application owns it
+    app.setStyle(new RightToLeftStyle); // the application owns it
     QFont font(QStringLiteral("Noto Sans Arabic"));
     font.setPointSize(10);
     app.setFont(font);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Persian windows drawn right:
+// - no access-letter underline: an underline splits a Persian word at its letter and
+//   breaks the joining (the Alt+letter shortcuts still work; only their drawing goes);
+// - a box of a right-to-left window keeps its text at the right whatever the text:
+//   by default a box aligns codes, numbers and dates (left-to-right text) to the left.
+class RightToLeftStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+    void polish(QWidget *widget) override;
+    using QProxyStyle::polish;
+};
