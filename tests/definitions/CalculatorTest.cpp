@@ -1,6 +1,7 @@
 #include "definitions/CalculationTexts.h"
 #include "definitions/CalculatorMachine.h"
 #include "definitions/ui/CalculatorFRM.h"
+#include "support/DrawnText.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
 
@@ -63,6 +64,29 @@ private slots:
         QCOMPARE(machine.display().size(), 18);
         QCOMPARE(accepted, 14);
         QVERIFY(!machine.digit(0, 1000)); // a full display takes no more
+    }
+
+    // The keypad reads left to right as on any calculator; the display, and its Persian
+    // error text, sit at the right.
+    void keypadAndDisplayLayout()
+    {
+        TestDataFolder folder;
+        CalculatorFRM window(folder.context());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto x = [&window](const char *name) {
+            QWidget *key = window.findChild<QPushButton *>(QString::fromLatin1(name));
+            return key->mapTo(&window, QPoint(0, 0)).x();
+        };
+        QVERIFY(x("NumCMD(7)") < x("NumCMD(8)"));
+        QVERIFY(x("NumCMD(8)") < x("NumCMD(9)"));
+        QVERIFY(x("NumCMD(1)") < x("NumCMD(3)"));
+        QVERIFY(x("NumCMD(9)") < x("Command1")); // the operations at the right
+
+        auto *display = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+        QTest::keyClicks(&window, QStringLiteral("5/0="));
+        QCOMPARE(display->text(), CalculationTexts::DivisionByZero());
+        QVERIFY(DrawnText::atRightEdge(display));
     }
 
     // The window: keys reach it first, buttons do the same as keys, unknown keys are dropped.

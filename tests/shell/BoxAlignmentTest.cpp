@@ -1,4 +1,5 @@
 #include "personnel/ui/EmployeeDTL.h"
+#include "support/DrawnText.h"
 #include "support/TestDataFolder.h"
 #include "../personnel/PersonnelFixture.h"
 
@@ -10,28 +11,6 @@
 class BoxAlignmentTest : public QObject
 {
     Q_OBJECT
-
-    // The first and last columns where the box's text draws anything, from the box drawn
-    // with and without its text.
-    static QPair<int, int> inkColumns(QLineEdit *box)
-    {
-        const QString text = box->text();
-        const QImage with = box->grab().toImage();
-        box->clear();
-        const QImage without = box->grab().toImage();
-        box->setText(text);
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < with.width(); ++x)
-            for (int y = 0; y < with.height(); ++y)
-                if (with.pixel(x, y) != without.pixel(x, y)) {
-                    if (first < 0)
-                        first = x;
-                    last = x;
-                    break;
-                }
-        return {first, last};
-    }
 
 private slots:
     void textsSitAtTheRight_data()
@@ -59,14 +38,8 @@ private slots:
         auto *edit = window.findChild<QLineEdit *>(box);
         QVERIFY(edit);
         edit->setText(text);
-        edit->clearFocus(); // a blinking caret would count as drawn text
         QCOMPARE(edit->displayText(), text); // digits stay in their order
-        const auto [first, last] = inkColumns(edit);
-        QVERIFY(first >= 0);
-        const int leftGap = first;
-        const int rightGap = edit->width() - 1 - last;
-        QVERIFY2(rightGap < leftGap && rightGap < 12,
-                 qPrintable(QStringLiteral("%1 drawn from %2 to %3 of %4").arg(text).arg(first).arg(last).arg(edit->width())));
+        QVERIFY2(DrawnText::atRightEdge(edit), qPrintable(text));
     }
 };
 

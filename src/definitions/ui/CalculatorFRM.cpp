@@ -23,13 +23,19 @@ CalculatorFRM::CalculatorFRM(AppContext context, QWidget *parent)
     m_display->setObjectName(QStringLiteral("Text1"));
     m_display->setReadOnly(true);
     m_display->setLayoutDirection(Qt::LeftToRight);
-    m_display->setAlignment(Qt::AlignRight);
+    // absolute: a Persian error text would otherwise go to the other side
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     layout->addWidget(m_display);
 
-    auto *keys = new QGridLayout;
-    layout->addLayout(keys);
-    auto button = [this, keys](const QString &name, const QString &caption, int row, int column, const std::function<void()> &action) {
-        auto *b = new QPushButton(caption, this);
+    // a keypad keeps its usual arrangement (7 at the left) in a right-to-left window
+    auto *keypad = new QWidget(this);
+    keypad->setObjectName(QStringLiteral("Keypad"));
+    keypad->setLayoutDirection(Qt::LeftToRight);
+    auto *keys = new QGridLayout(keypad);
+    keys->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(keypad);
+    auto button = [this, keypad, keys](const QString &name, const QString &caption, int row, int column, const std::function<void()> &action) {
+        auto *b = new QPushButton(caption, keypad);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
