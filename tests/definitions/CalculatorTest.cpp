@@ -82,6 +82,7 @@ private slots:
         QVERIFY(x("NumCMD(8)") < x("NumCMD(9)"));
         QVERIFY(x("NumCMD(1)") < x("NumCMD(3)"));
         QVERIFY(x("NumCMD(9)") < x("Command1")); // the operations at the right
+        QVERIFY(x("Command9") > x("NumCMD(9)")); // the window's exit button at its right, as in every window
 
         auto *display = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
         QTest::keyClicks(&window, QStringLiteral("5/0="));

@@ -34,29 +34,33 @@ CalculatorFRM::CalculatorFRM(AppContext context, QWidget *parent)
     auto *keys = new QGridLayout(keypad);
     keys->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(keypad);
-    auto button = [this, keypad, keys](const QString &name, const QString &caption, int row, int column, const std::function<void()> &action) {
-        auto *b = new QPushButton(caption, keypad);
+    auto button = [this](const QString &name, const QString &caption, const std::function<void()> &action) {
+        auto *b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, action] { press(action); });
-        keys->addWidget(b, row, column);
         return b;
     };
+    auto key = [keys, &button](const QString &name, const QString &caption, int row, int column,
+                               const std::function<void()> &action) {
+        keys->addWidget(button(name, caption, action), row, column);
+    };
     for (int d = 0; d <= 9; ++d)
-        button(QStringLiteral("NumCMD(%1)").arg(d), QString::number(d), 3 - (d + 2) / 3, d == 0 ? 0 : (d - 1) % 3,
-               [this, d] { typeDigit(d, 10); });
-    button(QStringLiteral("NumCMD(10)"), QStringLiteral("00"), 3, 1, [this] { typeDigit(0, 100); });
-    button(QStringLiteral("NumCMD(11)"), QStringLiteral("000"), 3, 2, [this] { typeDigit(0, 1000); });
-    button(QStringLiteral("Command1"), QStringLiteral("+"), 0, 3, [this] { m_machine.operation(u'+'); });
-    button(QStringLiteral("Command2"), QStringLiteral("-"), 1, 3, [this] { m_machine.operation(u'-'); });
-    button(QStringLiteral("Command3"), QStringLiteral("x"), 2, 3, [this] { m_machine.operation(u'*'); });
-    button(QStringLiteral("Command4"), QStringLiteral("/"), 3, 3, [this] { m_machine.operation(u'/'); });
-    button(QStringLiteral("Command6"), QStringLiteral("="), 4, 3, [this] { m_machine.equals(); });
-    button(QStringLiteral("Command5"), QString(QChar(0x2190)), 4, 0, [this] { m_machine.backspace(); });
-    button(QStringLiteral("Command7"), QStringLiteral("CE"), 4, 1, [this] { m_machine.clearEntry(); });
-    button(QStringLiteral("Command8"), QStringLiteral("AC"), 4, 2, [this] { m_machine.clearAll(); });
-    button(QStringLiteral("Command9"), CalculationTexts::ExitTip(), 5, 0, [this] { reject(); });
+        key(QStringLiteral("NumCMD(%1)").arg(d), QString::number(d), 3 - (d + 2) / 3, d == 0 ? 0 : (d - 1) % 3,
+            [this, d] { typeDigit(d, 10); });
+    key(QStringLiteral("NumCMD(10)"), QStringLiteral("00"), 3, 1, [this] { typeDigit(0, 100); });
+    key(QStringLiteral("NumCMD(11)"), QStringLiteral("000"), 3, 2, [this] { typeDigit(0, 1000); });
+    key(QStringLiteral("Command1"), QStringLiteral("+"), 0, 3, [this] { m_machine.operation(u'+'); });
+    key(QStringLiteral("Command2"), QStringLiteral("-"), 1, 3, [this] { m_machine.operation(u'-'); });
+    key(QStringLiteral("Command3"), QStringLiteral("x"), 2, 3, [this] { m_machine.operation(u'*'); });
+    key(QStringLiteral("Command4"), QStringLiteral("/"), 3, 3, [this] { m_machine.operation(u'/'); });
+    key(QStringLiteral("Command6"), QStringLiteral("="), 4, 3, [this] { m_machine.equals(); });
+    key(QStringLiteral("Command5"), QString(QChar(0x2190)), 4, 0, [this] { m_machine.backspace(); });
+    key(QStringLiteral("Command7"), QStringLiteral("CE"), 4, 1, [this] { m_machine.clearEntry(); });
+    key(QStringLiteral("Command8"), QStringLiteral("AC"), 4, 2, [this] { m_machine.clearAll(); });
+    // the exit button is the window's, not the keypad's: at the right like the rest
+    layout->addWidget(button(QStringLiteral("Command9"), CalculationTexts::ExitTip(), [this] { reject(); }), 0, Qt::AlignLeft);
 
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
