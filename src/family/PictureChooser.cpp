@@ -17,6 +17,23 @@ QStringList PictureChooser::drives()
     return result;
 }
 
+QString PictureChooser::driveOf(const QString &folder, const QStringList &drives)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    QString best;
+    qsizetype bestLength = -1;
+    for (const QString &drive : drives) {
+        const QString root = QDir::cleanPath(QDir(drive).absolutePath());
+        // "/home/a" contains "/home/a/b" but not "/home/ab"
+        const bool contains = path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+        if (contains && root.size() > bestLength) {
+            best = drive;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
 void PictureChooser::setFolder(const QString &folder)
 {
     m_folder = QDir(folder).absolutePath();

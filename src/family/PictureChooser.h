@@ -12,6 +12,8 @@ public:
 
     // Mounted volumes' roots, the file-system root and the home folder, without repeats.
     static QStringList drives();
+    // The drive a folder lies on: the longest of the drives that contains it (empty when none).
+    static QString driveOf(const QString &folder, const QStringList &drives);
 
     const QString &folder() const { return m_folder; }
     // Points the folder list at a drive or folder; the file choice is cleared.

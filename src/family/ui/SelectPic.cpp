@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,11 +26,14 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     m_folders->setObjectName(QStringLiteral("Dir1"));
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("File1"));
+    m_folderShown = new QLabel(this);
+    m_folderShown->setObjectName(QStringLiteral("FolderShown"));
+    m_folderShown->setTextFormat(Qt::PlainText);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("Image1"));
     m_preview->setFixedSize(180, 220);
     m_preview->setFrameShape(QFrame::Box);
-    m_preview->setScaledContents(true);
+    m_preview->setAlignment(Qt::AlignCenter);
     auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
     ok->setObjectName(QStringLiteral("OkCmd"));
     ok->setToolTip(QStringLiteral("تاييد"));
@@ -45,13 +49,13 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("پرونده"), this), 0, 1);
     grid->addWidget(m_files, 1, 1, 3, 1);
     grid->addWidget(m_preview, 0, 2, 4, 1);
-    grid->addWidget(ok, 4, 1);
-    grid->addWidget(exit, 4, 2);
+    grid->addWidget(m_folderShown, 4, 0, 1, 3);
+    grid->addWidget(ok, 5, 1);
+    grid->addWidget(exit, 5, 2);
 
     connect(m_drives, &QComboBox::activated, this, [this](int index) { showFolder(m_drives->itemText(index)); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_chooser.folder()).filePath(item->text()));
-    });
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { openFolder(item->text()); });
+    m_folders->installEventFilter(this);
     connect(m_files, &QListWidget::itemClicked, this, &SelectPic::fileClicked);
     connect(m_files, &QListWidget::currentRowChanged, this, &SelectPic::fileClicked);
     connect(ok, &QPushButton::clicked, this, &SelectPic::confirm);
@@ -71,7 +75,42 @@ void SelectPic::showFolder(const QString &folder)
     m_files->addItems(m_chooser.files());
     m_files->setCurrentRow(-1);
     m_files->blockSignals(false);
+    m_picture = QImage();
     m_preview->clear();
+    // a path reads left to right inside the right-to-left window
+    m_folderShown->setText(QChar(0x2066) + QDir::toNativeSeparators(m_chooser.folder()) + QChar(0x2069));
+    QStringList drives;
+    for (int i = 0; i < m_drives->count(); ++i)
+        drives << m_drives->itemText(i);
+    const int drive = m_drives->findText(PictureChooser::driveOf(m_chooser.folder(), drives));
+    if (drive >= 0)
+        m_drives->setCurrentIndex(drive);
+}
+
+void SelectPic::openFolder(const QString &name)
+{
+    showFolder(QDir(m_chooser.folder()).filePath(name));
+    if (m_folders->count() > 0)
+        m_folders->setCurrentRow(0);
+}
+
+bool SelectPic::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_folders && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem *item = m_folders->currentItem())
+                openFolder(item->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SelectPic::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    showPreview();
 }
 
 void SelectPic::fileClicked()
@@ -80,7 +119,16 @@ void SelectPic::fileClicked()
     if (!item)
         return;
     m_chooser.chooseFile(item->text());
-    m_preview->setPixmap(QPixmap::fromImage(PictureFile::load(m_chooser.result())));
+    m_picture = PictureFile::load(m_chooser.result());
+    showPreview();
+}
+
+void SelectPic::showPreview()
+{
+    if (m_picture.isNull())
+        return;
+    const QSize room = m_preview->contentsRect().size();
+    m_preview->setPixmap(QPixmap::fromImage(m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void SelectPic::confirm()

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 
 #include <QDialog>
+#include <QImage>
 
 class QComboBox;
 class QLabel;
@@ -21,8 +22,15 @@ public:
     // ExitCmd and Escape: no picture chosen.
     void reject() override;
 
+protected:
+    // Enter on a folder opens it; the window stays.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void openFolder(const QString &name);
     void fileClicked();
+    void showPreview();
     void confirm();
 
     AppContext m_context;
@@ -30,5 +38,7 @@ private:
     QComboBox *m_drives;
     QListWidget *m_folders;
     QListWidget *m_files;
+    QLabel *m_folderShown;
     QLabel *m_preview;
+    QImage m_picture;
 };
