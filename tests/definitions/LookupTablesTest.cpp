@@ -40,6 +40,7 @@ private slots:
     void init() { ModalDriver::resetFailure(); }
     void newTableWithRows();
     void rowRefusals();
+    void insertFromAnyControl();
     void failedTemplateCopyIsReported();
 };
 
@@ -121,6 +122,32 @@ void LookupTablesTest::rowRefusals()
     click(&row, QStringLiteral("OkCmd"));
     QVERIFY(!row.isVisible());
     QCOMPARE(bodyRows(folder.paths().tableFile(8)), (QList<BodyRow>{{1, 2147483647, 7}}));
+}
+
+// Insert adds a row wherever the focus is, not only on the rows grid.
+void LookupTablesTest::insertFromAnyControl()
+{
+    TestDataFolder folder;
+    QVERIFY(folder.ok());
+    TableCode code(folder.context());
+    type(&code, QStringLiteral("Text1"), QStringLiteral("3"));
+    click(&code, QStringLiteral("OkCmd"));
+
+    TableDtlInfo detail(folder.context(), 1);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowActive(&detail));
+    int opened = 0;
+    for (const QString &name : {QStringLiteral("Text1"), QStringLiteral("NewCmd")}) {
+        auto *focused = control(&detail, name);
+        focused->setFocus();
+        ModalDriver::onNextModal([&opened](QWidget *row) {
+            ++opened;
+            click(row, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("RowDtlInfo"));
+        QTest::keyClick(detail.windowHandle(), Qt::Key_Insert); // as the keyboard sends it: to the focused control
+        QVERIFY2(!ModalDriver::failed(), qPrintable(name));
+    }
+    QCOMPARE(opened, 2);
 }
 
 void LookupTablesTest::failedTemplateCopyIsReported()
