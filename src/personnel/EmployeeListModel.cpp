@@ -33,6 +33,7 @@ void EmployeeListModel::open()
 void EmployeeListModel::load(const SearchFilter &filter)
 {
     m_rows = EmployeeRepository(m_context.data.base()).listed(filter, m_context.state.TodayText);
+    m_filter = filter;
     m_current = m_rows.empty() ? -1 : 0;
     sort();
     m_current = m_rows.empty() ? -1 : 0;

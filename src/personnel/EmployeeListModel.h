@@ -21,6 +21,8 @@ public:
     void open();
     // Lists the enabled employees of a search filter (empty: all), keeping the order.
     void load(const SearchFilter &filter);
+    // The filter of the listed rows; empty when every enabled employee is listed.
+    const SearchFilter &filter() const { return m_filter; }
     void setOrder(Order order);
     Order order() const { return m_order; }
 
@@ -52,6 +54,7 @@ private:
 
     AppContext m_context;
     std::vector<EmployeeListRow> m_rows;
+    SearchFilter m_filter;
     Order m_order = Order::FamilyName;
     int m_current = -1;
 };

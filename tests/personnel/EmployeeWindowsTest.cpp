@@ -161,6 +161,7 @@ private slots:
         EmployeeList list(folder.context());
         auto *grid = child<QTableView>(&list, "MSFG1");
         QCOMPARE(rowCount(grid), 2);
+        QVERIFY(!child<QPushButton>(&list, "ClearFilterCmd")->isVisibleTo(&list));
 
         ModalDriver::onNextModal([](QWidget *search) {
             child<QLineEdit>(search, "DataTxt(1)")->setText(QStringLiteral("ما"));
@@ -171,6 +172,17 @@ private slots:
         QCOMPARE(folder.state.SearchCondition, QStringLiteral(" Family_Name LIKE 'ما%'"));
         QCOMPARE(rowCount(grid), 1);
         QCOMPARE(cell(grid, 0, 1), QStringLiteral("1"));
+
+        // the narrowed list says so, and one click lists everyone again
+        auto *clear = child<QPushButton>(&list, "ClearFilterCmd");
+        QVERIFY(child<QLabel>(&list, "FilterLabel")->isVisibleTo(&list));
+        QVERIFY(clear->isVisibleTo(&list));
+        clear->click();
+        QCOMPARE(rowCount(grid), 2);
+        QVERIFY(folder.state.SearchCondition.isEmpty());
+        QVERIFY(folder.state.SearchConditionFilter.isEmpty());
+        QVERIFY(!clear->isVisibleTo(&list));
+        QVERIFY(!child<QLabel>(&list, "FilterLabel")->isVisibleTo(&list));
 
         // leaving the search window with ExitCmd leaves no condition: every employee again
         ModalDriver::onNextModal([](QWidget *search) {

@@ -5,6 +5,7 @@
 #include "personnel/ui/EmployeeCode.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/EmployeeGridModel.h"
+#include "personnel/SearchState.h"
 #include "personnel/ui/Search_EMP.h"
 #include "app/WorkingState.h"
 
@@ -75,6 +76,18 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
     top->addSpacing(30);
     top->addWidget(new QLabel(QStringLiteral("جستجو:"), this));
     top->addWidget(m_search);
+    // shown only while a search narrows the list
+    m_filterShown = new QWidget(this);
+    auto *filterLine = new QHBoxLayout(m_filterShown);
+    filterLine->setContentsMargins(0, 0, 0, 0);
+    auto *filterText = new QLabel(QStringLiteral("فقط كارمندان يافته شده در جستجو نمايش داده مي‌شوند"), m_filterShown);
+    filterText->setObjectName(QStringLiteral("FilterLabel"));
+    filterText->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
+    QPushButton *clear = commandButton(m_filterShown, "ClearFilterCmd", "نمايش همه كارمندان");
+    filterLine->addWidget(filterText);
+    filterLine->addWidget(clear);
+    filterLine->addStretch();
+
     auto *buttons = new QHBoxLayout;
     QPushButton *newButton = commandButton(this, "NewCmd", "كارمند جديد");
     QPushButton *correct = commandButton(this, "CorrectCmd", "نمايش و تصحيح");
@@ -85,6 +98,7 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
         buttons->addWidget(button);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_filterShown);
     layout->addWidget(m_grid);
     layout->addLayout(buttons);
 
@@ -92,6 +106,7 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
     connect(correct, &QPushButton::clicked, this, &EmployeeList::showAndCorrect);
     connect(remove, &QPushButton::clicked, this, &EmployeeList::deleteEmployee);
     connect(find, &QPushButton::clicked, this, &EmployeeList::search);
+    connect(clear, &QPushButton::clicked, this, &EmployeeList::clearFilter);
     connect(exit, &QPushButton::clicked, this, &EmployeeList::reject);
     connect(m_byFamily, &QRadioButton::clicked, this, &EmployeeList::orderChanged);
     connect(m_byCode, &QRadioButton::clicked, this, &EmployeeList::orderChanged);
@@ -105,6 +120,12 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
         child->installEventFilter(this);
 
     changeRows([this] { m_model.open(); });
+    showFilter();
+}
+
+void EmployeeList::showFilter()
+{
+    m_filterShown->setVisible(!m_model.filter().isEmpty());
 }
 
 void EmployeeList::changeRows(const std::function<void()> &change)
@@ -187,6 +208,15 @@ void EmployeeList::search()
     Search_EMP window(m_context, this);
     window.exec();
     changeRows([this] { m_model.load(m_context.state.SearchConditionFilter); });
+    showFilter();
+}
+
+void EmployeeList::clearFilter()
+{
+    SearchState::clear(m_context.state);
+    changeRows([this] { m_model.load(SearchFilter()); });
+    showFilter();
+    m_grid->setFocus();
 }
 
 void EmployeeList::keyPressEvent(QKeyEvent *event)

@@ -25,6 +25,8 @@ public:
     void showAndCorrect();
     void deleteEmployee();
     void search();
+    // Lists every enabled employee again, leaving no search condition.
+    void clearFilter();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,6 +39,7 @@ private:
     void orderChanged();
     void searchTextChanged(const QString &text);
     void gridCurrentChanged(int row);
+    void showFilter();
 
     AppContext m_context;
     EmployeeListModel m_model;
@@ -45,5 +48,6 @@ private:
     QRadioButton *m_byFamily;
     QRadioButton *m_byCode;
     QLineEdit *m_search;
+    QWidget *m_filterShown;
     bool m_busy = false;
 };
