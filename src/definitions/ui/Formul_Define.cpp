@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <QTextBlock>
 
@@ -45,20 +48,32 @@ Formul_Define::Formul_Define(AppContext context, QWidget *parent, GroupColumnFil
     m_columns->setObjectName(QStringLiteral("List2"));
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setLayoutDirection(Qt::LeftToRight);
+    // a formula is read right to left, as the names in it are
+    QTextOption formulaLine = m_text->document()->defaultTextOption();
+    formulaLine.setTextDirection(Qt::RightToLeft);
+    formulaLine.setAlignment(Qt::AlignRight);
+    m_text->document()->setDefaultTextOption(formulaLine);
+    auto *variablesCaption = new QLabel(QStringLiteral("متغيرها"), this);
+    variablesCaption->setObjectName(QStringLiteral("VariablesCaption"));
+    variablesCaption->setBuddy(m_variables);
+    auto *columnsCaption = new QLabel(QStringLiteral("ستونها"), this);
+    columnsCaption->setObjectName(QStringLiteral("ColumnsCaption"));
+    columnsCaption->setBuddy(m_columns);
 
     auto *layout = new QGridLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(m_combo, 1);
     top->addWidget(newCmd);
     layout->addLayout(top, 0, 0, 1, 2);
-    layout->addWidget(m_variables, 1, 0);
-    layout->addWidget(m_columns, 1, 1);
-    layout->addWidget(m_text, 2, 0, 1, 2);
+    layout->addWidget(variablesCaption, 1, 0);
+    layout->addWidget(columnsCaption, 1, 1);
+    layout->addWidget(m_variables, 2, 0);
+    layout->addWidget(m_columns, 2, 1);
+    layout->addWidget(m_text, 3, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {testCmd, m_ok, exitCmd})
         buttons->addWidget(b);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
 
     m_filling = true;
     const int first = m_logic.open();
