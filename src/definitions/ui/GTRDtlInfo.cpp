@@ -60,20 +60,43 @@ GTRDtlInfo::GTRDtlInfo(AppContext context, QWidget *parent)
     for (QPushButton *b : {m_funcCmd, saveCmd, exitCmd})
         b->setAutoDefault(false);
 
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("رديف"), QStringLiteral("نام ستون"), QStringLiteral("كد")});
+    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_grid->setMinimumSize(360, 420);
+    // the settings keep their place whatever the grid or the chosen column's name
+    m_name->setMinimumWidth(160);
+    m_funcText->setMinimumWidth(320);
+    auto *groupLabel = new QLabel(QStringLiteral("گروه استخدامي:"), this);
+    groupLabel->setBuddy(m_groups);
+
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    left->addWidget(m_groups);
-    left->addWidget(m_grid);
+    auto *groupLine = new QHBoxLayout;
+    groupLine->addWidget(groupLabel);
+    groupLine->addWidget(m_groups, 1);
+    left->addLayout(groupLine);
+    left->addWidget(m_grid, 1);
     layout->addLayout(left, 1);
     auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(m_name, m_code);
     form->addRow(CalculationTexts::WayLabel(), m_way);
     form->addRow(CalculationTexts::TableLabel(), m_tables);
     form->addRow(CalculationTexts::KeyColumnLabel(), m_codeText);
     form->addRow(CalculationTexts::LowLimitLabel(), m_lowLimit);
-    form->addRow(m_funcCmd, m_funcText);
-    form->addRow(saveCmd, exitCmd);
-    layout->addLayout(form);
+    form->addRow(m_funcCmd);
+    form->addRow(m_funcText);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveCmd);
+    buttons->addWidget(exitCmd);
+    auto *right = new QVBoxLayout;
+    right->addLayout(form);
+    right->addStretch(1);
+    right->addLayout(buttons);
+    layout->addLayout(right);
+    resize(860, 560);
 
     m_filling = true;
     m_groups->addItems(m_logic.groupNames());
@@ -146,7 +169,7 @@ void GTRDtlInfo::showView()
     m_lowLimit->setText(view.lowLimit);
     m_funcCmd->setEnabled(view.formulaPart);
     m_funcText->setEnabled(view.formulaPart);
-    m_funcText->setText(view.funcText);
+    showFormula(view.funcText);
     // nothing to save into until a group's file is open
     m_saveCmd->setEnabled(m_logic.file() != nullptr);
 }
@@ -172,7 +195,15 @@ void GTRDtlInfo::assignFormula()
     Formul_Define window(m_context, this, m_logic.file(), m_logic.currentPosition());
     window.exec();
     m_logic.formulaAssigned();
-    m_funcText->setText(m_logic.view().funcText);
+    showFormula(m_logic.view().funcText);
+}
+
+void GTRDtlInfo::showFormula(const QString &formula)
+{
+    // from its start, and whole in the tip when longer than the box
+    m_funcText->setText(formula);
+    m_funcText->setCursorPosition(0);
+    m_funcText->setToolTip(formula);
 }
 
 void GTRDtlInfo::save()

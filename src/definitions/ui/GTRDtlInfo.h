@@ -26,6 +26,7 @@ private:
     void enterRow(int row);
     void showView();
     void assignFormula();
+    void showFormula(const QString &formula);
     void save();
 
     AppContext m_context;
