@@ -8,6 +8,7 @@ int runMessageWindowsTest(int argc, char **argv);
 int runRefusedWritesTest(int argc, char **argv);
 int runFaultNetTest(int argc, char **argv);
 int runBoxAlignmentTest(int argc, char **argv);
+int runWindowTitleWidthTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     failures += runMessageWindowsTest(argc, argv);
     failures += runRefusedWritesTest(argc, argv);
     failures += runBoxAlignmentTest(argc, argv);
+    failures += runWindowTitleWidthTest(argc, argv);
     failures += runFaultNetTest(argc, argv); // last: the net tells one fault per run
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/ApplicationLook.h"
 
 #include "shell/ui/RightToLeftStyle.h"
+#include "shell/ui/WindowFitsTitle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,6 +15,7 @@ void apply(QApplication &app)
     QFont font(QStringLiteral("Noto Sans Arabic"));
     font.setPointSize(10);
     app.setFont(font);
+    app.installEventFilter(new WindowFitsTitle(&app));
 }
 
 } // namespace ApplicationLook
