@@ -2,11 +2,11 @@
 
 #include "family/CodeFamilyNewCode.h"
 #include "family/ui/FocusColours.h"
+#include "family/ui/OkExitButtons.h"
 #include "storage/DataLink.h"
 #include "app/WorkingState.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,22 +28,14 @@ NewCodeDialog::NewCodeDialog(const CodeFamilyMember::NewCode &texts, std::unique
     m_code->setMaxLength(texts.maxLength);
     label->setBuddy(m_code);
 
-    auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
-    ok->setObjectName(QStringLiteral("OkCmd"));
-    ok->setDefault(true);
-    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
-    exit->setObjectName(QStringLiteral("ExitCmd"));
-    exit->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &NewCodeDialog::ok);
-    connect(exit, &QPushButton::clicked, this, &NewCodeDialog::reject);
+    const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("تاييد"), EnterKey::Confirms);
+    connect(buttons.ok, &QPushButton::clicked, this, &NewCodeDialog::ok);
+    connect(buttons.exit, &QPushButton::clicked, this, &NewCodeDialog::reject);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0);
     layout->addWidget(m_code, 0, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->addLayout(buttons.row, 1, 0, 1, 2);
     if (texts.focusColours)
         FocusColours::apply(this);
 }

@@ -6,8 +6,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
-// The confirm and exit buttons of a data window, named OkCmd and ExitCmd. Neither is an
-// auto-default button: Enter moves between fields there, it does not confirm.
+// The confirm and exit buttons of a window, named OkCmd and ExitCmd. Neither is an
+// auto-default button; OkCmd is the default only where Enter confirms.
 struct OkExitButtons
 {
     QPushButton *ok;
@@ -15,4 +15,9 @@ struct OkExitButtons
     QHBoxLayout *row;   // ok, exit, then a stretch
 };
 
-OkExitButtons makeOkExitButtons(QWidget *window, const QString &okCaption = QStringLiteral("تاييد"));
+// What Enter does in the window: move between fields (data windows), or confirm (a dialog
+// with a single box, where OkCmd is the default button).
+enum class EnterKey { MovesOn, Confirms };
+
+OkExitButtons makeOkExitButtons(QWidget *window, const QString &okCaption = QStringLiteral("تاييد"),
+                                EnterKey enter = EnterKey::MovesOn);

@@ -2,6 +2,7 @@
 
 #include "personnel/GridHeadings.h"
 #include "personnel/ui/EmployeeGridModel.h"
+#include "family/ui/OkExitButtons.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -42,12 +43,7 @@ SearchName::SearchName(AppContext context, QWidget *parent)
     m_name->setObjectName(QStringLiteral("First_Last_Name"));
     m_code = new QLabel(this);
     m_code->setObjectName(QStringLiteral("EMPCODE"));
-    auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
-    ok->setObjectName(QStringLiteral("OkCmd"));
-    ok->setDefault(true);
-    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
-    exit->setObjectName(QStringLiteral("ExitCmd"));
-    exit->setAutoDefault(false);
+    const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("تاييد"), EnterKey::Confirms);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("جستجوي نام خانوادگي:"), this), 0, 0);
@@ -55,8 +51,7 @@ SearchName::SearchName(AppContext context, QWidget *parent)
     layout->addWidget(m_grid, 1, 0, 1, 3);
     layout->addWidget(m_name, 2, 0);
     layout->addWidget(m_code, 2, 1);
-    layout->addWidget(ok, 3, 0);
-    layout->addWidget(exit, 3, 1);
+    layout->addLayout(buttons.row, 3, 0, 1, 3);
 
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) { choose(index.row()); });
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -71,11 +66,11 @@ SearchName::SearchName(AppContext context, QWidget *parent)
         choose(found);
         m_grid->scrollTo(m_table->index(found, 0), QAbstractItemView::PositionAtTop);
     });
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
         m_picker.confirm();
         accept();
     });
-    connect(exit, &QPushButton::clicked, this, &SearchName::reject);
+    connect(buttons.exit, &QPushButton::clicked, this, &SearchName::reject);
 }
 
 void SearchName::choose(int row)
