@@ -384,6 +384,34 @@ private slots:
         QCOMPARE(stored.Children, 3);
     }
 
+    // Each box is as wide as what it holds: a full 80-character address is seen whole, and
+    // the window still fits a 1366×768 screen.
+    void boxesHoldTheirFieldsAndTheWindowFitsTheScreen()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        PersonnelFixture::addEmployee(folder.base(), 40, QStringLiteral("n"), QStringLiteral("f"));
+        EmployeeDTL window(folder.context(), 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QLineEdit *address = child<QLineEdit>(&window, "AddressText");
+        const QString fullAddress =
+            QStringLiteral("تهران، خيابان انقلاب، خيابان فلسطين جنوبي، كوچه شهيد رضايي، پلاك ۱۲۳، طبقه سوم، واحد").left(80);
+        QCOMPARE(fullAddress.size(), 80);
+        address->setText(fullAddress);
+        address->setCursorPosition(0);
+        const QMargins frame = address->textMargins() + QMargins(4, 0, 4, 0);
+        QVERIFY2(address->fontMetrics().horizontalAdvance(fullAddress) <= address->width() - frame.left() - frame.right(),
+                 qPrintable(QStringLiteral("address box %1 px").arg(address->width())));
+        // a short code box is not stretched to the address's width
+        QVERIFY(child<QLineEdit>(&window, "ChildText")->width() < address->width() / 3);
+
+        const QSize needed = window.sizeHint().expandedTo(window.minimumSizeHint());
+        QVERIFY2(needed.width() <= 1366 && needed.height() <= 700,
+                 qPrintable(QStringLiteral("%1×%2").arg(needed.width()).arg(needed.height())));
+    }
+
     void printSearchCodeBoxesTakePersianDigits()
     {
         TestDataFolder folder;

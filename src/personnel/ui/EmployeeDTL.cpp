@@ -1,6 +1,7 @@
 #include "personnel/ui/EmployeeDTL.h"
 
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "personnel/ui/OnePic.h"
 #include "family/ui/SelectPic.h"
@@ -57,8 +58,11 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
     setWindowTitle(QStringLiteral("مشخصات كارمند"));
     m_context.state.DetailSaved = false;
 
+    // Two columns of short fields beside the photograph; the long address and the phone on
+    // full-width rows below them, so every box is as wide as what it holds.
     auto *grid = new QGridLayout(this);
-    const int perColumn = 10;
+    const int perColumn = 9;
+    const int shortFields = 2 * perColumn;
     int index = 0;
     for (const FieldRow &row : Rows) {
         const QString name = QString::fromUtf8(row.control);
@@ -78,11 +82,19 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
         } else {
             control = addCombo(name, EmployeeDetailForm::marriedNames());
         }
-        const int column = (index / perColumn) * 2;
-        grid->addWidget(new QLabel(QString::fromUtf8(row.label), this), index % perColumn, column);
-        grid->addWidget(control, index % perColumn, column + 1);
+        auto *label = new QLabel(QString::fromUtf8(row.label), this);
+        if (index < shortFields) {
+            const int column = (index / perColumn) * 2;
+            grid->addWidget(label, index % perColumn, column);
+            grid->addWidget(control, index % perColumn, column + 1);
+        } else {
+            const int line = perColumn + (index - shortFields);
+            grid->addWidget(label, line, 0);
+            grid->addWidget(control, line, 1, 1, 4, Qt::AlignLeading);
+        }
         ++index;
     }
+    const int buttonsLine = perColumn + (index - shortFields);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("FPic"));
@@ -97,7 +109,7 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
     QPushButton *ok = buttons.ok, *exit = buttons.exit;
     ok->setToolTip(QStringLiteral("ثبت اطلاعات"));
     exit->setToolTip(QStringLiteral("خروج"));
-    grid->addLayout(buttons.row, perColumn, 0, 1, 5);
+    grid->addLayout(buttons.row, buttonsLine, 0, 1, 5);
 
     QLineEdit *codeText = m_texts.value(QStringLiteral("CodeText"));
     codeText->setText(QString::number(m_form.code()));
@@ -123,6 +135,7 @@ QLineEdit *EmployeeDTL::addText(const QString &objectName, int maxLength)
     auto *edit = new QLineEdit(this);
     edit->setObjectName(objectName);
     edit->setMaxLength(maxLength);
+    BoxWidth::fitToLength(edit, maxLength);
     m_texts.insert(objectName, edit);
     return edit;
 }
@@ -134,6 +147,7 @@ QComboBox *EmployeeDTL::addCombo(const QString &objectName, const QStringList &i
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);   // already in the order the form gives
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_combos.insert(objectName, combo);
     return combo;
 }
