@@ -8,6 +8,7 @@
 #include "app/WorkingState.h"
 #include "codetables/CodeTableMembers.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
+#include "definitions/ui/GTRDtlInfo.h"
 #include "demo/DemoDataFolder.h"
 #include "family/CodeFamilyRows.h"
 #include "personnel/ui/EmployeeDTL.h"
@@ -21,6 +22,7 @@
 #include "storage/DataLink.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -69,6 +71,17 @@ int draw(const QString &outDir, const QString &dataRoot)
     gallery.drawModal(QStringLiteral("StaffGroupDtlInfo"), [&] {
         CodeFamilyRows groups(context.data.base(), CodeTableMembers::staffGroups().table);
         StaffGroupDtlInfo window(context, groups.findByCode(DemoDataFolder::FormulaGroup).value_or(1), &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("GTRDtlInfo-group"), [&] {
+        GTRDtlInfo window(context, &mainWindow);
+        // the formula group chosen, its columns listed and the formula's column current
+        auto *groups = window.findChild<QComboBox *>(QStringLiteral("GroupCombo"));
+        CodeFamilyRows staff(context.data.base(), CodeTableMembers::staffGroups().table);
+        const int64_t key = staff.findByCode(DemoDataFolder::FormulaGroup).value_or(1);
+        const QString name = staff.read(key, {QStringLiteral("Name")}).front().toString().trimmed();
+        groups->setCurrentIndex(groups->findText(name));
+        emit groups->activated(groups->currentIndex());
         window.exec();
     });
     gallery.drawModal(QStringLiteral("MessageFrm"), [&] {
