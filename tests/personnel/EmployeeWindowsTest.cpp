@@ -277,6 +277,10 @@ private slots:
         PersonnelFixture::writePicture(chosen, 0x00ff00);
 
         EmployeeDTL detail(folder.context(), 9);
+        // a square photograph is drawn square, not stretched to the tall box
+        const QPixmap drawn = child<QLabel>(&detail, "FPic")->pixmap();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn.width(), drawn.height());
         // confirming without choosing a file leaves the photograph as it was
         ModalDriver::onNextModal([](QWidget *chooser) { click(chooser, "OkCmd"); }, QStringLiteral("SelectPic"));
         detail.choosePhotograph();

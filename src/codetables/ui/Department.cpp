@@ -1,5 +1,7 @@
 #include "codetables/ui/Department.h"
 
+#include "family/ui/PictureBox.h"
+
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/SelectPic.h"
@@ -18,14 +20,9 @@ const char *const Captions[DepartmentDetails::FieldCount] = {
     "نام مؤسسه:", "نوع فعاليت :", "مدير عامل:", "حسابدار:", "كاربر:", "آدرس:", "شماره بيمه:",
 };
 
-QLabel *pictureBox(QWidget *parent, const char *name)
+PictureBox *pictureBox(QWidget *parent, const char *name)
 {
-    auto *box = new QLabel(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedSize(150, 150);
-    box->setFrameShape(QFrame::Box);
-    box->setScaledContents(true);
-    return box;
+    return new PictureBox(QString::fromLatin1(name), QSize(150, 150), parent);
 }
 
 } // namespace
@@ -70,12 +67,8 @@ Department::Department(AppContext context, QWidget *parent)
 
 void Department::showLogo(DepartmentDetails::Logo which)
 {
-    QLabel *box = which == DepartmentDetails::Logo::Letterhead ? m_letterhead : m_background;
-    const QImage picture = m_details.logo(which);
-    if (picture.isNull())
-        box->clear();
-    else
-        box->setPixmap(QPixmap::fromImage(picture));
+    PictureBox *box = which == DepartmentDetails::Logo::Letterhead ? m_letterhead : m_background;
+    box->setPicture(m_details.logo(which));
 }
 
 void Department::chooseLogo(DepartmentDetails::Logo which)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+class PictureBox;
 class QLabel;
 class QLineEdit;
 
@@ -29,6 +30,6 @@ private:
     AppContext m_context;
     DepartmentDetails m_details;
     std::array<QLineEdit *, DepartmentDetails::FieldCount> m_fields{};
-    QLabel *m_letterhead;
-    QLabel *m_background;
+    PictureBox *m_letterhead;
+    PictureBox *m_background;
 };

@@ -1,6 +1,7 @@
 #include "family/ui/SelectPic.h"
 
 #include "family/PictureFile.h"
+#include "family/ui/PictureBox.h"
 #include "app/WorkingState.h"
 
 #include <QComboBox>
@@ -29,11 +30,7 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     m_folderShown = new QLabel(this);
     m_folderShown->setObjectName(QStringLiteral("FolderShown"));
     m_folderShown->setTextFormat(Qt::PlainText);
-    m_preview = new QLabel(this);
-    m_preview->setObjectName(QStringLiteral("Image1"));
-    m_preview->setFixedSize(180, 220);
-    m_preview->setFrameShape(QFrame::Box);
-    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview = new PictureBox(QStringLiteral("Image1"), QSize(180, 220), this);
     auto *ok = new QPushButton(QStringLiteral("تاييد"), this);
     ok->setObjectName(QStringLiteral("OkCmd"));
     ok->setToolTip(QStringLiteral("تاييد"));
@@ -75,8 +72,7 @@ void SelectPic::showFolder(const QString &folder)
     m_files->addItems(m_chooser.files());
     m_files->setCurrentRow(-1);
     m_files->blockSignals(false);
-    m_picture = QImage();
-    m_preview->clear();
+    m_preview->setPicture(QImage());
     // a path reads left to right inside the right-to-left window
     m_folderShown->setText(QChar(0x2066) + QDir::toNativeSeparators(m_chooser.folder()) + QChar(0x2069));
     QStringList drives;
@@ -107,28 +103,13 @@ bool SelectPic::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void SelectPic::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    showPreview();
-}
-
 void SelectPic::fileClicked()
 {
     QListWidgetItem *item = m_files->currentItem();
     if (!item)
         return;
     m_chooser.chooseFile(item->text());
-    m_picture = PictureFile::load(m_chooser.result());
-    showPreview();
-}
-
-void SelectPic::showPreview()
-{
-    if (m_picture.isNull())
-        return;
-    const QSize room = m_preview->contentsRect().size();
-    m_preview->setPixmap(QPixmap::fromImage(m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_preview->setPicture(PictureFile::load(m_chooser.result()));
 }
 
 void SelectPic::confirm()

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class PictureBox;
 class QListWidget;
 
 // Choosing a JPEG picture: drive, folder, file, with a preview. The choice is left in
@@ -25,12 +26,10 @@ public:
 protected:
     // Enter on a folder opens it; the window stays.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void openFolder(const QString &name);
     void fileClicked();
-    void showPreview();
     void confirm();
 
     AppContext m_context;
@@ -39,6 +38,5 @@ private:
     QListWidget *m_folders;
     QListWidget *m_files;
     QLabel *m_folderShown;
-    QLabel *m_preview;
-    QImage m_picture;
+    PictureBox *m_preview;
 };

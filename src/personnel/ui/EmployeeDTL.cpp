@@ -3,6 +3,7 @@
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
+#include "family/ui/PictureBox.h"
 #include "personnel/ui/OnePic.h"
 #include "family/ui/SelectPic.h"
 #include "app/WorkingState.h"
@@ -96,12 +97,8 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
     }
     const int buttonsLine = perColumn + (index - shortFields);
 
-    m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("FPic"));
+    m_picture = new PictureBox(QStringLiteral("FPic"), QSize(140, 170), this);
     m_picture->setToolTip(QStringLiteral("عكس"));
-    m_picture->setFixedSize(140, 170);
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setScaledContents(true);
     m_picture->installEventFilter(this);
     grid->addWidget(m_picture, 0, 4, 6, 1, Qt::AlignTop);
 
@@ -229,7 +226,7 @@ void EmployeeDTL::showPhotograph()
 {
     const QImage photograph = m_form.photograph();
     if (!photograph.isNull())
-        m_picture->setPixmap(QPixmap::fromImage(photograph));
+        m_picture->setPicture(photograph);
 }
 
 void EmployeeDTL::choosePhotograph()
@@ -249,7 +246,7 @@ bool EmployeeDTL::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
-            OnePic enlarged(m_picture->pixmap().toImage(), this);
+            OnePic enlarged(m_picture->picture(), this);
             enlarged.exec();
             return true;
         }

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class PictureBox;
 class QLineEdit;
 
 // The employee detail window: every field of one employee, the combos of its code tables and
@@ -36,5 +37,5 @@ private:
     EmployeeDetailForm m_form;
     QHash<QString, QLineEdit *> m_texts;
     QHash<QString, QComboBox *> m_combos;
-    QLabel *m_picture;
+    PictureBox *m_picture;
 };
