@@ -54,7 +54,7 @@ const ColumnCalculator::Points *ColumnCalculator::tablePoints(int code)
     return found->second ? &*found->second : nullptr;
 }
 
-int32_t ColumnCalculator::TableColumnValue(const GroupColumn &column, const RefListRow &row)
+int64_t ColumnCalculator::TableColumnValue(const GroupColumn &column, const RefListRow &row)
 {
     const Points *points = tablePoints(column.Table);
     if (!points) {
@@ -70,7 +70,7 @@ int32_t ColumnCalculator::TableColumnValue(const GroupColumn &column, const RefL
     int64_t previousBase = 0, previousValue = 0, currentBase = 0, currentValue = 0;
     for (const auto &[base, value] : *points) {
         if (base == key)
-            return WholeNumber::toInt32(double(value), m_context);
+            return WholeNumber::toWhole(double(value), m_context);
         previousBase = currentBase;
         previousValue = currentValue;
         currentBase = base;
@@ -79,12 +79,12 @@ int32_t ColumnCalculator::TableColumnValue(const GroupColumn &column, const RefL
             break;
     }
     if (currentBase == previousBase)
-        return WholeNumber::toInt32(double(previousValue), m_context);
+        return WholeNumber::toWhole(double(previousValue), m_context);
     const double slope = double(currentValue - previousValue) / double(currentBase - previousBase);
-    return WholeNumber::toInt32(slope * double(key - previousBase) + double(previousValue), m_context);
+    return WholeNumber::toWhole(slope * double(key - previousBase) + double(previousValue), m_context);
 }
 
-int32_t ColumnCalculator::FormulaColumnValue(const GroupColumn &column, const RefListRow &row)
+int64_t ColumnCalculator::FormulaColumnValue(const GroupColumn &column, const RefListRow &row)
 {
     const FormulaList::Formula *formula = column.Formul ? m_formulaList.at(*column.Formul) : nullptr;
     if (!formula) {
@@ -92,8 +92,8 @@ int32_t ColumnCalculator::FormulaColumnValue(const GroupColumn &column, const Re
         return 0;
     }
     const Amount value = m_formulas.EvaluateFormula(PersianText::trimmedRight(formula->Body), row, m_context.messages);
-    int32_t result = WholeNumber::toInt32(value, m_context);
+    int64_t result = WholeNumber::toWhole(value, m_context);
     if (column.CompareTable && *column.CompareTable >= 0 && double(result) < *column.CompareTable)
-        result = WholeNumber::toInt32(*column.CompareTable, m_context);
+        result = WholeNumber::toWhole(*column.CompareTable, m_context);
     return result;
 }

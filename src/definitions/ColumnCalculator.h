@@ -21,10 +21,11 @@ class ColumnCalculator
 public:
     explicit ColumnCalculator(AppContext context);
 
+    // Whole numbers in 64 bits: a rial amount passes 32 bits.
     // Interpolated from the column's lookup table, keyed by another column of the row.
-    int32_t TableColumnValue(const GroupColumn &column, const RefListRow &row);
+    int64_t TableColumnValue(const GroupColumn &column, const RefListRow &row);
     // The column's formula evaluated on the row, with the lower limit applied.
-    int32_t FormulaColumnValue(const GroupColumn &column, const RefListRow &row);
+    int64_t FormulaColumnValue(const GroupColumn &column, const RefListRow &row);
 
     void refresh();
 

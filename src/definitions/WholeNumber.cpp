@@ -9,10 +9,12 @@ namespace WholeNumber {
 
 namespace {
 
-int32_t checked(std::optional<int64_t> whole, AppContext &context)
+constexpr int64_t LargestWhole = std::numeric_limits<int64_t>::max() / Amount::Scale;
+
+int64_t checkedWhole(std::optional<int64_t> whole, AppContext &context)
 {
-    if (whole && *whole >= std::numeric_limits<int32_t>::min() && *whole <= std::numeric_limits<int32_t>::max())
-        return int32_t(*whole);
+    if (whole && *whole >= -LargestWhole && *whole <= LargestWhole)
+        return *whole;
     if (context.evaluator)
         context.evaluator->ReportEvaluatorError(EvaluatorError::Overflow, QString(), context.messages);
     return 0;
@@ -30,14 +32,14 @@ std::optional<int64_t> halfEven(double value)
     return int64_t(rounded);
 }
 
-int32_t toInt32(double value, AppContext &context)
+int64_t toWhole(double value, AppContext &context)
 {
-    return checked(halfEven(value), context);
+    return checkedWhole(halfEven(value), context);
 }
 
-int32_t toInt32(Amount value, AppContext &context)
+int64_t toWhole(Amount value, AppContext &context)
 {
-    return checked(value.roundedHalfEven(), context);
+    return checkedWhole(value.roundedHalfEven(), context);
 }
 
 } // namespace WholeNumber

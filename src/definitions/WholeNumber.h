@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <optional>
 
-// Column values are whole 32-bit numbers, rounded halves to even.
+// Column values are whole numbers, rounded halves to even. They are held in 64 bits: rial
+// amounts pass 32 bits.
 namespace WholeNumber {
 
 // Empty when the value is not finite or does not fit 64 bits.
 std::optional<int64_t> halfEven(double value);
 
-// A value beyond 32 bits cannot be stored: it is reported as an overflow (the evaluator's
-// error 33) and gives 0.
-int32_t toInt32(double value, AppContext &context);
-int32_t toInt32(Amount value, AppContext &context);
+// A whole number that an amount can hold; beyond that it is reported as an overflow (the
+// evaluator's error 33) and gives 0.
+int64_t toWhole(double value, AppContext &context);
+int64_t toWhole(Amount value, AppContext &context);
 
 } // namespace WholeNumber

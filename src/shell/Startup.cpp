@@ -1,8 +1,10 @@
 #include "shell/Startup.h"
 
 #include "common/Calendar.h"
+#include "payroll/MonthListRecovery.h"
 #include "storage/DataFolderInstaller.h"
 #include "storage/StartupError.h"
+#include "storage/StorageError.h"
 
 #include <QDir>
 
@@ -24,6 +26,13 @@ bool Startup::run(const QDate &today)
         m_dataLink.reset();
         m_lock.reset();
         return false;
+    }
+
+    // What a creation or deletion of a list killed midway left behind goes before anything reads the lists.
+    try {
+        MonthListRecovery::run(*m_dataLink);
+    } catch (const StorageError &) {
+        // an unreadable History is told by the windows that need it
     }
 
     m_state.setToday(Calendar::ComputeToday(today));

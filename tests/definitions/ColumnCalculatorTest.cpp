@@ -47,7 +47,7 @@ private slots:
         column.CompareTable = 12; // the key is column 12 of the row
         RefListRow row;
         row.setColumn(12, Amount::fromWhole(key));
-        QCOMPARE(calculator.TableColumnValue(column, row), expected);
+        QCOMPARE(calculator.TableColumnValue(column, row), qint64(expected));
         QVERIFY(folder.messages.entries.isEmpty());
     }
 
@@ -59,7 +59,7 @@ private slots:
         column.Name = QStringLiteral("allowance");
         column.Table = 99;
         column.CompareTable = 12;
-        QCOMPARE(calculator.TableColumnValue(column, RefListRow()), 0);
+        QCOMPARE(calculator.TableColumnValue(column, RefListRow()), qint64(0));
         QCOMPARE(folder.messages.texts(), QStringList{CalculationTexts::ColumnErrorStart() + "allowance" + CalculationTexts::ColumnErrorEnd()});
     }
 
@@ -67,25 +67,25 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<std::optional<double>>("lowLimit");
-        QTest::addColumn<int>("expected");
+        QTest::addColumn<qint64>("expected");
         QTest::addColumn<int>("evaluatorError"); // the one message expected, 0 for none
-        QTest::newRow("negative, empty box saved as 0") << "0-7" << std::optional<double>(0) << 0 << 0;
-        QTest::newRow("negative limit switches off") << "0-7" << std::optional<double>(-1) << -7 << 0;
-        QTest::newRow("no limit stored") << "0-7" << std::optional<double>() << -7 << 0;
-        QTest::newRow("half down to even") << "12.5" << std::optional<double>(0) << 12 << 0;
-        QTest::newRow("half up to even") << "13.5" << std::optional<double>(0) << 14 << 0;
-        QTest::newRow("below the limit") << "50" << std::optional<double>(100) << 100 << 0;
-        QTest::newRow("limit rounded") << "50" << std::optional<double>(100.5) << 100 << 0;
-        QTest::newRow("columns and variables") << "pay*days/30+bonus  " << std::optional<double>(0) << 1000500 << 0;
-        QTest::newRow("evaluator error keeps its cell") << "pay/0" << std::optional<double>(0) << 3000000 << int(EvaluatorError::DivisionByZero);
-        QTest::newRow("beyond 32 bits") << "3000000000" << std::optional<double>(0) << 0 << 33;
+        QTest::newRow("negative, empty box saved as 0") << "0-7" << std::optional<double>(0) << qint64(0) << 0;
+        QTest::newRow("negative limit switches off") << "0-7" << std::optional<double>(-1) << qint64(-7) << 0;
+        QTest::newRow("no limit stored") << "0-7" << std::optional<double>() << qint64(-7) << 0;
+        QTest::newRow("half down to even") << "12.5" << std::optional<double>(0) << qint64(12) << 0;
+        QTest::newRow("half up to even") << "13.5" << std::optional<double>(0) << qint64(14) << 0;
+        QTest::newRow("below the limit") << "50" << std::optional<double>(100) << qint64(100) << 0;
+        QTest::newRow("limit rounded") << "50" << std::optional<double>(100.5) << qint64(100) << 0;
+        QTest::newRow("columns and variables") << "pay*days/30+bonus  " << std::optional<double>(0) << qint64(1000500) << 0;
+        QTest::newRow("evaluator error keeps its cell") << "pay/0" << std::optional<double>(0) << qint64(3000000) << int(EvaluatorError::DivisionByZero);
+        QTest::newRow("beyond 32 bits, a rial amount") << "3000000000" << std::optional<double>(0) << qint64(3000000000) << 0;
     }
 
     void formulaColumnValue()
     {
         QFETCH(QString, body);
         QFETCH(std::optional<double>, lowLimit);
-        QFETCH(int, expected);
+        QFETCH(qint64, expected);
         QFETCH(int, evaluatorError);
         TestDataFolder folder;
         CalculationFixture::openColumn(folder, 6, QStringLiteral("pay"));
@@ -126,7 +126,7 @@ private slots:
         column.Name = QStringLiteral("net");
         column.Formul = formul;
         column.CompareTable = 10; // not applied to a missing formula
-        QCOMPARE(calculator.FormulaColumnValue(column, RefListRow()), 0);
+        QCOMPARE(calculator.FormulaColumnValue(column, RefListRow()), qint64(0));
         QCOMPARE(folder.messages.texts(), QStringList{CalculationTexts::ColumnErrorStart() + "net" + CalculationTexts::ColumnErrorEnd()});
     }
 };

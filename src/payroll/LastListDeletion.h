@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "payroll/ListProgress.h"
+
+// Deletes the last list: its History row goes and the posting of the list that becomes the
+// last is reversed, in one transaction of the base database; only then is the month file
+// removed (a file left by a killed run is cleared by MonthListRecovery).
+class LastListDeletion
+{
+public:
+    explicit LastListDeletion(AppContext context);
+
+    // True once the deletion is committed, after the success message. Otherwise the clerk has
+    // read why and nothing has changed.
+    bool deleteLast(const ListProgress &progress = {});
+
+private:
+    bool deleteChecked(const ListProgress &progress);
+
+    AppContext m_context;
+};

@@ -1,0 +1,216 @@
+#include "payroll/MonthListCreation.h"
+
+#include "app/Messages.h"
+#include "app/WorkingState.h"
+#include "app/WriteBoundary.h"
+#include "payroll/EmployeeCalculation.h"
+#include "payroll/ListHistory.h"
+#include "payroll/LoanRegister.h"
+#include "payroll/MonthDays.h"
+#include "payroll/MonthFile.h"
+#include "payroll/MonthListRecovery.h"
+#include "payroll/PayrollTexts.h"
+#include "storage/AtomicFile.h"
+#include "storage/DataLink.h"
+#include "storage/RefListRow.h"
+#include "storage/StorageError.h"
+#include "storage/Transaction.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int ProblemLinesShown = 20;
+
+struct TemplateNotCopied
+{
+    QString reason;
+};
+
+void copyTemplate(const QString &templatePath, const QString &target)
+{
+    QFile in(templatePath);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly))
+        throw TemplateNotCopied{in.errorString()};
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw TemplateNotCopied{out.errorString()};
+    QByteArray block;
+    while (!(block = in.read(1 << 20)).isEmpty())
+        if (out.write(block) != block.size())
+            throw TemplateNotCopied{out.errorString()};
+    if (in.error() != QFile::NoError || !out.flush())
+        throw TemplateNotCopied{in.errorString() + out.errorString()};
+}
+
+// The column titles as they are today, kept with the month for its reports.
+void copyColumnTitles(Database &base, Database &month)
+{
+    Statement baseRows = base.prepare(QStringLiteral("SELECT HandyCode, Name, Activity FROM RefTitles ORDER BY AutoCode"));
+    Statement monthRows = month.prepare(QStringLiteral("SELECT rowid FROM RefTitles ORDER BY rowid"));
+    Statement update = month.prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = ?2, Activity = ?3 WHERE rowid = ?4"));
+    std::vector<int64_t> rowIds;
+    while (monthRows.step())
+        rowIds.push_back(monthRows.int64(0));
+    for (int64_t rowId : rowIds) {
+        if (!baseRows.step())
+            break;
+        update.bind(1, baseRows.int64(0)).bind(2, baseRows.text(1)).bind(3, baseRows.boolean(2)).bind(4, rowId);
+        update.run();
+    }
+}
+
+QString employeeLine(const QString &form, const Statement &row, int first)
+{
+    return form.arg(QString::number(row.int64(first)), row.text(first + 1), row.text(first + 2));
+}
+
+} // namespace
+
+MonthListCreation::MonthListCreation(AppContext context)
+    : m_context(context)
+{
+}
+
+bool MonthListCreation::create(int year, int month, int day, const ListProgress &progress)
+{
+    if (year < 1 || month < 1 || month > 12) {
+        m_context.messages.showMessage(PayrollTexts::InvalidListDate());
+        return false;
+    }
+    bool created = false;
+    // a read that fails before anything is written is told like a refused write
+    WriteBoundary(m_context.messages).run([&] { created = createChecked(year, month, day, progress); });
+    return created;
+}
+
+QStringList MonthListCreation::employeeProblems(EmployeeCalculation &calculation)
+{
+    Database &base = m_context.data.base();
+    QStringList lines;
+    Statement missing = base.prepare(QStringLiteral(
+        "SELECT r.HandyCode, r.Name, r.Family_Name FROM RefList r WHERE r.Enabled "
+        "AND NOT EXISTS (SELECT 1 FROM Employee e WHERE e.HandyCode = r.HandyCode) ORDER BY r.rowid"));
+    while (missing.step())
+        lines << employeeLine(PayrollTexts::EmployeeRowMissing(), missing, 0);
+
+    Statement groups = base.prepare(QStringLiteral("SELECT DISTINCT Staff_Code FROM RefList WHERE Enabled ORDER BY Staff_Code"));
+    while (groups.step()) {
+        const int group = int(groups.int64(0));
+        try {
+            calculation.plan(group);
+        } catch (const StorageError &) {
+            Statement members = base.prepare(QStringLiteral(
+                "SELECT HandyCode, Name, Family_Name FROM RefList WHERE Enabled AND Staff_Code = ?1 ORDER BY rowid"));
+            members.bind(1, group);
+            while (members.step())
+                lines << employeeLine(PayrollTexts::GroupFileMissing(), members, 0).arg(group);
+        }
+    }
+    return lines;
+}
+
+bool MonthListCreation::createChecked(int year, int month, int day, const ListProgress &progress)
+{
+    DataLink &data = m_context.data;
+    Database &base = data.base();
+    Messages &messages = m_context.messages;
+    MonthListRecovery::run(data);
+
+    // A month file that History names is never replaced.
+    const std::vector<ListEntry> lists = ListHistory::entries(base);
+    if (!lists.empty() && !lists.back().isBefore(year, month)) {
+        messages.showMessage(PayrollTexts::NotAfterLastList().arg(year).arg(month).arg(lists.back().Year).arg(lists.back().Month));
+        return false;
+    }
+    for (const ListEntry &list : lists)
+        if (list.Year == year && list.Month == month) {
+            messages.showMessage(PayrollTexts::NotAfterLastList().arg(year).arg(month).arg(lists.back().Year).arg(lists.back().Month));
+            return false;
+        }
+
+    EmployeeCalculation calculation(m_context);
+    const QStringList problems = employeeProblems(calculation);
+    if (!problems.isEmpty()) {
+        QStringList shown = problems.mid(0, ProblemLinesShown);
+        if (problems.size() > ProblemLinesShown)
+            shown << PayrollTexts::MoreEmployees().arg(problems.size() - ProblemLinesShown);
+        messages.showMessage(PayrollTexts::EmployeesNotReady().arg(shown.join(u'\n')));
+        return false;
+    }
+
+    Statement count = base.prepare(QStringLiteral("SELECT COUNT(*) FROM RefList WHERE Enabled"));
+    count.step();
+    const int64_t employees = count.int64(0);
+
+    // Posting of the last list, kept in memory until History commits.
+    LoanRegister loans(base);
+    int64_t done = 0;
+    int64_t total = employees;
+    if (!lists.empty()) {
+        Database last;
+        try {
+            last = MonthFile::open(data.paths(), lists.back(), Database::Mode::ReadOnly);
+            total += MonthFile::rowCount(last);
+            MonthFile::forEachRow(last, [&](const RefListRow &row) {
+                loans.post(row);
+                if (progress)
+                    progress(++done, total);
+            });
+        } catch (const StorageError &) {
+            messages.showMessage(PayrollTexts::MonthFileMissing()
+                                     .arg(lists.back().Year)
+                                     .arg(lists.back().Month)
+                                     .arg(MonthFile::path(data.paths(), lists.back())));
+            return false;
+        }
+    }
+
+    const int16_t monthDays = MonthDays::of(month);
+    const QString monthPath = data.paths().monthFile(year, month);
+    QString renameError;
+    bool built = false;
+    try {
+        built = AtomicFile::replace(monthPath, [&](const QString &hidden) {
+            copyTemplate(data.paths().monthTemplate(), hidden);
+            Database file(hidden);
+            Transaction transaction(file);
+            Statement insert = file.prepare(RefListRow::insertSql());
+            Statement rows = base.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE Enabled ORDER BY rowid"));
+            int32_t autoCode = 0;
+            while (rows.step()) {
+                RefListRow row = RefListRow::read(rows);
+                row.AutoCode = ++autoCode;
+                row.Enabled = false; // not copied
+                loans.setInstalments(row, messages);
+                calculation.calculateCreation(row, calculation.plan(row.Staff_Code), monthDays, loans);
+                row.bindAll(insert);
+                insert.run();
+                if (progress)
+                    progress(++done, total);
+            }
+            copyColumnTitles(base, file);
+            transaction.commit();
+        }, &renameError);
+    } catch (const TemplateNotCopied &failure) {
+        messages.showMessage(PayrollTexts::TemplateNotCopied().arg(failure.reason));
+        return false;
+    }
+    if (!built) {
+        messages.showMessage(PayrollTexts::TemplateNotCopied().arg(renameError));
+        return false;
+    }
+
+    // The list exists from this commit on; until then its file is a leftover.
+    const bool committed = WriteBoundary(messages).run(base, [&] {
+        loans.saveChanged(base);
+        ListHistory::append(base, year, month, day);
+    });
+    if (!committed) {
+        QFile::remove(monthPath);
+        return false;
+    }
+    m_context.state.MonthDays = monthDays;
+    messages.showTimedMessage(PayrollTexts::ListCreated());
+    return true;
+}
