@@ -1,0 +1,254 @@
+#include "CalculationFixture.h"
+#include "MonthlyFixture.h"
+#include "app/WorkingState.h"
+#include "app/WriteBoundary.h"
+#include "definitions/CalculationTexts.h"
+#include "payroll/LastListDeletion.h"
+#include "payroll/ListHistory.h"
+#include "payroll/MonthListCreation.h"
+#include "payroll/MonthListRecovery.h"
+#include "payroll/NewListDate.h"
+#include "payroll/PayrollTexts.h"
+#include "storage/DataLink.h"
+#include "storage/RefListRow.h"
+#include "storage/StorageError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+constexpr int Loan = 5, Savings = 6, LoanColumn = 120, SavingsColumn = 121;
+
+// Group 1 pays a decree constant at 6; employee 1001 has a loan and savings, 1002 has left,
+// 1003 has nothing else.
+void organisation(TestDataFolder &folder)
+{
+    CalculationFixture::openColumn(folder, 6, QStringLiteral("حقوق پايه"));
+    CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
+    MonthlyFixture::setGroupColumn(folder, 1, 6, CalculationTexts::WayDecreeConstant());
+    MonthlyFixture::addEmployee(folder, 1001, 1, {{6, 1000000}, {191, 30}});
+    MonthlyFixture::addEmployee(folder, 1002, 1, {{6, 2000000}, {191, 30}}, false);
+    MonthlyFixture::addEmployee(folder, 1003, 1, {{6, 500000}, {191, 15}});
+    MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, true, 1000000, 2500000);
+    MonthlyFixture::addGrant(folder, Savings, 1001, 2, SavingsColumn, false, 500, 4000);
+}
+
+void refuse(const QString &path, const QString &table, const QString &event)
+{
+    Database(path).execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(event, table));
+}
+
+QStringList listFiles(TestDataFolder &folder)
+{
+    return QDir(folder.paths().listsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class MonthListCycleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newListRows()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        QCOMPARE(folder.messages.last(), PayrollTexts::ListCreated());
+        QCOMPARE(folder.state.MonthDays, int16_t(31));
+        const std::vector<RefListRow> rows = MonthlyFixture::monthRows(folder, 1401, 1);
+        QCOMPARE(rows.size(), size_t(2)); // the employee who left gets no row
+        QCOMPARE(rows[0].AutoCode, 1);
+        QCOMPARE(rows[0].HandyCode, 1001);
+        QCOMPARE(rows[1].AutoCode, 2);
+        QCOMPARE(rows[1].HandyCode, 1003);
+        QCOMPARE(rows[0].column(6), Amount::fromWhole(30 * 32258));
+        QCOMPARE(rows[1].column(6), Amount::fromWhole(15 * 16129));
+        QCOMPARE(rows[0].grants[0], Loan);
+        // the column titles of the day stay with the month
+        Database month(folder.paths().monthFile(1401, 1), Database::Mode::ReadOnly);
+        Statement title = month.prepare(QStringLiteral("SELECT Name, Activity FROM RefTitles WHERE AutoCode = 6"));
+        QVERIFY(title.step());
+        QCOMPARE(title.text(0), QStringLiteral("حقوق پايه"));
+        QVERIFY(title.boolean(1));
+        QCOMPARE(ListHistory::entries(folder.base()).size(), size_t(1));
+    }
+
+    // A loan of 2,500,000 paid by 1,000,000 a month and savings of 500 a month, over three
+    // months, then the lists deleted newest first.
+    void workedExampleOverThreeMonths()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        struct Month
+        {
+            qint64 loanRegister, loanDeduction, loanRemainder, savingsRegister, savingsRemainder;
+        };
+        const Month months[] = {{2500000, 1000000, 1500000, 4000, 4500},
+                                {1500000, 1000000, 500000, 4500, 5000},
+                                {500000, 500000, 0, 5000, 5500}};
+        for (int month = 1; month <= 3; ++month) {
+            QVERIFY(MonthListCreation(folder.context()).create(1401, month, 30));
+            const Month &expected = months[month - 1];
+            const RefListRow row = MonthlyFixture::monthRows(folder, 1401, month)[0];
+            QCOMPARE(MonthlyFixture::remained(folder, Loan), expected.loanRegister);
+            QCOMPARE(row.column(LoanColumn), Amount::fromWhole(expected.loanDeduction));
+            QCOMPARE(row.remainders[0], Amount::fromWhole(expected.loanRemainder));
+            QCOMPARE(MonthlyFixture::remained(folder, Savings), expected.savingsRegister);
+            QCOMPARE(row.column(SavingsColumn), Amount::fromWhole(500));
+            QCOMPARE(row.remainders[1], Amount::fromWhole(expected.savingsRemainder));
+        }
+
+        // deleting month 3 reverses month 2, the new last list
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(folder.messages.last(), PayrollTexts::ListDeleted());
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(1500000));
+        QCOMPARE(MonthlyFixture::remained(folder, Savings), qint64(4500));
+        QVERIFY(!QFile::exists(folder.paths().monthFile(1401, 3)));
+        QCOMPARE(NewListDate(ListHistory::last(folder.base()), 1400, 1).proposedMonth(), QStringLiteral("3"));
+
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(2500000));
+        QCOMPARE(MonthlyFixture::remained(folder, Savings), qint64(4000));
+        // the only list goes without a reversal
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(2500000));
+        QVERIFY(listFiles(folder).isEmpty());
+        QVERIFY(ListHistory::entries(folder.base()).empty());
+
+        QVERIFY(!LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(folder.messages.last(), PayrollTexts::NoListToDelete());
+    }
+
+    void createThenDeleteRestoresTheFolder()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        const QString empty = MonthlyFixture::snapshot(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        const QString first = MonthlyFixture::snapshot(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        QVERIFY(MonthlyFixture::snapshot(folder) != first);
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::snapshot(folder), first);
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::snapshot(folder), empty);
+    }
+
+    void refusedWriteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("file"); // base or template
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("History refuses the new row") << "base" << "History" << "INSERT" << false;
+        QTest::newRow("the posting is refused") << "base" << "VamDeliver" << "UPDATE" << false;
+        QTest::newRow("the month file refuses its rows") << "template" << "RefList" << "INSERT" << false;
+        QTest::newRow("History refuses the deletion") << "base" << "History" << "DELETE" << true;
+        QTest::newRow("the reversal is refused") << "base" << "VamDeliver" << "UPDATE" << true;
+    }
+
+    void refusedWriteChangesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QString, event);
+        QFETCH(bool, deleting);
+        TestDataFolder folder;
+        organisation(folder);
+        // two lists, so that creating a third posts and deleting the second reverses
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        refuse(file == "base" ? folder.paths().baseDatabase() : folder.paths().monthTemplate(), table, event);
+        const QString before = MonthlyFixture::snapshot(folder);
+        folder.messages.clear();
+        const bool done = deleting ? LastListDeletion(folder.context()).deleteLast()
+                                   : MonthListCreation(folder.context()).create(1401, 3, 30);
+        QVERIFY(!done);
+        QCOMPARE(folder.messages.entries.size(), 1);
+        QVERIFY(folder.messages.last().startsWith(WriteBoundary::refusedText(StorageError(QString())).trimmed()));
+        QCOMPARE(MonthlyFixture::snapshot(folder), before);
+    }
+
+    void employeeThatCannotBeCalculatedStops_data()
+    {
+        QTest::addColumn<bool>("groupFileMissing");
+        QTest::newRow("group file missing") << true;
+        QTest::newRow("employee record missing") << false;
+    }
+
+    void employeeThatCannotBeCalculatedStops()
+    {
+        QFETCH(bool, groupFileMissing);
+        TestDataFolder folder;
+        organisation(folder);
+        if (groupFileMissing)
+            QVERIFY(QFile::remove(folder.paths().groupFile(1)));
+        else
+            folder.base().execute(QStringLiteral("DELETE FROM Employee WHERE HandyCode = 1003"));
+        const QString before = MonthlyFixture::snapshot(folder);
+        QVERIFY(!MonthListCreation(folder.context()).create(1401, 1, 30));
+        QCOMPARE(folder.messages.entries.size(), 1);
+        const QString text = folder.messages.last();
+        QVERIFY2(text.contains(QStringLiteral("1003 نام1003 خانواده1003")), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("1001")), groupFileMissing);
+        QVERIFY(!text.contains(QStringLiteral("1002"))); // not in the list
+        QCOMPARE(MonthlyFixture::snapshot(folder), before);
+    }
+
+    void missingTemplateStops()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        QVERIFY(QFile::remove(folder.paths().monthTemplate()));
+        const QString before = MonthlyFixture::snapshot(folder);
+        QVERIFY(!MonthListCreation(folder.context()).create(1401, 2, 30));
+        QVERIFY(folder.messages.last().startsWith(PayrollTexts::TemplateNotCopied().section(u':', 0, 0)));
+        QCOMPARE(MonthlyFixture::snapshot(folder), before);
+    }
+
+    void monthMustComeAfterTheLastList()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 5, 30));
+        const QString before = MonthlyFixture::snapshot(folder);
+        for (const auto &[year, month] : {std::pair{1401, 5}, std::pair{1401, 4}, std::pair{1400, 12}}) {
+            QVERIFY(!MonthListCreation(folder.context()).create(year, month, 30));
+            QCOMPARE(MonthlyFixture::snapshot(folder), before);
+        }
+    }
+
+    void leftoversOfAKilledRunAreRemoved()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 5, 30));
+        const QDir lists(folder.paths().listsDir());
+        for (const QString &name : {".1401_6.MDB.a1b2c3", ".1401_6.MDB.a1b2c3-journal", "1401_6.MDB", "1400_2.MDB"}) {
+            QFile file(lists.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFile named(lists.filePath("1401_5.MDB"));
+        QVERIFY(named.open(QIODevice::ReadOnly));
+        const QByteArray content = named.readAll();
+        named.close();
+        MonthListRecovery::run(folder.data());
+        // a later month no History row names is a leftover; an older one is left alone
+        QCOMPARE(listFiles(folder), (QStringList{"1400_2.MDB", "1401_5.MDB"}));
+        QVERIFY(named.open(QIODevice::ReadOnly));
+        QCOMPARE(named.readAll(), content);
+    }
+};
+
+int runMonthListCycleTest(int argc, char **argv)
+{
+    MonthListCycleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MonthListCycleTest.moc"
