@@ -47,8 +47,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
             Database file = MonthFile::open(data.paths(), previous, Database::Mode::ReadOnly);
             const int64_t total = MonthFile::rowCount(file);
             int64_t done = 0;
-            MonthFile::forEachRow(file, [&](const RefListRow &row) {
-                loans.reverse(row);
+            loans.reverseList(file, [&] {
                 if (progress)
                     progress(++done, total);
             });

@@ -6,6 +6,7 @@
 #include "storage/Database.h"
 #include "storage/RefListLayout.h"
 #include "storage/RefListRow.h"
+#include "storage/SharedTables.h"
 
 #include <algorithm>
 #include <utility>
@@ -135,6 +136,42 @@ void LoanRegister::post(const RefListRow &row)
 void LoanRegister::reverse(const RefListRow &row)
 {
     carry(row, -1, false);
+}
+
+void LoanRegister::carryList(Database &month, int sign, bool clamp, const std::function<void()> &afterRow)
+{
+    // the grant numbers and the deduction columns of the grants, nothing else of a 220-field row
+    const QStringList names = SharedTables::refList().fieldNames();
+    QStringList fields;
+    for (int slot = 0; slot < RefListLayout::LoanSlots; ++slot)
+        fields << quoteIdentifier(names[RefListLayout::ordinalOfGrant(slot)]);
+    std::vector<int> positions;
+    for (const Grant &grant : m_grants)
+        if (hasColumn(grant.ColumnCode) && std::find(positions.begin(), positions.end(), grant.ColumnCode) == positions.end()) {
+            positions.push_back(grant.ColumnCode);
+            fields << quoteIdentifier(names[RefListLayout::ordinalOfColumn(grant.ColumnCode)]);
+        }
+    Statement rows = month.prepare(QStringLiteral("SELECT %1 FROM RefList ORDER BY rowid").arg(fields.join(u',')));
+    RefListRow row;
+    while (rows.step()) {
+        for (int slot = 0; slot < RefListLayout::LoanSlots; ++slot)
+            row.grants[size_t(slot)] = int32_t(rows.int64(slot));
+        for (size_t i = 0; i < positions.size(); ++i)
+            row.setColumn(positions[i], rows.amount(RefListLayout::LoanSlots + int(i)));
+        carry(row, sign, clamp);
+        if (afterRow)
+            afterRow();
+    }
+}
+
+void LoanRegister::postList(Database &month, const std::function<void()> &afterRow)
+{
+    carryList(month, 1, true, afterRow);
+}
+
+void LoanRegister::reverseList(Database &month, const std::function<void()> &afterRow)
+{
+    carryList(month, -1, false, afterRow);
 }
 
 void LoanRegister::saveChanged(Database &base) const

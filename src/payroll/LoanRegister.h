@@ -3,6 +3,7 @@
 #include "common/Amount.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     void post(const RefListRow &row);
     // The posting of a row taken back, when the list after it is deleted.
     void reverse(const RefListRow &row);
+    // post() or reverse() for every row of a month file in table order, reading only the
+    // fields settlement needs; afterRow is called after each.
+    void postList(Database &month, const std::function<void()> &afterRow = {});
+    void reverseList(Database &month, const std::function<void()> &afterRow = {});
     // Writes the RemainedValue of every grant that post() or reverse() changed.
     void saveChanged(Database &base) const;
 
@@ -57,6 +62,7 @@ private:
     // The instalment the row holds for a grant, as a whole number.
     static int64_t deduction(const RefListRow &row, const Grant &grant);
     void carry(const RefListRow &row, int sign, bool clamp);
+    void carryList(Database &month, int sign, bool clamp, const std::function<void()> &afterRow);
 
     std::vector<Grant> m_grants;
     std::unordered_map<int32_t, size_t> m_byCode; // the first row of each number

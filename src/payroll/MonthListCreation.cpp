@@ -152,8 +152,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         try {
             last = MonthFile::open(data.paths(), lists.back(), Database::Mode::ReadOnly);
             total += MonthFile::rowCount(last);
-            MonthFile::forEachRow(last, [&](const RefListRow &row) {
-                loans.post(row);
+            loans.postList(last, [&] {
                 if (progress)
                     progress(++done, total);
             });
@@ -174,6 +173,9 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         built = AtomicFile::replace(monthPath, [&](const QString &hidden) {
             copyTemplate(data.paths().monthTemplate(), hidden);
             Database file(hidden);
+            // No journal: a build that fails or is killed leaves only a hidden file, which is
+            // thrown away; the file is flushed before it is renamed into place.
+            file.execute(QStringLiteral("PRAGMA journal_mode = OFF"));
             Transaction transaction(file);
             Statement insert = file.prepare(RefListRow::insertSql());
             Statement rows = base.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE Enabled ORDER BY rowid"));
@@ -191,6 +193,9 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
             }
             copyColumnTitles(base, file);
             transaction.commit();
+            file.close();
+            if (!AtomicFile::syncFile(hidden))
+                throw StorageError(QStringLiteral("cannot flush %1").arg(hidden));
         }, &renameError);
     } catch (const TemplateNotCopied &failure) {
         messages.showMessage(PayrollTexts::TemplateNotCopied().arg(failure.reason));

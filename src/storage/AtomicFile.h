@@ -16,6 +16,8 @@ bool write(const QString &target, const QByteArray &content, QString *error = nu
 // given, beside the target, which then replaces the target. An exception from make leaves
 // the target untouched and removes the partial file.
 bool replace(const QString &target, const std::function<void(const QString &path)> &make, QString *error = nullptr);
+// Flushes a file's content to disk; false when it cannot be opened or flushed.
+bool syncFile(const QString &path);
 // Flushes a folder's entry list, so that a rename inside it survives a crash.
 void syncDirectory(const QString &dir);
 
