@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ProblemLinesShown = 20;
@@ -119,15 +121,11 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
 
     // A month file that History names is never replaced.
     const std::vector<ListEntry> lists = ListHistory::entries(base);
-    if (!lists.empty() && !lists.back().isBefore(year, month)) {
+    const bool notLater = std::any_of(lists.begin(), lists.end(), [&](const ListEntry &list) { return !list.isBefore(year, month); });
+    if (notLater) {
         messages.showMessage(PayrollTexts::NotAfterLastList().arg(year).arg(month).arg(lists.back().Year).arg(lists.back().Month));
         return false;
     }
-    for (const ListEntry &list : lists)
-        if (list.Year == year && list.Month == month) {
-            messages.showMessage(PayrollTexts::NotAfterLastList().arg(year).arg(month).arg(lists.back().Year).arg(lists.back().Month));
-            return false;
-        }
 
     EmployeeCalculation calculation(m_context);
     const QStringList problems = employeeProblems(calculation);
