@@ -1,14 +1,13 @@
 #include "personnel/EmployeeListModel.h"
 
 #include "app/WriteBoundary.h"
-#include "common/TypedNumber.h"
+#include "personnel/EmployeeListColumns.h"
 #include "personnel/EmployeeRepository.h"
-#include "personnel/FamilyNameOrder.h"
+#include "personnel/GridHeadings.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -16,78 +15,50 @@ const QString NoneSelected = QStringLiteral("هيچ كارمندي انتخاب 
 const QString NoStaffGroup = QStringLiteral(" هيچ گروه كارمندي وجود ندارد ");
 const QString DeleteQuestion = QStringLiteral("آيا ميخواهيد كارمند مورد نظر حذف شود؟");
 const QString NotInReferenceList = QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!");
+const char *const GridFormat = "^  رديــف  |^  كد كارمند    |^ نـــــام خــــانوادگي  |^  نــــــــــــــــام     |^ سمـــت شغـــلي |^  سنـــوات";
 
 } // namespace
 
 EmployeeListModel::EmployeeListModel(AppContext context)
-    : m_context(context)
+    : m_context(context),
+      m_list(EmployeeListColumns::columns(GridHeadings::fromFormat(QString::fromUtf8(GridFormat)), {60, 110, 200, 160, 200, 60}))
 {
 }
 
 void EmployeeListModel::open()
 {
-    m_order = Order::FamilyName;
+    m_list.setOrder(RegisterOrder::Text);
     load(SearchFilter());
 }
 
 void EmployeeListModel::load(const SearchFilter &filter)
 {
-    m_rows = EmployeeRepository(m_context.data.base()).listed(filter, m_context.state.TodayText);
+    m_list.replace(EmployeeRepository(m_context.data.base()).listed(filter, m_context.state.TodayText));
     m_filter = filter;
-    m_current = m_rows.empty() ? -1 : 0;
-    sort();
-    m_current = m_rows.empty() ? -1 : 0;
 }
 
 void EmployeeListModel::setOrder(Order order)
 {
-    m_order = order;
-    resort();
-}
-
-void EmployeeListModel::setCurrent(int index)
-{
-    m_current = (index >= 0 && index < int(m_rows.size())) ? index : -1;
-}
-
-void EmployeeListModel::sort()
-{
-    if (m_order == Order::FamilyName)
-        FamilyNameOrder::sort(m_rows);
-    else
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](const EmployeeListRow &a, const EmployeeListRow &b) { return a.code < b.code; });
+    m_list.setOrder(order == Order::FamilyName ? RegisterOrder::Text : RegisterOrder::Number);
 }
 
 void EmployeeListModel::resort()
 {
-    const std::optional<int32_t> code = m_current >= 0 ? std::optional<int32_t>(m_rows[size_t(m_current)].code) : std::nullopt;
-    sort();
-    m_current = -1;
-    if (code)
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            if (m_rows[i].code == *code)
-                m_current = int(i);
+    m_list.resort();
 }
 
 int EmployeeListModel::find(const QString &typed) const
 {
-    if (m_order == Order::FamilyName)
-        return FamilyNameOrder::find(m_rows, typed);
-    const qlonglong number = std::max<qlonglong>(0, TypedNumber::rounded(typed));
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].code >= number)
-            return int(i);
-    return -1;
+    return m_list.find(typed);
 }
 
 std::optional<int32_t> EmployeeListModel::selectedCode()
 {
-    if (m_current < 0 || m_current >= int(m_rows.size())) {
+    if (!m_list.currentRow()) {
         m_context.messages.showTimedMessage(NoneSelected);
         return std::nullopt;
     }
-    const int32_t code = m_rows[size_t(m_current)].code;
+    const int32_t code = m_list.currentRow()->code;
     if (!EmployeeRepository(m_context.data.base()).load(code))
         return std::nullopt;
     return code;
@@ -112,14 +83,13 @@ EmployeeListRow EmployeeListModel::rowFor(int32_t code)
 
 void EmployeeListModel::appendCreated(int32_t code)
 {
-    m_rows.push_back(rowFor(code));
-    m_current = int(m_rows.size()) - 1;
+    m_list.append(rowFor(code));
 }
 
 void EmployeeListModel::refreshCurrent()
 {
-    if (m_current >= 0 && m_current < int(m_rows.size()))
-        m_rows[size_t(m_current)] = rowFor(m_rows[size_t(m_current)].code);
+    if (const EmployeeListRow *row = m_list.currentRow())
+        m_list.replaceCurrent(rowFor(row->code));
 }
 
 bool EmployeeListModel::deleteSelected()
@@ -134,8 +104,7 @@ bool EmployeeListModel::deleteSelected()
         return false;
     if (!inReferenceList)
         m_context.messages.showTimedMessage(NotInReferenceList);
-    m_rows.erase(m_rows.begin() + m_current);
-    m_current = m_rows.empty() ? -1 : std::min<int>(m_current, int(m_rows.size()) - 1);
-    resort();
+    m_list.removeCurrent();
+    m_list.resort();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "family/RegisterList.h"
 #include "personnel/EmployeeListRow.h"
 #include "storage/SearchFilter.h"
 #include "app/AppContext.h"
@@ -24,11 +25,13 @@ public:
     // The filter of the listed rows; empty when every enabled employee is listed.
     const SearchFilter &filter() const { return m_filter; }
     void setOrder(Order order);
-    Order order() const { return m_order; }
+    Order order() const { return m_list.order() == RegisterOrder::Text ? Order::FamilyName : Order::Code; }
 
-    const std::vector<EmployeeListRow> &rows() const { return m_rows; }
-    int current() const { return m_current; }
-    void setCurrent(int index);
+    const std::vector<EmployeeListRow> &rows() const { return m_list.rows(); }
+    int current() const { return m_list.current(); }
+    void setCurrent(int index) { m_list.setCurrent(index); }
+    // The rows with the grid's columns.
+    RegisterTable &table() { return m_list; }
 
     // The first row from the top at or after the typed text: family name (in Persian
     // alphabetical order) or code (the typed number's leading digits). -1 when there is none.
@@ -49,12 +52,9 @@ public:
     bool deleteSelected();
 
 private:
-    void sort();
     EmployeeListRow rowFor(int32_t code);
 
     AppContext m_context;
-    std::vector<EmployeeListRow> m_rows;
+    RegisterList<EmployeeListRow> m_list;
     SearchFilter m_filter;
-    Order m_order = Order::FamilyName;
-    int m_current = -1;
 };

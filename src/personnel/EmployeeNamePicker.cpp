@@ -1,24 +1,31 @@
 #include "personnel/EmployeeNamePicker.h"
 
 #include "personnel/EmployeeRepository.h"
-#include "personnel/FamilyNameOrder.h"
+#include "personnel/EmployeeListColumns.h"
+#include "personnel/GridHeadings.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
+namespace {
+
+const char *const GridFormat = "^     رديــف  |^     كـــد كـــارمنـــد       |^    نـــــام خــــانوادگـــي       |^     نــــــــــــــــــــام ";
+
+} // namespace
+
 EmployeeNamePicker::EmployeeNamePicker(AppContext context)
-    : m_context(context), m_rows(EmployeeRepository(context.data.base()).everyone())
+    : m_context(context), m_list(EmployeeListColumns::columns(GridHeadings::fromFormat(QString::fromUtf8(GridFormat))))
 {
-    FamilyNameOrder::sort(m_rows);
+    m_list.replace(EmployeeRepository(context.data.base()).everyone());
 }
 
 int EmployeeNamePicker::find(const QString &typed) const
 {
-    return FamilyNameOrder::find(m_rows, typed);
+    return m_list.find(typed);
 }
 
 void EmployeeNamePicker::choose(int index)
 {
-    if (index >= 0 && index < int(m_rows.size()))
+    if (index >= 0 && index < m_list.rowCount())
         m_chosen = index;
 }
 
@@ -26,18 +33,18 @@ QString EmployeeNamePicker::chosenName() const
 {
     if (m_chosen < 0)
         return {};
-    const EmployeeListRow &row = m_rows[size_t(m_chosen)];
+    const EmployeeListRow &row = rows()[size_t(m_chosen)];
     return row.name + QStringLiteral("  ") + row.familyName;
 }
 
 QString EmployeeNamePicker::chosenCode() const
 {
-    return m_chosen < 0 ? QString() : QString::number(m_rows[size_t(m_chosen)].code);
+    return m_chosen < 0 ? QString() : QString::number(rows()[size_t(m_chosen)].code);
 }
 
 void EmployeeNamePicker::confirm()
 {
-    if (m_chosen >= 0 && m_rows[size_t(m_chosen)].code > 0) {
+    if (m_chosen >= 0 && rows()[size_t(m_chosen)].code > 0) {
         m_context.state.SearchCondition = chosenCode();
         m_context.state.DetailSaved = true;
     } else {

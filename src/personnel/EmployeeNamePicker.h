@@ -1,5 +1,6 @@
 #pragma once
 
+#include "family/RegisterList.h"
 #include "personnel/EmployeeListRow.h"
 #include "app/AppContext.h"
 
@@ -12,7 +13,9 @@ class EmployeeNamePicker
 public:
     explicit EmployeeNamePicker(AppContext context);
 
-    const std::vector<EmployeeListRow> &rows() const { return m_rows; }
+    const std::vector<EmployeeListRow> &rows() const { return m_list.rows(); }
+    // The rows with the picker's four columns: row number, code, family name, name.
+    const RegisterTable &table() const { return m_list; }
     // The first row at or after the typed family name; -1 when none.
     int find(const QString &typed) const;
 
@@ -27,6 +30,6 @@ public:
 
 private:
     AppContext m_context;
-    std::vector<EmployeeListRow> m_rows;
+    RegisterList<EmployeeListRow> m_list;
     int m_chosen = -1;
 };

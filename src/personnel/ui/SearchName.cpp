@@ -1,7 +1,6 @@
 #include "personnel/ui/SearchName.h"
 
-#include "personnel/GridHeadings.h"
-#include "personnel/ui/EmployeeGridModel.h"
+#include "family/ui/RegisterGridModel.h"
 #include "family/ui/OkExitButtons.h"
 
 #include <QGridLayout>
@@ -11,12 +10,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace {
-
-const char *const GridFormat = "^     رديــف  |^     كـــد كـــارمنـــد       |^    نـــــام خــــانوادگـــي       |^     نــــــــــــــــــــام ";
-
-} // namespace
-
 SearchName::SearchName(AppContext context, QWidget *parent)
     : QDialog(parent), m_picker(context)
 {
@@ -25,8 +18,7 @@ SearchName::SearchName(AppContext context, QWidget *parent)
     setWindowTitle(QStringLiteral("جستجو"));
     resize(620, 460);
 
-    // four headings: the model shows row number, code, family name and name only
-    m_table = new EmployeeGridModel(m_picker.rows(), GridHeadings::fromFormat(QString::fromUtf8(GridFormat)), this);
+    m_table = new RegisterGridModel(m_picker.table(), this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("MSFG1"));
     m_grid->setModel(m_table);
@@ -71,6 +63,12 @@ SearchName::SearchName(AppContext context, QWidget *parent)
         accept();
     });
     connect(buttons.exit, &QPushButton::clicked, this, &SearchName::reject);
+}
+
+SearchName::~SearchName()
+{
+    // the grid model reads the rows of m_picker, which go before QDialog hides its children
+    delete m_table;
 }
 
 void SearchName::choose(int row)

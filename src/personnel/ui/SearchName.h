@@ -6,7 +6,7 @@
 
 class QLabel;
 class QLineEdit;
-class EmployeeGridModel;
+class RegisterGridModel;
 class QTableView;
 
 // Picks one employee by family name; the code goes back through SearchCondition.
@@ -15,13 +15,14 @@ class SearchName : public QDialog
     Q_OBJECT
 public:
     SearchName(AppContext context, QWidget *parent = nullptr);
+    ~SearchName() override;
     void reject() override;
 
 private:
     void choose(int row);
 
     EmployeeNamePicker m_picker;
-    EmployeeGridModel *m_table;
+    RegisterGridModel *m_table;
     QTableView *m_grid;
     QLineEdit *m_search;
     QLabel *m_name;

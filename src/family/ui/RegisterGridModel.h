@@ -1,20 +1,16 @@
 #pragma once
 
-#include "personnel/EmployeeListRow.h"
-
 #include <QAbstractTableModel>
-#include <QStringList>
-#include <vector>
 
-// The employee list's grid as a Qt model over the list's own rows: cells are made only for the
-// rows on screen, so a register of 100,000 employees opens and re-sorts without building a
-// widget item per cell. Columns: row number, code, family name, name, job, years of service;
-// as many of them, from the first, as there are headings (the name picker shows four).
-class EmployeeGridModel : public QAbstractTableModel
+class RegisterTable;
+
+// A register list's grid as a Qt model over the list's own rows: cells are made only for the
+// rows on screen, so a list of 100,000 rows opens and re-sorts without a widget item per cell.
+class RegisterGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    EmployeeGridModel(const std::vector<EmployeeListRow> &rows, QStringList headings, QObject *parent = nullptr);
+    explicit RegisterGridModel(const RegisterTable &table, QObject *parent = nullptr);
 
     // Runs a change of the rows (reload, sort, delete, append) as one model reset, so that no
     // view reads the rows while they change. The reset ends also when the change throws.
@@ -36,10 +32,9 @@ public:
 private:
     struct ResetEnd
     {
-        EmployeeGridModel *model;
+        RegisterGridModel *model;
         ~ResetEnd() { model->endResetModel(); }
     };
 
-    const std::vector<EmployeeListRow> &m_rows;
-    QStringList m_headings;
+    const RegisterTable &m_table;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/PersianOrder.h"
+#include "common/TypedNumber.h"
+
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+// The two orders of a register list (employees, reference list, loans): by a name in Persian
+// alphabetical order (the row's `sortKey`) or by its number (the row's `code`), equal rows in
+// the order they were read.
+enum class RegisterOrder { Text, Number };
+
+namespace RegisterOrdering {
+
+template <typename Row>
+void sort(std::vector<Row> &rows, RegisterOrder order)
+{
+    if (order == RegisterOrder::Text)
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.sortKey < b.sortKey; });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.code < b.code; });
+}
+
+// The first row from the top at or after the typed text: the name in Persian order, or the
+// number of the typed text's leading digits. From the top, not a binary search: a new or
+// renamed row stays where it stands until the list is sorted again. -1 when there is none.
+template <typename Row>
+int find(const std::vector<Row> &rows, RegisterOrder order, const QString &typed)
+{
+    if (order == RegisterOrder::Text)
+        return PersianOrder::firstAtOrAfter(rows, typed, [](const Row &row) -> const PersianSortKey & { return row.sortKey; });
+    const qlonglong number = std::max<qlonglong>(0, TypedNumber::rounded(typed));
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].code >= number)
+            return int(i);
+    return -1;
+}
+
+} // namespace RegisterOrdering
