@@ -20,4 +20,6 @@ public:
     // The row that the last accepted code made: its row number, or the code itself where the
     // code is the row's key (an employee).
     virtual int64_t acceptedKey() const = 0;
+    // The code the box offers when the dialog opens; empty for none.
+    virtual QString proposedCode() { return {}; }
 };

@@ -6,6 +6,7 @@
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
 #include "personnel/CodeTableNames.h"
+#include "personnel/ComboChoice.h"
 #include "personnel/EmployeeRepository.h"
 #include "family/PictureFile.h"
 #include "app/Messages.h"
@@ -34,19 +35,6 @@ const ChoiceBox ChoiceBoxes[] = {
     {"SexCombo", "جنسيت", nullptr, &EmployeeRecord::Sex},
     {"MarriedCombo", "وضعيت تاهل", nullptr, &EmployeeRecord::Married},
 };
-
-// Empty, or the dash a new employee starts with: nothing chosen, kept as code 0.
-bool nothingChosen(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || trimmed == QLatin1String("-");
-}
-
-bool inFixedList(const QStringList &entries, const QString &text)
-{
-    return std::any_of(entries.cbegin(), entries.cend(),
-                       [&](const QString &entry) { return PersianText::sameText(entry, text.trimmed()); });
-}
 
 } // namespace
 
@@ -126,14 +114,13 @@ QString EmployeeDetailForm::firstUnlistedBox(const EmployeeRecord &edited) const
     Database &base = m_context.data.base();
     for (const ChoiceBox &box : ChoiceBoxes) {
         const QString &text = edited.*box.field;
-        if (nothingChosen(text))
+        if (ComboChoice::nothingChosen(text))
             continue;
         const bool listed = box.table ? CodeTableNames::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
-                                      : inFixedList(box.field == &EmployeeRecord::Sex ? sexNames() : marriedNames(), text);
+                                      : ComboChoice::inList(box.field == &EmployeeRecord::Sex ? sexNames() : marriedNames(), text);
         if (listed)
             continue;
-        m_context.messages.showMessage(QStringLiteral("%1 «%2» در فهرست نيست؛ يكي از فهرست را انتخاب كنيد")
-                                           .arg(QString::fromUtf8(box.caption), text.trimmed()));
+        ComboChoice::tellUnlisted(m_context.messages, QString::fromUtf8(box.caption), text);
         return QString::fromLatin1(box.control);
     }
     return {};

@@ -8,6 +8,7 @@ int runEmployeeWindowsTest(int argc, char **argv);
 int runDepartmentTest(int argc, char **argv);
 int runNameOrderTest(int argc, char **argv);
 int runEmployeeKeysTest(int argc, char **argv);
+int runDecreeTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -20,5 +21,6 @@ int main(int argc, char **argv)
     failures += runDepartmentTest(argc, argv);
     failures += runNameOrderTest(argc, argv);
     failures += runEmployeeKeysTest(argc, argv);
+    failures += runDecreeTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

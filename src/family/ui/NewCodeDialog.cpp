@@ -26,6 +26,8 @@ NewCodeDialog::NewCodeDialog(const CodeFamilyMember::NewCode &texts, std::unique
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("Text1"));
     m_code->setMaxLength(texts.maxLength);
+    m_code->setText(m_logic->proposedCode());
+    m_code->selectAll();
     label->setBuddy(m_code);
 
     const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("تاييد"), EnterKey::Confirms);

@@ -1,7 +1,18 @@
 #include "personnel/ui/DecreeIssue.h"
 
-// Placeholder until the decree windows land: nothing is allotted.
-bool issueDecree(AppContext, int, QWidget *)
+#include "personnel/ui/JobRecord.h"
+#include "personnel/ui/JobRecordCode.h"
+
+bool issueDecree(AppContext context, int employeeCode, QWidget *parent)
 {
-    return false;
+    int64_t number = 0;
+    {
+        JobRecordCode code(context, employeeCode, parent);
+        if (code.exec() != QDialog::Accepted)
+            return false;
+        number = code.acceptedNumber();
+    }
+    JobRecord decree(context, number, parent);
+    decree.exec();
+    return true;
 }

@@ -1,0 +1,188 @@
+#include "personnel/DecreeForm.h"
+
+#include "app/Messages.h"
+#include "app/WorkingState.h"
+#include "app/WriteBoundary.h"
+#include "common/PersianText.h"
+#include "common/TypedNumber.h"
+#include "definitions/GroupColumnFile.h"
+#include "family/PictureFile.h"
+#include "personnel/CodeTableNames.h"
+#include "personnel/ComboChoice.h"
+#include "personnel/DecreeRepository.h"
+#include "personnel/EmployeeDetailForm.h"
+#include "storage/DataLink.h"
+#include "storage/StorageError.h"
+
+namespace {
+
+// The boxes whose text must name an entry of their list, in the order the window shows them.
+struct ChoiceBox
+{
+    const char *control;
+    const char *caption;
+    const char *table;        // null: the fixed list of marital states
+    bool mayBeEmpty;          // nothing chosen is kept as code 0
+    QString DecreeForm::Entry::*text;
+};
+
+const ChoiceBox ChoiceBoxes[] = {
+    {"MarriedCombo", "وضعيت تاهل", nullptr, true, &DecreeForm::Entry::married},
+    // a decree always names a group: its group file decides the employee's columns
+    {"GroupCombo", "گروه", "StaffGroup", false, &DecreeForm::Entry::group},
+    {"JobCombo", "سمت شغلي", "Job", true, &DecreeForm::Entry::job},
+    {"PlaceCombo", "محل اشتغال", "Place", true, &DecreeForm::Entry::place},
+    {"EducateCombo", "مدرك تحصيلي", "EducationDegree", true, &DecreeForm::Entry::education},
+};
+
+const QString StaffGroup = QStringLiteral("StaffGroup");
+
+} // namespace
+
+DecreeForm::DecreeForm(AppContext context)
+    : m_context(context)
+{
+}
+
+bool DecreeForm::open(int64_t number)
+{
+    std::optional<DecreeRecord> decree = DecreeRepository(m_context.data.base()).load(number);
+    if (!decree)
+        return false;
+    m_decree = std::move(decree);
+    m_groupCode = m_decree->Staff_Code;
+    buildSlots();
+    return true;
+}
+
+bool DecreeForm::lookUp(const QString &typed)
+{
+    if (open(TypedNumber::rounded(typed)))
+        return true;
+    m_context.messages.showTimedMessage(QStringLiteral("هيچ حكمي با شماره مورد نظر در سيتم وجود ندارد"));
+    return false;
+}
+
+QStringList DecreeForm::groupNames() const { return CodeTableNames::sortedNames(m_context.data.base(), StaffGroup); }
+QStringList DecreeForm::jobNames() const { return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Job")); }
+QStringList DecreeForm::placeNames() const { return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Place")); }
+QStringList DecreeForm::educationNames() const
+{
+    return CodeTableNames::names(m_context.data.base(), QStringLiteral("EducationDegree"));
+}
+QStringList DecreeForm::marriedNames() { return EmployeeDetailForm::marriedNames(); }
+
+QString DecreeForm::slotText(int slot) const
+{
+    return m_decree->value(m_slots.shown()[size_t(slot)].position).toString();
+}
+
+bool DecreeForm::chooseGroup(const QString &name)
+{
+    const std::optional<int32_t> code = CodeTableNames::findCodeOfName(m_context.data.base(), StaffGroup, name);
+    if (!code)
+        return false;
+    if (*code != m_groupCode) {
+        m_groupCode = *code;
+        buildSlots();
+    }
+    return true;
+}
+
+void DecreeForm::buildSlots()
+{
+    m_slots = DecreeSlots();
+    try {
+        GroupColumnFile file(m_context.data.paths().groupFile(m_groupCode));
+        m_slots = DecreeSlots(file.columns());
+    } catch (const StorageError &) {
+        m_context.messages.showTimedMessage(
+            QStringLiteral("فايل سر ستونهاي گروه %1 پيدا نشد؛ حكم بدون ثابت حكمي نمايش داده ميشود").arg(m_groupCode));
+        return;
+    }
+    for (int i = 0; i < m_slots.overflowCount(); ++i)
+        m_context.messages.showTimedMessage(
+            QStringLiteral("تعداد ستونها با تعريف ثابت حكمي از حداكثر 18 بيشتر است و صدور حكم ناقص خواهد بود"));
+    for (const QString &name : m_slots.beyondDecree())
+        m_context.messages.showTimedMessage(
+            QStringLiteral("ستون «%1» از متغيرهاي پايه است و در حكم جايي ندارد").arg(name));
+}
+
+QString DecreeForm::firstUnlistedBox(const Entry &entry) const
+{
+    Database &base = m_context.data.base();
+    for (const ChoiceBox &box : ChoiceBoxes) {
+        const QString &text = entry.*box.text;
+        if (box.mayBeEmpty && ComboChoice::nothingChosen(text))
+            continue;
+        const bool listed = box.table ? CodeTableNames::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
+                                      : ComboChoice::inList(marriedNames(), text);
+        if (listed)
+            continue;
+        ComboChoice::tellUnlisted(m_context.messages, QString::fromUtf8(box.caption), text);
+        return QString::fromLatin1(box.control);
+    }
+    return {};
+}
+
+bool DecreeForm::save(const Entry &entry)
+{
+    m_refusedBox = firstUnlistedBox(entry);
+    if (!m_refusedBox.isEmpty())
+        return false;
+    Database &base = m_context.data.base();
+    DecreeRecord edited = *m_decree;
+    const QString group = PersianText::trimmedRight(entry.group);
+    edited.Staff_Code = CodeTableNames::codeOfName(base, StaffGroup, group);
+    edited.Staff_Name = group;
+    edited.Job_Name = PersianText::trimmedRight(entry.job);
+    edited.Job_Code = CodeTableNames::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
+    edited.Place_Name = PersianText::trimmedRight(entry.place);
+    edited.Place_Code = CodeTableNames::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
+    edited.Educate_Name = PersianText::trimmedRight(entry.education);
+    edited.Educate_Code = CodeTableNames::codeOfName(base, QStringLiteral("EducationDegree"), edited.Educate_Name);
+    edited.Childs = EmployeeDetailForm::childrenCount(entry.children);
+    edited.Married = PersianText::trimmedRight(entry.married);
+    edited.SetupType = entry.setupType;
+    edited.DoDate = entry.doDate;
+    edited.SetupDiscribe = entry.body;
+
+    // only the columns that have a slot are written; the others keep their values
+    std::vector<std::pair<int, Amount>> values;
+    const std::vector<DecreeSlots::Slot> &shown = m_slots.shown();
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const Amount amount = TypedNumber::amount(k < size_t(entry.slotTexts.size()) ? entry.slotTexts[qsizetype(k)] : QString());
+        edited.setValue(shown[k].position, amount);
+        values.emplace_back(shown[k].position, amount);
+    }
+
+    DecreeRepository::Assignment assignment;
+    assignment.Staff_Code = edited.Staff_Code;
+    assignment.Staff_Name = edited.Staff_Name;
+    assignment.Job_Code = edited.Job_Code;
+    assignment.Job_Name = edited.Job_Name;
+    assignment.Place_Code = edited.Place_Code;
+    assignment.Place_Name = edited.Place_Name;
+    assignment.Education_Degree = edited.Educate_Name;
+    assignment.Children = edited.Childs;
+    assignment.Married = edited.Married;
+
+    const bool saved = WriteBoundary(m_context.messages).run(base, [&] {
+        DecreeRepository decrees(base);
+        decrees.writeAssignment(edited.EmployeeCode, assignment);
+        decrees.writeReferenceValues(edited.EmployeeCode, edited.Staff_Code, values);
+        decrees.update(edited);
+    });
+    if (!saved)
+        return false;
+    m_decree = edited;
+    m_context.messages.showTimedMessage(QStringLiteral("اطلاعات با موفقيت ثبت گرديد"));
+    return true;
+}
+
+QImage DecreeForm::photograph() const
+{
+    if (!m_decree || m_decree->EmployeeCode <= 0)
+        return {};
+    return PictureFile::load(m_context.data.paths().employeePicture(uint32_t(m_decree->EmployeeCode)));
+}

@@ -1,0 +1,297 @@
+#include "personnel/ui/JobRecord.h"
+
+#include "family/ui/EnterMovesFocus.h"
+#include "family/ui/FocusColours.h"
+#include "family/ui/OkExitButtons.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct FieldRow
+{
+    const char *control;
+    const char *label;   // empty: the box stands without a caption
+    int maxLength;       // 0: a combo
+};
+
+// In the order the window shows them (and Enter walks them).
+const FieldRow Rows[] = {
+    {"Text1", "شماره حكم:", 7},
+    {"DateTxt", "تاريخ صدور:", 11},
+    {"CodeText", "كد كارمند:", 10},
+    {"NameText", "نام:", 20},
+    {"FamilyText", "نام خانوادگي:", 30},
+    {"ChildText", "تعداد فرزندان:", 3},
+    {"MarriedCombo", "", 0},
+    {"GroupCombo", "گروه :", 0},
+    {"JobCombo", "سمت شغلي:", 0},
+    {"PlaceCombo", "محل اشتغال:", 0},
+    {"EducateCombo", "مدرك تحصيلي:", 0},
+};
+
+constexpr int SlotRows = 7;
+constexpr int SlotBoxLength = 12;
+constexpr int BodyLength = 1000;
+
+} // namespace
+
+JobRecord::JobRecord(AppContext context, QWidget *parent)
+    : QDialog(parent), m_context(context), m_form(context)
+{
+    build();
+    m_texts.value(QStringLiteral("Text1"))->setEnabled(true);
+    disableAll();
+    m_texts.value(QStringLiteral("Text1"))->setFocus();
+}
+
+JobRecord::JobRecord(AppContext context, int64_t decreeNumber, QWidget *parent)
+    : QDialog(parent), m_context(context), m_form(context)
+{
+    build();
+    if (m_form.open(decreeNumber))
+        showDecree();
+    else
+        disableAll();
+    EnterMovesFocus::startAtFirstBox(this);
+}
+
+void JobRecord::build()
+{
+    setObjectName(QStringLiteral("JobRecord"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("حكم كارگزيني"));
+
+    auto *fields = new QGridLayout;
+    int row = 0;
+    for (const FieldRow &field : Rows) {
+        const QString name = QString::fromLatin1(field.control);
+        QWidget *control = nullptr;
+        if (field.maxLength > 0)
+            control = addText(name, field.maxLength);
+        else if (name == QLatin1String("MarriedCombo"))
+            control = addCombo(name, DecreeForm::marriedNames());
+        else if (name == QLatin1String("GroupCombo"))
+            control = addCombo(name, m_form.groupNames());
+        else if (name == QLatin1String("JobCombo"))
+            control = addCombo(name, m_form.jobNames());
+        else if (name == QLatin1String("PlaceCombo"))
+            control = addCombo(name, m_form.placeNames());
+        else
+            control = addCombo(name, m_form.educationNames());
+        if (*field.label)
+            fields->addWidget(new QLabel(QString::fromUtf8(field.label), this), row, 0);
+        fields->addWidget(control, row, 1);
+        ++row;
+    }
+    for (const char *alwaysOff : {"Text1", "DateTxt", "CodeText", "NameText", "FamilyText"})
+        m_texts.value(QString::fromLatin1(alwaysOff))->setEnabled(false);
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("FPic"));
+    m_picture->setToolTip(QStringLiteral("عكس"));
+    m_picture->setFixedSize(120, 150);
+    m_picture->setFrameShape(QFrame::Box);
+    m_picture->setScaledContents(true);
+
+    auto *slotBox = new QGroupBox(QStringLiteral("ثابتهاي حكمي"), this);
+    auto *slotGrid = new QGridLayout(slotBox);
+    for (int k = 0; k < DecreeSlots::Capacity; ++k) {
+        auto *label = new QLabel(slotBox);
+        label->setObjectName(QStringLiteral("Label4(%1)").arg(k));
+        auto *box = new QLineEdit(slotBox);
+        box->setObjectName(QStringLiteral("Text2(%1)").arg(k));
+        box->setMaxLength(SlotBoxLength);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (SlotBoxLength + 2));
+        FocusColours::applyToBox(box);
+        slotGrid->addWidget(label, k % SlotRows, (k / SlotRows) * 2);
+        slotGrid->addWidget(box, k % SlotRows, (k / SlotRows) * 2 + 1);
+        m_slotLabels.push_back(label);
+        m_slotBoxes.push_back(box);
+    }
+
+    auto *texts = new QGridLayout;
+    texts->addWidget(new QLabel(QStringLiteral("نوع حكم:"), this), 0, 0);
+    texts->addWidget(addText(QStringLiteral("SetupType"), 20), 0, 1);
+    texts->addWidget(new QLabel(QStringLiteral("تاريخ اجراي حكم:"), this), 0, 2);
+    texts->addWidget(addText(QStringLiteral("DoDateTxt"), 14), 0, 3);
+    texts->addWidget(new QLabel(QStringLiteral("شرح حـكم"), this), 1, 0, Qt::AlignTop);
+    m_body = new QPlainTextEdit(this);
+    m_body->setObjectName(QStringLiteral("SetupBody"));
+    m_body->setFixedHeight(90);
+    connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_body->toPlainText().size() > BodyLength) {
+            QTextCursor cursor = m_body->textCursor();
+            m_body->setPlainText(m_body->toPlainText().left(BodyLength));
+            cursor.setPosition(BodyLength);
+            m_body->setTextCursor(cursor);
+        }
+    });
+    texts->addWidget(m_body, 1, 1, 1, 3);
+
+    const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("ثبت اطلاعات"));
+    m_ok = buttons.ok;
+    m_ok->setToolTip(QStringLiteral("ثبت اطلاعات"));
+    buttons.exit->setToolTip(QStringLiteral("خروج"));
+    // the decree printout is not part of the program yet
+    m_print = new QPushButton(QStringLiteral("چاپ"), this);
+    m_print->setObjectName(QStringLiteral("Command1"));
+    m_print->setAutoDefault(false);
+    m_print->setEnabled(false);
+    buttons.row->insertWidget(1, m_print);
+    connect(m_ok, &QPushButton::clicked, this, &JobRecord::save);
+    connect(buttons.exit, &QPushButton::clicked, this, &JobRecord::reject);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(fields);
+    top->addStretch();
+    top->addWidget(m_picture, 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(slotBox);
+    layout->addLayout(texts);
+    layout->addLayout(buttons.row);
+
+    showSlots();
+    new EnterMovesFocus(this);
+    // after EnterMovesFocus, so that Enter in Text1 looks up instead of moving on
+    m_texts.value(QStringLiteral("Text1"))->installEventFilter(this);
+    connect(m_combos.value(QStringLiteral("GroupCombo")), &QComboBox::currentTextChanged, this, &JobRecord::groupNamed);
+}
+
+QLineEdit *JobRecord::addText(const QString &objectName, int maxLength)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    edit->setMaxLength(maxLength);
+    m_texts.insert(objectName, edit);
+    return edit;
+}
+
+QComboBox *JobRecord::addCombo(const QString &objectName, const QStringList &items)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(objectName);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    m_combos.insert(objectName, combo);
+    return combo;
+}
+
+void JobRecord::showDecree()
+{
+    const DecreeRecord &d = m_form.decree();
+    auto text = [this](const char *name, const QString &value) { m_texts.value(QString::fromLatin1(name))->setText(value); };
+    text("DateTxt", d.Date);
+    text("CodeText", QString::number(d.EmployeeCode));
+    text("NameText", d.Name);
+    text("FamilyText", d.Family_Name);
+    text("ChildText", QString::number(d.Childs));
+    text("SetupType", d.SetupType);
+    text("DoDateTxt", d.DoDate);
+    m_body->setPlainText(d.SetupDiscribe);
+    QComboBox *group = m_combos.value(QStringLiteral("GroupCombo"));
+    {
+        // the decree's own group: its slots are already built
+        const QSignalBlocker quiet(group);
+        group->setEditText(d.Staff_Name);
+    }
+    auto combo = [this](const char *name, const QString &value) { m_combos.value(QString::fromLatin1(name))->setEditText(value); };
+    combo("MarriedCombo", d.Married);
+    combo("JobCombo", d.Job_Name);
+    combo("PlaceCombo", d.Place_Name);
+    combo("EducateCombo", d.Educate_Name);
+    showSlots();
+    const QImage photograph = m_form.photograph();
+    m_picture->setPixmap(photograph.isNull() ? QPixmap() : QPixmap::fromImage(photograph));
+}
+
+void JobRecord::showSlots()
+{
+    const std::vector<DecreeSlots::Slot> &shown = m_form.decreeSlots().shown();
+    for (size_t k = 0; k < m_slotBoxes.size(); ++k) {
+        const bool used = k < shown.size();
+        m_slotLabels[k]->setText(used ? shown[k].name : QString());
+        m_slotBoxes[k]->setText(used ? m_form.slotText(int(k)) : QString());
+        m_slotLabels[k]->setVisible(used);
+        m_slotBoxes[k]->setVisible(used);
+    }
+}
+
+void JobRecord::groupNamed(const QString &name)
+{
+    if (!m_form.isOpen())
+        return;
+    const int32_t before = m_form.chosenGroup();
+    if (m_form.chooseGroup(name) && m_form.chosenGroup() != before)
+        showSlots();
+}
+
+void JobRecord::save()
+{
+    if (!m_form.isOpen())
+        return;
+    DecreeForm::Entry entry;
+    auto text = [this](const char *name) { return m_texts.value(QString::fromLatin1(name))->text(); };
+    auto combo = [this](const char *name) { return m_combos.value(QString::fromLatin1(name))->currentText(); };
+    entry.children = text("ChildText");
+    entry.married = combo("MarriedCombo");
+    entry.group = combo("GroupCombo");
+    entry.job = combo("JobCombo");
+    entry.place = combo("PlaceCombo");
+    entry.education = combo("EducateCombo");
+    entry.setupType = text("SetupType");
+    entry.doDate = text("DoDateTxt");
+    entry.body = m_body->toPlainText();
+    for (size_t k = 0; k < m_form.decreeSlots().shown().size(); ++k)
+        entry.slotTexts << m_slotBoxes[k]->text();
+    if (m_form.save(entry))
+        return;
+    // a refused box takes the focus with its text selected; the window keeps what was typed
+    if (QComboBox *refused = m_combos.value(m_form.refusedBox())) {
+        refused->setFocus(Qt::OtherFocusReason);
+        refused->lineEdit()->selectAll();
+    }
+}
+
+void JobRecord::lookUp()
+{
+    m_picture->setPixmap(QPixmap());
+    if (m_form.lookUp(m_texts.value(QStringLiteral("Text1"))->text()))
+        showDecree();
+}
+
+void JobRecord::disableAll()
+{
+    for (const char *name : {"ChildText", "SetupType", "DoDateTxt"})
+        m_texts.value(QString::fromLatin1(name))->setEnabled(false);
+    for (QComboBox *combo : std::as_const(m_combos))
+        combo->setEnabled(false);
+    for (QLineEdit *box : m_slotBoxes)
+        box->setEnabled(false);
+    m_body->setEnabled(false);
+    m_ok->setEnabled(false);
+}
+
+bool JobRecord::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_texts.value(QStringLiteral("Text1")) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lookUp();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
