@@ -14,6 +14,8 @@
 #include "family/CodeFamilyRows.h"
 #include "family/PictureFile.h"
 #include "common/PersianText.h"
+#include "personnel/DecreeAllotment.h"
+#include "personnel/DecreeForm.h"
 #include "personnel/EmployeeRepository.h"
 #include "storage/DataLink.h"
 
@@ -47,6 +49,22 @@ constexpr int TableCode = 1;
 const char TableName[] = "جدول سنوات";
 const int TableRows[][2] = {{1, 500000}, {5, 900000}, {10, 1500000}, {20, 2500000}};
 const char FormulaBody[] = "ضريب*250000";
+
+// The first group's decree constants (positions), and two decrees of its employees with their
+// base amounts in those columns, in the same order.
+const int DecreeColumns[] = {6, 7, 9};
+struct Decree
+{
+    int32_t employee;
+    const char *type;
+    const char *body;
+    const char *amounts[3];
+};
+const Decree Decrees[] = {
+    {1001, "استخدام رسمي", "به موجب اين حكم از تاريخ اجرا به سمت حسابدار در دفتر مرکزی منصوب ميشويد.",
+     {"185,000,000", "9,000,000", "14,000,000"}},
+    {1005, "ارتقاي گروه", "با توجه به سوابق خدمت، گروه شغلي شما يک رتبه ارتقا مييابد.", {"142,500,000", "9,000,000", "14,000,000"}},
+};
 
 // Name, family name, father's name, sex (true: woman).
 struct Person
@@ -125,7 +143,7 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 
 bool DemoDataFolder::fill()
 {
-    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph();
+    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph() && addDecrees();
 }
 
 bool DemoDataFolder::addCodeTables()
@@ -276,4 +294,35 @@ bool DemoDataFolder::addPhotograph()
         return false;
     record->Picture = true;
     return employees.save(*record);
+}
+
+bool DemoDataFolder::addDecrees()
+{
+    GroupColumnSettings settings(m_context);
+    if (!settings.selectGroup(PersianText::trimmedRight(text(Groups[0].name))))
+        return false;
+    for (int position : DecreeColumns) {
+        settings.enterColumn(position);
+        QString keyColumn;
+        settings.save(GroupColumnSettings::DecreeConstant, QString(), keyColumn, QString());
+    }
+    int64_t number = FirstDecree;
+    for (const Decree &decree : Decrees) {
+        DecreeAllotment allotment(m_context, decree.employee);
+        if (allotment.accept(QString::number(number)) != NewCodeLogic::Outcome::Accepted)
+            return false;
+        DecreeForm form(m_context);
+        if (!form.open(number) || form.decreeSlots().shown().size() != std::size(DecreeColumns))
+            return false;
+        const DecreeRecord &shown = form.decree();
+        DecreeForm::Entry entry{QString::number(shown.Childs), shown.Married, shown.Staff_Name, shown.Job_Name,
+                                shown.Place_Name, shown.Educate_Name, text(decree.type), shown.DoDate, text(decree.body), {}};
+        for (const char *amount : decree.amounts)
+            entry.slotTexts << text(amount);
+        if (!form.save(entry))
+            return false;
+        ++number;
+    }
+    m_context.state.CodeAccepted = false;
+    return true;
 }

@@ -8,7 +8,7 @@
 // Fills a freshly installed, started data folder with a small organisation of fixed content,
 // written through the program's own logic: groups, jobs, places, degrees, list columns of every
 // kind, a variable, a lookup table with rows, a formula assigned to a group's column and a few
-// dozen employees, one with a photograph. The gallery, the demo and the benchmarks grow from it.
+// dozen employees, one with a photograph, and two decrees with decree constants. The gallery, the demo and the benchmarks grow from it.
 class DemoDataFolder
 {
 public:
@@ -16,6 +16,7 @@ public:
     static constexpr int FormulaGroup = 1;        // the staff group whose column has the formula
     static constexpr int FormulaColumnCode = 8;   // the earning column calculated by it
     static const QString &formulaName();
+    static constexpr int64_t FirstDecree = 1;     // the decree of PhotographedEmployee
 
     explicit DemoDataFolder(AppContext context);
 
@@ -30,6 +31,7 @@ private:
     bool addFormula();
     bool addEmployees();
     bool addPhotograph();
+    bool addDecrees();
 
     AppContext m_context;
 };

@@ -99,6 +99,15 @@ private slots:
         QVERIFY(found);
     }
 
+    void decreesSetTheirEmployeesBaseAmounts()
+    {
+        Database &base = m_folder.base();
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM JobSetup")), 2);
+        // the saved decree wrote its constants into the reference list: 185,000,000 at position 6
+        QCOMPARE(count(base, QStringLiteral("SELECT C6 FROM RefList WHERE HandyCode = %1").arg(DemoDataFolder::PhotographedEmployee)),
+                 Amount::fromWhole(185000000).ticks());
+    }
+
 private:
     TestDataFolder m_folder;
 };

@@ -12,6 +12,8 @@
 #include "demo/DemoDataFolder.h"
 #include "family/CodeFamilyRows.h"
 #include "personnel/ui/EmployeeDTL.h"
+#include "personnel/ui/JobRecord.h"
+#include "personnel/ui/JobRecordCode.h"
 #include "shell/MainMenuController.h"
 #include "shell/Startup.h"
 #include "shell/ui/ApplicationLook.h"
@@ -66,6 +68,14 @@ int draw(const QString &outDir, const QString &dataRoot)
     // filled detail windows and the two message windows
     gallery.drawModal(QStringLiteral("EmployeeDTL"), [&] {
         EmployeeDTL window(context, DemoDataFolder::PhotographedEmployee, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("JobRecordCode"), [&] {
+        JobRecordCode window(context, DemoDataFolder::PhotographedEmployee, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("JobRecord-issue"), [&] {
+        JobRecord window(context, DemoDataFolder::FirstDecree, &mainWindow);
         window.exec();
     });
     gallery.drawModal(QStringLiteral("StaffGroupDtlInfo"), [&] {

@@ -20,26 +20,28 @@ namespace {
 struct FieldRow
 {
     const char *control;
-    const char *label;   // empty: the box stands without a caption
+    const char *label;   // empty: the box stands beside the one before it, without a caption
     int maxLength;       // 0: a combo
+    int row;
+    int pair;            // 0: the right-hand pair of columns, 1: the left-hand one
 };
 
-// In the order the window shows them (and Enter walks them).
+// In the order Enter walks them.
 const FieldRow Rows[] = {
-    {"Text1", "شماره حكم:", 7},
-    {"DateTxt", "تاريخ صدور:", 11},
-    {"CodeText", "كد كارمند:", 10},
-    {"NameText", "نام:", 20},
-    {"FamilyText", "نام خانوادگي:", 30},
-    {"ChildText", "تعداد فرزندان:", 3},
-    {"MarriedCombo", "", 0},
-    {"GroupCombo", "گروه :", 0},
-    {"JobCombo", "سمت شغلي:", 0},
-    {"PlaceCombo", "محل اشتغال:", 0},
-    {"EducateCombo", "مدرك تحصيلي:", 0},
+    {"Text1", "شماره حكم:", 7, 0, 0},
+    {"DateTxt", "تاريخ صدور:", 11, 0, 1},
+    {"CodeText", "كد كارمند:", 10, 1, 0},
+    {"NameText", "نام:", 20, 1, 1},
+    {"FamilyText", "نام خانوادگي:", 30, 2, 0},
+    {"ChildText", "تعداد فرزندان:", 3, 2, 1},
+    {"MarriedCombo", "", 0, 2, 1},
+    {"GroupCombo", "گروه :", 0, 3, 0},
+    {"JobCombo", "سمت شغلي:", 0, 3, 1},
+    {"PlaceCombo", "محل اشتغال:", 0, 4, 0},
+    {"EducateCombo", "مدرك تحصيلي:", 0, 4, 1},
 };
 
-constexpr int SlotRows = 7;
+constexpr int SlotColumns = 4;
 constexpr int SlotBoxLength = 12;
 constexpr int BodyLength = 1000;
 
@@ -72,7 +74,7 @@ void JobRecord::build()
     setWindowTitle(QStringLiteral("حكم كارگزيني"));
 
     auto *fields = new QGridLayout;
-    int row = 0;
+    QHBoxLayout *lastCell = nullptr;
     for (const FieldRow &field : Rows) {
         const QString name = QString::fromLatin1(field.control);
         QWidget *control = nullptr;
@@ -88,11 +90,19 @@ void JobRecord::build()
             control = addCombo(name, m_form.placeNames());
         else
             control = addCombo(name, m_form.educationNames());
-        if (*field.label)
-            fields->addWidget(new QLabel(QString::fromUtf8(field.label), this), row, 0);
-        fields->addWidget(control, row, 1);
-        ++row;
+        if (!*field.label) {
+            lastCell->addWidget(control);
+            continue;
+        }
+        fields->addWidget(new QLabel(QString::fromUtf8(field.label), this), field.row, field.pair * 2);
+        lastCell = new QHBoxLayout;
+        lastCell->addWidget(control, 1);
+        fields->addLayout(lastCell, field.row, field.pair * 2 + 1);
     }
+    QLineEdit *children = m_texts.value(QStringLiteral("ChildText"));
+    children->setMaximumWidth(children->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
+    fields->setColumnMinimumWidth(1, 180);
+    fields->setColumnMinimumWidth(3, 180);
     for (const char *alwaysOff : {"Text1", "DateTxt", "CodeText", "NameText", "FamilyText"})
         m_texts.value(QString::fromLatin1(alwaysOff))->setEnabled(false);
 
@@ -111,13 +121,14 @@ void JobRecord::build()
         auto *box = new QLineEdit(slotBox);
         box->setObjectName(QStringLiteral("Text2(%1)").arg(k));
         box->setMaxLength(SlotBoxLength);
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (SlotBoxLength + 2));
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (SlotBoxLength + 2));
         FocusColours::applyToBox(box);
-        slotGrid->addWidget(label, k % SlotRows, (k / SlotRows) * 2);
-        slotGrid->addWidget(box, k % SlotRows, (k / SlotRows) * 2 + 1);
+        slotGrid->addWidget(label, k / SlotColumns, (k % SlotColumns) * 2);
+        slotGrid->addWidget(box, k / SlotColumns, (k % SlotColumns) * 2 + 1);
         m_slotLabels.push_back(label);
         m_slotBoxes.push_back(box);
     }
+    slotGrid->setColumnStretch(SlotColumns * 2, 1);
 
     auto *texts = new QGridLayout;
     texts->addWidget(new QLabel(QStringLiteral("نوع حكم:"), this), 0, 0);
