@@ -11,6 +11,7 @@
 #include "personnel/ComboChoice.h"
 #include "personnel/DecreeRepository.h"
 #include "personnel/EmployeeDetailForm.h"
+#include "personnel/EmployeeRepository.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 
@@ -156,20 +157,24 @@ bool DecreeForm::save(const Entry &entry)
         values.emplace_back(shown[k].position, amount);
     }
 
-    DecreeRepository::Assignment assignment;
-    assignment.Staff_Code = edited.Staff_Code;
-    assignment.Staff_Name = edited.Staff_Name;
-    assignment.Job_Code = edited.Job_Code;
-    assignment.Job_Name = edited.Job_Name;
-    assignment.Place_Code = edited.Place_Code;
-    assignment.Place_Name = edited.Place_Name;
-    assignment.Education_Degree = edited.Educate_Name;
-    assignment.Children = edited.Childs;
-    assignment.Married = edited.Married;
+    // the employee's row as stored, with the decree's assignment
+    std::optional<EmployeeRecord> employee = EmployeeRepository(base).load(edited.EmployeeCode);
+    if (employee) {
+        employee->Staff_Code = edited.Staff_Code;
+        employee->Staff_Name = edited.Staff_Name;
+        employee->Job_Code = edited.Job_Code;
+        employee->Job_Name = edited.Job_Name;
+        employee->Place_Code = edited.Place_Code;
+        employee->Place_Name = edited.Place_Name;
+        employee->Education_Degree = edited.Educate_Name;
+        employee->Children = edited.Childs;
+        employee->Married = edited.Married;
+    }
 
     const bool saved = WriteBoundary(m_context.messages).run(base, [&] {
         DecreeRepository decrees(base);
-        decrees.writeAssignment(edited.EmployeeCode, assignment);
+        if (employee)
+            decrees.writeAssignment(*employee);
         decrees.writeReferenceValues(edited.EmployeeCode, edited.Staff_Code, values);
         decrees.update(edited);
     });

@@ -162,14 +162,14 @@ void DecreeRepository::update(const DecreeRecord &decree)
     statement.run();
 }
 
-void DecreeRepository::writeAssignment(int32_t employeeCode, const Assignment &a)
+void DecreeRepository::writeAssignment(const EmployeeRecord &a)
 {
     Statement statement = m_base.prepare(QStringLiteral(
         "UPDATE Employee SET Staff_Code = ?1, Staff_Name = ?2, Job_Code = ?3, Job_Name = ?4, Place_Code = ?5, "
         "Place_Name = ?6, Education_Degree = ?7, Children = ?8, Married = ?9 WHERE HandyCode = ?10"));
     statement.bind(1, int64_t(a.Staff_Code)).bind(2, a.Staff_Name).bind(3, int64_t(a.Job_Code)).bind(4, a.Job_Name);
     statement.bind(5, int64_t(a.Place_Code)).bind(6, a.Place_Name).bind(7, a.Education_Degree);
-    statement.bind(8, int64_t(a.Children)).bind(9, a.Married).bind(10, int64_t(employeeCode));
+    statement.bind(8, int64_t(a.Children)).bind(9, a.Married).bind(10, int64_t(a.HandyCode));
     statement.run();
 }
 

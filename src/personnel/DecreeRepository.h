@@ -1,6 +1,7 @@
 #pragma once
 
 #include "personnel/DecreeRecord.h"
+#include "personnel/EmployeeRecord.h"
 #include "storage/RefListRow.h"
 
 #include <QString>
@@ -15,20 +16,6 @@ class Database;
 class DecreeRepository
 {
 public:
-    // What a saved decree sets on the employee.
-    struct Assignment
-    {
-        int32_t Staff_Code = 0;
-        QString Staff_Name;
-        int32_t Job_Code = 0;
-        QString Job_Name;
-        int32_t Place_Code = 0;
-        QString Place_Name;
-        QString Education_Degree;
-        int32_t Children = 0;
-        QString Married;
-    };
-
     explicit DecreeRepository(Database &base);
 
     int64_t count();
@@ -42,7 +29,9 @@ public:
 
     void insert(const DecreeRecord &decree);
     void update(const DecreeRecord &decree);
-    void writeAssignment(int32_t employeeCode, const Assignment &assignment);
+    // What a saved decree sets on the employee: group, job, place, education, children and
+    // marital status; the employee's other fields stay as stored.
+    void writeAssignment(const EmployeeRecord &employee);
     // The employee's group and the given column positions' values in the reference list.
     void writeReferenceValues(int32_t employeeCode, int32_t staffCode, const std::vector<std::pair<int, Amount>> &values);
 

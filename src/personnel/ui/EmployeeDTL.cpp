@@ -3,6 +3,7 @@
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
+#include "family/ui/EntryBoxes.h"
 #include "family/ui/PictureBox.h"
 #include "personnel/ui/OnePic.h"
 #include "family/ui/SelectPic.h"
@@ -129,9 +130,7 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
 
 QLineEdit *EmployeeDTL::addText(const QString &objectName, int maxLength)
 {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
-    edit->setMaxLength(maxLength);
+    QLineEdit *edit = EntryBoxes::text(this, objectName, maxLength);
     BoxWidth::fitToLength(edit, maxLength);
     m_texts.insert(objectName, edit);
     return edit;
@@ -139,11 +138,7 @@ QLineEdit *EmployeeDTL::addText(const QString &objectName, int maxLength)
 
 QComboBox *EmployeeDTL::addCombo(const QString &objectName, const QStringList &items)
 {
-    auto *combo = new QComboBox(this);
-    combo->setObjectName(objectName);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);   // already in the order the form gives
+    QComboBox *combo = EntryBoxes::choice(this, objectName, items);   // already in the order the form gives
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_combos.insert(objectName, combo);
     return combo;

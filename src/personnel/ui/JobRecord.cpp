@@ -1,6 +1,7 @@
 #include "personnel/ui/JobRecord.h"
 
 #include "family/ui/EnterMovesFocus.h"
+#include "family/ui/EntryBoxes.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
 
@@ -181,20 +182,14 @@ void JobRecord::build()
 
 QLineEdit *JobRecord::addText(const QString &objectName, int maxLength)
 {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
-    edit->setMaxLength(maxLength);
+    QLineEdit *edit = EntryBoxes::text(this, objectName, maxLength);
     m_texts.insert(objectName, edit);
     return edit;
 }
 
 QComboBox *JobRecord::addCombo(const QString &objectName, const QStringList &items)
 {
-    auto *combo = new QComboBox(this);
-    combo->setObjectName(objectName);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
+    QComboBox *combo = EntryBoxes::choice(this, objectName, items);
     combo->setCurrentIndex(-1);
     m_combos.insert(objectName, combo);
     return combo;
