@@ -405,6 +405,32 @@ private slots:
         QCOMPARE(DecreeRepository(folder.base()).count(), 0);
     }
 
+    void slotBoxGreenWhileFocusedAndEnterMovesOn()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        allot(folder, 1);
+        JobRecord window(folder.context(), 1);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit *first = slotBox(window, 0);
+        QLineEdit *second = slotBox(window, 1);
+        first->setText(QStringLiteral("1"));
+        second->setText(QStringLiteral("2"));
+        first->setFocus();
+        QTest::qWait(20);   // the selection follows the focus
+        QVERIFY(first->hasSelectedText() && first->selectedText() == first->text());
+        // the middle of each box, clear of its rim and of its one-digit text
+        auto inside = [](QLineEdit *box) { return box->grab().toImage().pixelColor(box->width() / 2, box->height() / 2); };
+        QCOMPARE(inside(first), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(inside(second), QColor(0xFF, 0xE0, 0xC0));
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(inside(second), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(inside(first), QColor(0xFF, 0xE0, 0xC0));
+    }
+
     void lookUpFromTheMenu()
     {
         TestDataFolder folder;
