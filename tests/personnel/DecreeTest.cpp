@@ -2,6 +2,7 @@
 // decree window in issue and look-up mode, and what a save writes.
 #include "PersonnelFixture.h"
 #include "definitions/CalculationFixture.h"
+#include "family/ui/PictureBox.h"
 #include "personnel/DecreeRepository.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/ui/DecreeIssue.h"
@@ -464,14 +465,14 @@ private slots:
             QCOMPARE(child<QComboBox>(*window, "GroupCombo")->currentText(), Official);
             QCOMPARE(visibleSlots(*window).size(), 2);
             QVERIFY(!slotBox(*window, 0)->isEnabled());
-            QVERIFY(!child<QLabel>(*window, "FPic")->pixmap().isNull());
+            QVERIFY(!child<PictureBox>(*window, "FPic")->picture().isNull());
             QVERIFY(!child<QPushButton>(*window, "OkCmd")->isEnabled());
 
             // a number not found leaves the decree shown, the photograph blanked
             number->setText(QStringLiteral("5"));
             QTest::keyClick(number, Qt::Key_Return);
             QCOMPARE(child<QLineEdit>(*window, "CodeText")->text(), QStringLiteral("501"));
-            QVERIFY(child<QLabel>(*window, "FPic")->pixmap().isNull());
+            QVERIFY(child<PictureBox>(*window, "FPic")->picture().isNull());
             child<QPushButton>(*window, "ExitCmd")->click();
         }, QStringLiteral("JobRecord"));
         QVERIFY(controller.trigger(QStringLiteral("SetupJobM")));

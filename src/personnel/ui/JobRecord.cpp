@@ -1,9 +1,11 @@
 #include "personnel/ui/JobRecord.h"
 
+#include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/EntryBoxes.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/PictureBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,18 +103,14 @@ void JobRecord::build()
         fields->addLayout(lastCell, field.row, field.pair * 2 + 1);
     }
     QLineEdit *children = m_texts.value(QStringLiteral("ChildText"));
-    children->setMaximumWidth(children->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
+    children->setMaximumWidth(BoxWidth::forLength(children, 3));
     fields->setColumnMinimumWidth(1, 180);
     fields->setColumnMinimumWidth(3, 180);
     for (const char *alwaysOff : {"Text1", "DateTxt", "CodeText", "NameText", "FamilyText"})
         m_texts.value(QString::fromLatin1(alwaysOff))->setEnabled(false);
 
-    m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("FPic"));
+    m_picture = new PictureBox(QStringLiteral("FPic"), QSize(120, 150), this);
     m_picture->setToolTip(QStringLiteral("عكس"));
-    m_picture->setFixedSize(120, 150);
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setScaledContents(true);
 
     auto *slotBox = new QGroupBox(QStringLiteral("ثابتهاي حكمي"), this);
     auto *slotGrid = new QGridLayout(slotBox);
@@ -122,7 +120,7 @@ void JobRecord::build()
         auto *box = new QLineEdit(slotBox);
         box->setObjectName(QStringLiteral("Text2(%1)").arg(k));
         box->setMaxLength(SlotBoxLength);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (SlotBoxLength + 2));
+        box->setFixedWidth(BoxWidth::forLength(box, SlotBoxLength));
         FocusColours::applyToBox(box);
         slotGrid->addWidget(label, k / SlotColumns, (k % SlotColumns) * 2);
         slotGrid->addWidget(box, k / SlotColumns, (k % SlotColumns) * 2 + 1);
@@ -183,6 +181,7 @@ void JobRecord::build()
 QLineEdit *JobRecord::addText(const QString &objectName, int maxLength)
 {
     QLineEdit *edit = EntryBoxes::text(this, objectName, maxLength);
+    BoxWidth::fitToLength(edit, maxLength);
     m_texts.insert(objectName, edit);
     return edit;
 }
@@ -219,8 +218,7 @@ void JobRecord::showDecree()
     combo("PlaceCombo", d.Place_Name);
     combo("EducateCombo", d.Educate_Name);
     showSlots();
-    const QImage photograph = m_form.photograph();
-    m_picture->setPixmap(photograph.isNull() ? QPixmap() : QPixmap::fromImage(photograph));
+    m_picture->setPicture(m_form.photograph());
 }
 
 void JobRecord::showSlots()
@@ -273,7 +271,7 @@ void JobRecord::save()
 
 void JobRecord::lookUp()
 {
-    m_picture->setPixmap(QPixmap());
+    m_picture->setPicture(QImage());
     if (m_form.lookUp(m_texts.value(QStringLiteral("Text1"))->text()))
         showDecree();
 }

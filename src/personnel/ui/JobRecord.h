@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class PictureBox;
 
 // The decree window. Opened on a new decree it edits that decree (issue mode); opened from
 // the menu it only shows the decree whose number is typed in Text1 (look-up mode).
@@ -44,7 +45,7 @@ private:
     std::vector<QLabel *> m_slotLabels;
     std::vector<QLineEdit *> m_slotBoxes;
     QPlainTextEdit *m_body = nullptr;
-    QLabel *m_picture = nullptr;
+    PictureBox *m_picture = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_print = nullptr;
 };
