@@ -26,6 +26,17 @@ bool LastListDeletion::deleteLast(const ListProgress &progress)
     return deleted;
 }
 
+bool LastListDeletion::askAndDelete(const ListProgress &progress)
+{
+    if (m_context.data.rowCount(QStringLiteral("History")) == 0) {
+        m_context.messages.showMessage(PayrollTexts::NoListToDelete());
+        return false;
+    }
+    if (!m_context.messages.askDestructive(PayrollTexts::DeleteQuestion()))
+        return false;
+    return deleteLast(progress);
+}
+
 bool LastListDeletion::deleteChecked(const ListProgress &progress)
 {
     DataLink &data = m_context.data;

@@ -15,6 +15,10 @@ public:
     // read why and nothing has changed.
     bool deleteLast(const ListProgress &progress = {});
 
+    // The delete command: with no list the clerk is told so; otherwise asked (Escape answers no)
+    // and, on yes, the deletion runs.
+    bool askAndDelete(const ListProgress &progress = {});
+
 private:
     bool deleteChecked(const ListProgress &progress);
 

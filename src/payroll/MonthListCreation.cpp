@@ -10,6 +10,7 @@
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRecovery.h"
 #include "payroll/PayrollTexts.h"
+#include "payroll/ProblemLines.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int ProblemLinesShown = 20;
 
 struct TemplateNotCopied
 {
@@ -130,10 +129,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
     EmployeeCalculation calculation(m_context);
     const QStringList problems = employeeProblems(calculation);
     if (!problems.isEmpty()) {
-        QStringList shown = problems.mid(0, ProblemLinesShown);
-        if (problems.size() > ProblemLinesShown)
-            shown << PayrollTexts::MoreEmployees().arg(problems.size() - ProblemLinesShown);
-        messages.showMessage(PayrollTexts::EmployeesNotReady().arg(shown.join(u'\n')));
+        messages.showMessage(PayrollTexts::EmployeesNotReady().arg(ProblemLines::summary(problems)));
         return false;
     }
 

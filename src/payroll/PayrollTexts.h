@@ -9,6 +9,14 @@ namespace PayrollTexts {
 inline QString ListCreated() { return QStringLiteral("ليست جديد با موفقيت ايجاد شد "); } // the new list was created
 inline QString ListDeleted() { return QStringLiteral("آخرين ليست با موفقيت حذف شد."); } // the last list was deleted
 inline QString NoListToDelete() { return QStringLiteral("هيچ ليستي جهت حذف وجود ندارد!!"); } // no list to delete
+inline QString DeleteQuestion() { return QStringLiteral("آيا آخرين ليست حذف شود؟"); } // shall the last list be deleted?
+inline QString CorrectionTitle() { return QStringLiteral("تصحيح ليست حقوق %1 ماه سال %2"); } // correcting the list of month … of year …
+inline QString NoEmployeeInList() { return QStringLiteral("هيچ كارمندي در ليست وجود ندارد است"); } // no employee in the list
+inline QString NoneSelected() { return QStringLiteral("هيچ كارمندي انتخاب نشده است"); } // no employee is selected
+inline QString InformationSaved() { return QStringLiteral("اطلاعات با موفقيت ثبت گرديد"); } // the information was saved
+inline QString FirstEmployee() { return QStringLiteral("كارمند فعلي اولين كارمند است"); } // the current employee is the first
+inline QString LastEmployee() { return QStringLiteral("كارمند فعلي آخرين كارمند است"); } // the current employee is the last
+inline QString TooManyMonthlyVariables() { return QStringLiteral("تعداد ستونها با تعريف متغير ماهانه از حداكثر 36 بيشتر است و تصحيح ليست ناقص خواهد بود"); } // more than 36 monthly variables
 inline QString LoanError() { return QStringLiteral("در محاسبه وامها و پس اندازها خطا رخ داده است"); } // an error in calculating loans and savings
 
 // Added: the old program went on with whatever it found.
@@ -19,6 +27,9 @@ inline QString InvalidListDate() { return QStringLiteral("سال يا ماه ل�
 inline QString EmployeesNotReady() { return QStringLiteral("ليست جديد ايجاد نشد؛ اين كارمندان را اصلاح كنيد:\n%1"); } // no list was made; correct these employees
 inline QString GroupFileMissing() { return QStringLiteral("كارمند %1 %2 %3: فايل سر ستونهاي گروه %4 پيدا نشد"); } // employee …: the column file of group … is missing
 inline QString EmployeeRowMissing() { return QStringLiteral("كارمند %1 %2 %3: در پرونده كارمندان وجود ندارد"); } // employee …: missing from the employee register
+inline QString BaseRowMissing() { return QStringLiteral("كارمند %1 %2 %3: در ليست مرجع وجود ندارد"); } // employee …: missing from the reference list
+inline QString EmployeesSkipped() { return QStringLiteral("اين كارمندان محاسبه نشدند:\n%1"); } // these employees were not calculated
+inline QString EmployeeNotSaved() { return QStringLiteral("اطلاعات ثبت نشد:\n%1"); } // nothing was saved
 inline QString MoreEmployees() { return QStringLiteral("و %1 كارمند ديگر"); } // and … more employees
 
 } // namespace PayrollTexts

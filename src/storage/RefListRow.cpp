@@ -78,12 +78,18 @@ QString RefListRow::insertSql(const QString &schema)
         .arg(quoteIdentifier(schema), quotedFields(0), parameters.join(u','));
 }
 
-QString RefListRow::updateSql(const QString &schema)
+QString RefListRow::quotedField(int ordinal)
+{
+    return quoteIdentifier(fieldNames()[ordinal]);
+}
+
+QString RefListRow::updateSql(const QString &schema, const QString &key)
 {
     QStringList assignments;
     for (int i = 1; i < RefListLayout::FieldCount; ++i)
         assignments << quoteIdentifier(fieldNames()[i]) + QStringLiteral(" = ?") + QString::number(i + 1);
-    return QStringLiteral("UPDATE %1.RefList SET %2 WHERE AutoCode = ?1").arg(quoteIdentifier(schema), assignments.join(QStringLiteral(", ")));
+    return QStringLiteral("UPDATE %1.RefList SET %2 WHERE %3 = ?1")
+        .arg(quoteIdentifier(schema), assignments.join(QStringLiteral(", ")), quoteIdentifier(key));
 }
 
 RefListRow RefListRow::read(const Statement &statement, int first)

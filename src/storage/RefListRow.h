@@ -38,8 +38,11 @@ public:
     static QString selectSql(const QString &schema = QStringLiteral("main"));
     // "INSERT INTO <schema>.RefList VALUES (?1 … ?220)".
     static QString insertSql(const QString &schema = QStringLiteral("main"));
-    // "UPDATE <schema>.RefList SET <fields 1..219> = ?2.. WHERE AutoCode = ?1" keyed by AutoCode.
-    static QString updateSql(const QString &schema = QStringLiteral("main"));
+    // "UPDATE <schema>.RefList SET <fields 1..219> = ?2.. WHERE <key> = ?1", keyed by AutoCode
+    // or, in a month file whose AutoCode has no index, by rowid.
+    static QString updateSql(const QString &schema = QStringLiteral("main"), const QString &key = QStringLiteral("AutoCode"));
+    // The field at an ordinal, quoted for SQL text.
+    static QString quotedField(int ordinal);
 
     // Reads a row produced by selectSql() starting at column first.
     static RefListRow read(const Statement &statement, int first = 0);

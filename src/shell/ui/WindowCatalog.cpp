@@ -4,6 +4,7 @@
 #include "codetables/ui/CodeTableWindows.h"
 #include "definitions/ui/CalculationWindows.h"
 #include "definitions/ui/DefinitionWindows.h"
+#include "payroll/ui/MonthlyListWindows.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/ui/About.h"
 
@@ -15,6 +16,7 @@ void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent
     registerDefinitionWindows(controller, context, parent);
     registerCalculationWindows(controller, context, parent);
     registerPersonnelWindows(controller, context, parent);
+    registerMonthlyListWindows(controller, context, parent);
     controller.registerWindow(QStringLiteral("About"), [parent] {
         About window(parent);
         window.exec();

@@ -1,0 +1,176 @@
+#include "payroll/ui/MonthDTLPerson.h"
+
+#include "family/ui/EnterMovesFocus.h"
+#include "family/ui/FocusColours.h"
+#include "family/ui/OkExitButtons.h"
+#include "family/ui/PictureBox.h"
+#include "payroll/MonthListModel.h"
+#include "personnel/EmployeeRepository.h"
+#include "storage/DataLink.h"
+#include "storage/DataPaths.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PairsPerLine = 3;
+
+QLineEdit *headerBox(QWidget *parent, const char *name, int width)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFixedWidth(width);
+    return box;
+}
+
+} // namespace
+
+MonthDTLPerson::MonthDTLPerson(AppContext context, MonthListModel &list, QWidget *parent)
+    : QDialog(parent), m_context(context), m_list(list)
+{
+    setObjectName(QStringLiteral("MonthDTLPerson"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("تصحيح آخرين ليست"));
+
+    m_code = headerBox(this, "CodeText", 100);
+    m_name = headerBox(this, "NameText", 160);
+    m_familyName = headerBox(this, "FamilyText", 200);
+    m_group = headerBox(this, "GroupCombo", 160);
+    m_job = headerBox(this, "JobCombo", 160);
+    m_place = headerBox(this, "PlaceCombo", 160);
+    m_photo = new PictureBox(QStringLiteral("Image1"), QSize(110, 130), this);
+
+    auto *header = new QFormLayout;
+    header->addRow(QStringLiteral("كد كارمند:"), m_code);
+    header->addRow(QStringLiteral("نام:"), m_name);
+    header->addRow(QStringLiteral("نام خانوادگي:"), m_familyName);
+    auto *placement = new QFormLayout;
+    placement->addRow(QStringLiteral("گروه:"), m_group);
+    placement->addRow(QStringLiteral("سمت:"), m_job);
+    placement->addRow(QStringLiteral("محل خدمت:"), m_place);
+    auto *top = new QHBoxLayout;
+    top->addLayout(header);
+    top->addLayout(placement);
+    top->addStretch();
+    top->addWidget(m_photo);
+
+    auto *pairs = new QGridLayout;
+    for (int i = 0; i < LastListCorrection::MaxMonthlyVariables; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        box->setMaxLength(12);
+        box->setFixedWidth(120);
+        pairs->addWidget(label, i / PairsPerLine, (i % PairsPerLine) * 2);
+        pairs->addWidget(box, i / PairsPerLine, (i % PairsPerLine) * 2 + 1);
+        m_labels.push_back(label);
+        m_boxes.push_back(box);
+    }
+
+    const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("ثبت"));
+    buttons.ok->setToolTip(QStringLiteral("(F9)ثبت اطلاعات"));
+    auto *previous = new QPushButton(QStringLiteral("كارمند قبلي"), this);
+    previous->setObjectName(QStringLiteral("PrevEMPCmd"));
+    previous->setToolTip(QStringLiteral("(F11)كارمند قبلي "));
+    previous->setAutoDefault(false);
+    auto *next = new QPushButton(QStringLiteral("كارمند بعدي"), this);
+    next->setObjectName(QStringLiteral("NextEMPCmd"));
+    next->setToolTip(QStringLiteral("(F12)كارمند بعدي"));
+    next->setAutoDefault(false);
+    buttons.row->insertWidget(1, previous);
+    buttons.row->insertWidget(2, next);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(pairs);
+    layout->addStretch();
+    layout->addLayout(buttons.row);
+
+    connect(buttons.ok, &QPushButton::clicked, this, &MonthDTLPerson::save);
+    connect(previous, &QPushButton::clicked, this, &MonthDTLPerson::previousEmployee);
+    connect(next, &QPushButton::clicked, this, &MonthDTLPerson::nextEmployee);
+    connect(buttons.exit, &QPushButton::clicked, this, &MonthDTLPerson::reject);
+
+    new EnterMovesFocus(this);
+    FocusColours::apply(this);
+    load();
+}
+
+void MonthDTLPerson::load()
+{
+    m_variables.clear();
+    const std::optional<int64_t> rowId = m_list.selectedRow();
+    const MonthListRow *row = rowId ? &m_list.rows()[size_t(m_list.current())] : nullptr;
+    const std::optional<EmployeeRecord> employee =
+        row ? EmployeeRepository(m_context.data.base()).load(row->code) : std::nullopt;
+    m_code->setText(row ? QString::number(row->code) : QString());
+    m_name->setText(employee ? employee->Name : QString());
+    m_familyName->setText(employee ? employee->Family_Name : QString());
+    m_group->setText(employee ? employee->Staff_Name : QString());
+    m_job->setText(employee ? employee->Job_Name : QString());
+    m_place->setText(employee ? employee->Place_Name : QString());
+    m_photo->setPicture(QImage());
+    if (row)
+        m_photo->setPicture(QImage(m_context.data.paths().employeePicture(uint32_t(row->code))));
+    if (rowId)
+        m_variables = m_list.correction().monthlyVariables(*rowId);
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        const bool used = i < m_variables.size();
+        m_labels[i]->setVisible(used);
+        m_boxes[i]->setVisible(used);
+        m_labels[i]->setText(used ? m_variables[i].name : QString());
+        m_boxes[i]->setText(used ? m_variables[i].value.toString() : QString());
+    }
+    EnterMovesFocus::startAtFirstBox(this);
+}
+
+void MonthDTLPerson::save()
+{
+    const std::optional<int64_t> rowId = m_list.selectedRow();
+    if (!rowId)
+        return;
+    std::vector<std::pair<int, QString>> typed;
+    for (size_t i = 0; i < m_variables.size(); ++i)
+        typed.emplace_back(m_variables[i].position, m_boxes[i]->text());
+    if (m_list.correction().save(*rowId, typed))
+        m_list.refreshCurrent();
+}
+
+void MonthDTLPerson::previousEmployee()
+{
+    if (m_list.previous())
+        load();
+}
+
+void MonthDTLPerson::nextEmployee()
+{
+    if (m_list.next())
+        load();
+}
+
+void MonthDTLPerson::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F9:
+        save();
+        return;
+    case Qt::Key_F11:
+        previousEmployee();
+        return;
+    case Qt::Key_F12:
+        nextEmployee();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
