@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 class QProgressBar;
+class QWidget;
 
 // Shows a progress bar for one long run on the interface thread and repaints it as rows are
 // done, at most every 100 ms, without taking the clerk's keys or clicks meanwhile. The bar is
