@@ -8,6 +8,9 @@
 #include "definitions/DefinitionMembers.h"
 #include "definitions/FormulaDefinition.h"
 #include "definitions/GroupColumnSettings.h"
+#include "payroll/ListHistory.h"
+#include "payroll/MonthListCreation.h"
+#include "payroll/NewListDate.h"
 #include "definitions/LookupTableRows.h"
 #include "family/CodeFamilyDetail.h"
 #include "family/CodeFamilyNewCode.h"
@@ -143,7 +146,28 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 
 bool DemoDataFolder::fill()
 {
-    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph() && addDecrees();
+    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph()
+        && addDecrees() && addMonthlyList();
+}
+
+bool DemoDataFolder::addMonthlyList()
+{
+    // the first group's monthly variables are typed in the correction window
+    GroupColumnSettings settings(m_context);
+    if (!settings.selectGroup(PersianText::trimmedRight(text(Groups[0].name))))
+        return false;
+    std::vector<int> positions;
+    for (const GroupColumn &column : settings.columns())
+        for (const Named &variable : MonthlyVariables)
+            if (column.HandyCode == variable.code && column.Activity)
+                positions.push_back(column.AutoCode);
+    for (int position : positions) {
+        settings.enterColumn(position);
+        QString keyColumn;
+        settings.save(GroupColumnSettings::MonthlyVariable, QString(), keyColumn, QStringLiteral("0"));
+    }
+    const NewListDate date(ListHistory::last(m_context.data.base()), m_context.state.TodayYear, m_context.state.TodayMonth);
+    return MonthListCreation(m_context).create(date.minimumYear(), date.minimumMonth(), 30);
 }
 
 bool DemoDataFolder::addCodeTables()

@@ -32,6 +32,7 @@ private:
     bool addEmployees();
     bool addPhotograph();
     bool addDecrees();
+    bool addMonthlyList();
 
     AppContext m_context;
 };

@@ -20,6 +20,9 @@
 #include "shell/ui/Dolvira.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/WindowCatalog.h"
+#include "payroll/MonthListModel.h"
+#include "payroll/PayrollTexts.h"
+#include "payroll/ui/MonthDTLPerson.h"
 #include "shell/ui/YesNoFrm.h"
 #include "storage/DataLink.h"
 
@@ -62,8 +65,17 @@ int draw(const QString &outDir, const QString &dataRoot)
 
     WindowGallery gallery(outDir);
     gallery.drawShown(QStringLiteral("Dolvira"), &mainWindow);
-    for (const auto &[name, opener] : recorded.windows)
+    for (const auto &[name, opener] : recorded.windows) {
+        if (name == QStringLiteral("DeleteLastList")) {
+            // a command that only asks: its question is drawn (the gallery answers every question no)
+            gallery.drawModal(name, [&] {
+                YesNoFrm window(PayrollTexts::DeleteQuestion(), &mainWindow, YesNoFrm::Stakes::Destructive);
+                window.exec();
+            });
+            continue;
+        }
         gallery.drawModal(name, opener);
+    }
 
     // filled detail windows and the two message windows
     gallery.drawModal(QStringLiteral("EmployeeDTL"), [&] {
@@ -92,6 +104,14 @@ int draw(const QString &outDir, const QString &dataRoot)
         const QString name = staff.read(key, {QStringLiteral("Name")}).front().toString().trimmed();
         groups->setCurrentIndex(groups->findText(name));
         emit groups->activated(groups->currentIndex());
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("MonthDTLPerson"), [&] {
+        MonthListModel list(context);
+        list.open();
+        list.setOrder(MonthListModel::Order::Code);
+        list.setCurrent(list.find(QString::number(DemoDataFolder::PhotographedEmployee)));
+        MonthDTLPerson window(context, list, &mainWindow);
         window.exec();
     });
     gallery.drawModal(QStringLiteral("MessageFrm"), [&] {
