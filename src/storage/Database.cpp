@@ -123,14 +123,30 @@ void Database::backupTo(const QString &targetPath)
     QString error;
     const bool replaced = AtomicFile::replace(targetPath, [this](const QString &path) {
         Database target(path, Mode::ReadWrite);
-        sqlite3_backup *backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
-        if (!backup)
-            throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(target.m_db))));
-        const int rc = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))), rc);
+        copyInto(target);
     }, &error);
     if (!replaced)
         throw StorageError(QStringLiteral("backup failed: %1").arg(error));
+}
+
+void Database::copyInto(Database &target, const std::function<void(int done, int total)> &progress)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
+    if (!backup)
+        throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(target.m_db))),
+                           sqlite3_errcode(target.m_db));
+    int rc = SQLITE_OK;
+    int waits = 0; // a source locked by another program for some seconds ends the copy
+    while (rc == SQLITE_OK || ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++waits < 250)) {
+        rc = sqlite3_backup_step(backup, 256);
+        if (progress && (rc == SQLITE_OK || rc == SQLITE_DONE)) {
+            const int total = sqlite3_backup_pagecount(backup);
+            progress(total - sqlite3_backup_remaining(backup), total);
+        }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(20);
+    }
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        throw StorageError(QStringLiteral("backup failed: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))), rc);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 
 // One open database file. Every statement is prepared and bound; clerk input never
@@ -41,6 +43,11 @@ public:
     QStringList fieldNames(const QString &table, const QString &schema = QStringLiteral("main"));
     // Copies the whole database to a file through the online backup interface.
     void backupTo(const QString &targetPath);
+    // Copies the whole database into another open one, some pages at a time, calling
+    // progress(pages copied, pages in all) between the steps. A write through this
+    // connection between steps is carried into the copy; one through another connection
+    // starts the copy again, so the result is always one consistent state.
+    void copyInto(Database &target, const std::function<void(int done, int total)> &progress = {});
 
     sqlite3 *handle() const { return m_db; }
 

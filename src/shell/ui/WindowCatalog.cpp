@@ -1,6 +1,7 @@
 #include "shell/ui/WindowCatalog.h"
 
 #include "app/WindowRegistry.h"
+#include "backup/ui/BackupWindows.h"
 #include "codetables/ui/CodeTableWindows.h"
 #include "definitions/ui/CalculationWindows.h"
 #include "definitions/ui/DefinitionWindows.h"
@@ -17,6 +18,7 @@ void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent
     registerCalculationWindows(controller, context, parent);
     registerPersonnelWindows(controller, context, parent);
     registerMonthlyListWindows(controller, context, parent);
+    registerBackupWindows(controller, context, parent);
     controller.registerWindow(QStringLiteral("About"), [parent] {
         About window(parent);
         window.exec();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backup/BackupRun.h"
+#include "backup/ListHistory.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QRadioButton;
+
+// The backup and the restore window: the same controls and logic, the direction a parameter.
+class BackupWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    BackupWindow(AppContext context, BackupRun::Direction direction, QWidget *parent = nullptr);
+
+    // The removable media mounted now, for the drive folder's list.
+    static QStringList removableFolders();
+
+private:
+    void chooseKind(QCheckBox *chosen);
+    void fillMonths();
+    void chooseFolder();
+    std::optional<BackupItem> chosenItem() const;
+    void start();
+
+    AppContext m_context;
+    BackupRun m_run;
+    ListHistory m_history;
+    QCheckBox *m_base;
+    QCheckBox *m_month;
+    QComboBox *m_years;
+    QComboBox *m_months;
+    QRadioButton *m_hardDisk;
+    QRadioButton *m_removable;
+    QComboBox *m_drive;
+    QLabel *m_jobTitle;
+    QProgressBar *m_progress;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class Messages;
+
+// What the disk prompts check when the clerk confirms: the removable medium (a folder) can
+// be read, and is empty for writing or carries the expected disk number for reading. A
+// refusal is told as a timed message and the prompt stays.
+class DiskCheck
+{
+public:
+    DiskCheck(Messages &messages, const QString &folder);
+
+    bool acceptEmpty();
+    bool acceptNumbered(int expected);
+
+    // " ديسك شماره  k را در فلاپي درايو قرار دهيد "
+    static QString requestText(int number);
+    // The medium in the drive is not the one asked for.
+    static QString wrongNumberText();
+
+private:
+    bool readable();
+
+    Messages &m_messages;
+    QString m_folder;
+};
