@@ -15,4 +15,9 @@ inline const QString BackupFailed = QStringLiteral("پشتيباني انجام 
 inline const QString RestoreFailed = QStringLiteral("بازيابي انجام نشد:\n%1\nاطلاعات فعلي دست نخورده باقي ماند.");
 inline const QString LiveUntouched = QStringLiteral("\nاطلاعات فعلي دست نخورده باقي ماند.");
 
+inline const QString OtherSet = QStringLiteral("اين ديسك از مجموعه پشتيبان ديگري است؛ ديسكهاي يك پشتيبان را با هم بكار بريد.");
+inline const QString SliceMissing = QStringLiteral("فايل اطلاعات پشتيبان در اين ديسك نيست يا كامل نيست:\n%1");
+inline const QString SetIncomplete = QStringLiteral("مجموعه ديسكهاي پشتيبان كامل نيست يا با هم نمي خواند؛ اطلاعات بازيابي نشد.");
+inline const QString MediumRestoreIncomplete = QStringLiteral("بازيابي اطلاعات از فلاپي ها ناقص مي باشد  !!");
+
 } // namespace BackupTexts

@@ -23,11 +23,6 @@
 namespace {
 
 const QString ReadFailedText = QStringLiteral(" از ديسكت نميتوان اطلاعي خواند!!");
-const QString OtherSetText = QStringLiteral("اين ديسك از مجموعه پشتيبان ديگري است؛ ديسكهاي يك پشتيبان را با هم بكار بريد.");
-const QString SliceMissingText = QStringLiteral("فايل اطلاعات پشتيبان در اين ديسك نيست يا كامل نيست:\n%1");
-const QString SetIncompleteText = QStringLiteral("مجموعه ديسكهاي پشتيبان كامل نيست يا با هم نمي خواند؛ اطلاعات بازيابي نشد.");
-const QString IncompleteText = QStringLiteral("بازيابي اطلاعات از فلاپي ها ناقص مي باشد  !!");
-
 } // namespace
 
 MediumRestore::MediumRestore(Messages &messages, DiskRequests &requests, const QString &driveFolder)
@@ -48,19 +43,19 @@ MediumRestore::Read MediumRestore::readDisk(int disk, const BackupItem &item, st
         return Read::AskAgain;
     }
     if (first && !record->sameSet(*first)) {
-        m_messages.showMessage(OtherSetText);
+        m_messages.showMessage(BackupTexts::OtherSet);
         return Read::AskAgain;
     }
     QFile sliceFile(QDir(m_folder).filePath(item.mediumName()));
     if (!sliceFile.open(QIODevice::ReadOnly)) {
-        m_messages.showMessage(ReadFailedText + u'\n' + SliceMissingText.arg(sliceFile.fileName()));
+        m_messages.showMessage(ReadFailedText + u'\n' + BackupTexts::SliceMissing.arg(sliceFile.fileName()));
         return Read::AskAgain;
     }
     const QByteArray slice = sliceFile.readAll();
     // only the last medium holds less than a whole slice
     const bool wrongSize = record->last ? slice.size() > MediumSlices::SliceSize : slice.size() != MediumSlices::SliceSize;
     if (sliceFile.error() != QFile::NoError || wrongSize) {
-        m_messages.showMessage(ReadFailedText + u'\n' + SliceMissingText.arg(sliceFile.fileName()));
+        m_messages.showMessage(ReadFailedText + u'\n' + BackupTexts::SliceMissing.arg(sliceFile.fileName()));
         return Read::AskAgain;
     }
     if (!assembly.seek(MediumSlices::offset(disk)) || assembly.write(slice) != slice.size())
@@ -88,13 +83,13 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
         bool last = false;
         for (int disk = 1; !last;) {
             if (!m_requests.numberedDisk(DiskCheck::requestText(disk), disk)) {
-                m_messages.showMessage(IncompleteText);
+                m_messages.showMessage(BackupTexts::MediumRestoreIncomplete);
                 return false;
             }
             if (readDisk(disk, item, first, assembly, last) == Read::AskAgain)
                 continue;
             if (last && first->identified() && disk != first->diskCount) {
-                m_messages.showMessage(SetIncompleteText);
+                m_messages.showMessage(BackupTexts::SetIncomplete);
                 return false;
             }
             if (progress && first->diskCount > 0)
@@ -108,7 +103,7 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
             assembly.seek(0);
             digest.addData(&assembly);
             if (uint64_t(assembly.size()) != first->totalLength || digest.result() != first->digest) {
-                m_messages.showMessage(SetIncompleteText);
+                m_messages.showMessage(BackupTexts::SetIncomplete);
                 return false;
             }
         }
