@@ -3,6 +3,7 @@
 
 int runHardDiskBackupTest(int argc, char **argv);
 int runMediumSetTest(int argc, char **argv);
+int runBackupWindowTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
     int failures = 0;
     failures += runHardDiskBackupTest(argc, argv);
     failures += runMediumSetTest(argc, argv);
+    failures += runBackupWindowTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
