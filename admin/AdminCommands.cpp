@@ -1,0 +1,193 @@
+#include "AdminCommands.h"
+
+#include "TerminalProgress.h"
+#include "backup/BackupFailure.h"
+#include "backup/BackupFileCheck.h"
+#include "backup/HardDiskCopy.h"
+#include "storage/DataFolderInstaller.h"
+#include "storage/DataFolderLock.h"
+#include "storage/StartupError.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+#include <optional>
+
+namespace AdminCommands {
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// "base" or "YEAR MONTH", then at most one path; nothing when the words do not fit.
+std::optional<std::pair<BackupItem, QString>> itemAndPath(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return std::nullopt;
+    BackupItem item;
+    int used = 1;
+    if (arguments[0] != QStringLiteral("base")) {
+        bool yearOk = false;
+        bool monthOk = false;
+        const int year = arguments[0].toInt(&yearOk);
+        const int month = arguments.value(1).toInt(&monthOk);
+        if (!yearOk || !monthOk || year < 1 || month < 1 || month > 12)
+            return std::nullopt;
+        item = BackupItem::monthList(year, month);
+        used = 2;
+    }
+    if (arguments.size() > used + 1)
+        return std::nullopt;
+    return std::make_pair(item, arguments.value(used));
+}
+
+// A folder given for a backup's place takes the usual file name inside it.
+QString placeOf(const QString &given, const QString &usual)
+{
+    if (given.isEmpty())
+        return usual;
+    if (QFileInfo(given).isDir())
+        return given + u'/' + QFileInfo(usual).fileName();
+    return given;
+}
+
+int backup(const DataPaths &paths, const QStringList &arguments)
+{
+    const auto [item, given] = *itemAndPath(arguments);
+    const QString target = placeOf(given, item.hardDiskCopy(paths));
+    TerminalProgress progress;
+    HardDiskCopy::backupFile(item.livePath(paths), target, item.kind, [&progress](qint64 done, qint64 total) { progress.show(done, total); });
+    out() << "backup written: " << target << Qt::endl;
+    return Ok;
+}
+
+int restore(const DataPaths &paths, const QStringList &arguments)
+{
+    const auto [item, given] = *itemAndPath(arguments);
+    const QString from = placeOf(given, item.hardDiskCopy(paths));
+    const QString live = item.livePath(paths);
+    TerminalProgress progress;
+    HardDiskCopy::restore(from, live, item.kind, nullptr, [&progress](qint64 done, qint64 total) { progress.show(done, total); });
+    out() << "restored: " << live << " from " << from << "\nthe replaced file is kept as "
+          << HardDiskCopy::keptBeforeRestore(live) << Qt::endl;
+    return Ok;
+}
+
+int verify(const DataPaths &, const QStringList &arguments)
+{
+    const BackupFileCheck::Verdict verdict = BackupFileCheck::examine(arguments[0]);
+    if (!verdict.kind) {
+        err() << verdict.problem << Qt::endl;
+        return Failed;
+    }
+    out() << arguments[0] << ": sound, " << (*verdict.kind == BackupItem::Kind::Base ? "base database" : "monthly list")
+          << Qt::endl;
+    return Ok;
+}
+
+int init(const DataPaths &paths, const QStringList &)
+{
+    const bool installed = DataFolderInstaller(paths).ensureInstalled();
+    out() << (installed ? "data folder installed: " : "data folder already there: ") << paths.root() << Qt::endl;
+    return Ok;
+}
+
+bool namesAnItem(const QStringList &arguments)
+{
+    return itemAndPath(arguments).has_value();
+}
+
+bool oneFile(const QStringList &arguments)
+{
+    return arguments.size() == 1;
+}
+
+bool nothing(const QStringList &arguments)
+{
+    return arguments.isEmpty();
+}
+
+} // namespace
+
+const std::vector<Command> &all()
+{
+    static const std::vector<Command> commands = {
+        {QStringLiteral("init"), {}, QStringLiteral("install a new data folder (nothing is changed in one that exists)"), false, nothing, init},
+        {QStringLiteral("backup"), QStringLiteral("base|YEAR MONTH [DEST]"),
+         QStringLiteral("back up the base database or one monthly list (default DATA/BACK; DEST a file or a folder)"), true, namesAnItem, backup},
+        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM]"),
+         QStringLiteral("restore from a checked backup (default DATA/BACK); the replaced file is kept as *.before-restore"), true, namesAnItem, restore},
+        {QStringLiteral("verify"), QStringLiteral("FILE"), QStringLiteral("check that FILE is a sound base database or monthly list"), false, oneFile, verify},
+    };
+    return commands;
+}
+
+QString helpText()
+{
+    QString text = QStringLiteral("usage: dolvira-admin [--data DIR] COMMAND [ARGUMENTS]\n\ncommands:\n");
+    for (const Command &command : all())
+        text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.arguments, command.description).replace(QStringLiteral(" \n"), QStringLiteral("\n"));
+    text += QStringLiteral(
+        "\nThe data folder is DIR, else $DOLVIRA_HOME, else the program's own; commands that use it\n"
+        "refuse while dolvira runs on it.\n\n"
+        "exit codes:\n  0  done\n  1  wrong command line\n  2  data folder missing or in use (locked)\n  3  the command failed\n");
+    return text;
+}
+
+int runCommandLine(const QStringList &words)
+{
+    QStringList rest = words;
+    QString root = DataPaths::defaultRoot();
+    if (rest.value(0) == QStringLiteral("--help") || rest.value(0) == QStringLiteral("-h")) {
+        out() << helpText();
+        return Ok;
+    }
+    if (rest.value(0) == QStringLiteral("--data")) {
+        if (rest.size() < 2) {
+            err() << helpText();
+            return Usage;
+        }
+        root = rest[1];
+        rest = rest.mid(2);
+    }
+    const QString name = rest.value(0);
+    const auto found = std::find_if(all().begin(), all().end(), [&name](const Command &c) { return c.name == name; });
+    if (found == all().end()) {
+        err() << helpText();
+        return Usage;
+    }
+    if (!found->accepts(rest.mid(1))) {
+        err() << "usage: dolvira-admin " << found->name << ' ' << found->arguments << Qt::endl;
+        return Usage;
+    }
+    const DataPaths paths(root);
+    try {
+        std::optional<DataFolderLock> lock;
+        if (found->needsDataFolder) {
+            if (!QFileInfo(paths.baseDatabase()).isFile()) {
+                err() << "no data folder at " << paths.root() << " (run: dolvira-admin init)" << Qt::endl;
+                return DataFolderProblem;
+            }
+            lock.emplace(paths.lockFile());
+            lock->acquire();
+        }
+        return found->run(paths, rest.mid(1));
+    } catch (const StartupError &error) {
+        err() << error.text() << Qt::endl;
+        return DataFolderProblem;
+    } catch (const BackupFailure &failure) {
+        err() << failure.text() << Qt::endl;
+        return Failed;
+    }
+}
+
+} // namespace AdminCommands
