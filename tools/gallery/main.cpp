@@ -11,6 +11,8 @@
 #include "definitions/ui/GTRDtlInfo.h"
 #include "demo/DemoDataFolder.h"
 #include "family/CodeFamilyRows.h"
+#include "family/DiskCheck.h"
+#include "family/ui/DiskGetMsg.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/JobRecord.h"
 #include "personnel/ui/JobRecordCode.h"
@@ -112,6 +114,10 @@ int draw(const QString &outDir, const QString &dataRoot)
         list.setOrder(MonthListModel::Order::Code);
         list.setCurrent(list.find(QString::number(DemoDataFolder::PhotographedEmployee)));
         MonthDTLPerson window(context, list, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("DiskGetMsg"), [&] {
+        DiskGetMsg window(context, DiskCheck::requestText(2), QStringLiteral("/media/floppy"), 2, &mainWindow);
         window.exec();
     });
     gallery.drawModal(QStringLiteral("MessageFrm"), [&] {
