@@ -4,9 +4,12 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/HardDiskCopy.h"
+#include "payroll/ListHistory.h"
+#include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
 #include "storage/DataFolderLock.h"
 #include "storage/StartupError.h"
+#include "storage/StorageError.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -50,6 +53,15 @@ std::optional<std::pair<BackupItem, QString>> itemAndPath(const QStringList &arg
     return std::make_pair(item, arguments.value(used));
 }
 
+bool inHistory(const DataPaths &paths, const BackupItem &item)
+{
+    Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
+    const std::vector<ListEntry> lists = ListHistory::entries(base);
+    return std::any_of(lists.begin(), lists.end(), [&item](const ListEntry &list) {
+        return list.Year == item.year && list.Month == item.month;
+    });
+}
+
 // A folder given for a backup's place takes the usual file name inside it.
 QString placeOf(const QString &given, const QString &usual)
 {
@@ -75,6 +87,11 @@ int restore(const DataPaths &paths, const QStringList &arguments)
     const auto [item, given] = *itemAndPath(arguments);
     const QString from = placeOf(given, item.hardDiskCopy(paths));
     const QString live = item.livePath(paths);
+    if (item.kind == BackupItem::Kind::Month && !inHistory(paths, item)) {
+        // the program removes a month file that History does not name
+        err() << "no monthly list " << item.year << '/' << item.month << " in History" << Qt::endl;
+        return Failed;
+    }
     TerminalProgress progress;
     HardDiskCopy::restore(from, live, item.kind, nullptr, [&progress](qint64 done, qint64 total) { progress.show(done, total); });
     out() << "restored: " << live << " from " << from << "\nthe replaced file is kept as "
@@ -186,6 +203,9 @@ int runCommandLine(const QStringList &words)
         return DataFolderProblem;
     } catch (const BackupFailure &failure) {
         err() << failure.text() << Qt::endl;
+        return Failed;
+    } catch (const StorageError &failure) {
+        err() << failure.message() << Qt::endl;
         return Failed;
     }
 }

@@ -1,12 +1,13 @@
 #include "backup/BackupItem.h"
 
+#include "payroll/MonthFile.h"
 #include "storage/DataPaths.h"
 
 #include <QFileInfo>
 
 QString BackupItem::livePath(const DataPaths &paths) const
 {
-    return kind == Kind::Base ? paths.baseDatabase() : paths.monthFile(year, month);
+    return kind == Kind::Base ? paths.baseDatabase() : MonthFile::path(paths, ListEntry{0, year, month, 0});
 }
 
 QString BackupItem::hardDiskCopy(const DataPaths &paths) const
@@ -18,5 +19,5 @@ QString BackupItem::mediumName() const
 {
     if (kind == Kind::Base)
         return QStringLiteral("BASE.BAK");
-    return QFileInfo(DataPaths(QString()).monthFile(year, month)).fileName();
+    return QFileInfo(livePath(DataPaths(QString()))).fileName();
 }

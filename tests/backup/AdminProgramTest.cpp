@@ -64,7 +64,8 @@ private slots:
         QTest::newRow("month out of range") << QStringList{"--data", "%DATA%", "backup", "1401", "13"} << 1;
         QTest::newRow("no data folder") << QStringList{"--data", "%DATA%/none", "backup", "base"} << 2;
         QTest::newRow("no such month list") << QStringList{"--data", "%DATA%", "backup", "1401", "2"} << 3;
-        QTest::newRow("no backup to restore") << QStringList{"--data", "%DATA%", "restore", "1401", "2"} << 3;
+        QTest::newRow("month not in History") << QStringList{"--data", "%DATA%", "restore", "1401", "2"} << 3;
+        QTest::newRow("no backup to restore") << QStringList{"--data", "%DATA%", "restore", "base"} << 3;
         QTest::newRow("verify a foreign file") << QStringList{"verify", "%DATA%/dolvira.txt"} << 3;
         QTest::newRow("backup to a file") << QStringList{"--data", "%DATA%", "backup", "base", "%DATA%/copy.db"} << 0;
         QTest::newRow("verify the base") << QStringList{"verify", "%DATA%/DATA/BASE.MDB"} << 0;

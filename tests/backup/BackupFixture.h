@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/ListHistory.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
 #include "storage/Transaction.h"
@@ -61,10 +62,7 @@ inline void addMonthList(Database &base, const DataPaths &paths, int year, int m
     QFile::copy(paths.monthTemplate(), paths.monthFile(year, month));
     Database list(paths.monthFile(year, month));
     addRows(list, 1, rows, QStringLiteral("ماه"));
-    Statement count = base.prepare(QStringLiteral("SELECT COUNT(*) FROM History"));
-    count.step();
-    base.prepare(QStringLiteral("INSERT INTO History(AutoCode, Year, Month, Day) VALUES(?1, ?2, ?3, 1)"))
-        .bind(1, count.int64(0) + 1).bind(2, year).bind(3, month).run();
+    ListHistory::append(base, year, month, 1);
 }
 
 inline int64_t rowCount(Database &db, const QString &table = QStringLiteral("RefList"))

@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/WindowDiskRequests.h"
+#include "payroll/ListHistory.h"
 #include "storage/DataLink.h"
 
 #include <QCheckBox>
@@ -20,7 +21,7 @@
 #include <QVBoxLayout>
 
 BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, QWidget *parent)
-    : QDialog(parent), m_context(context), m_run(context, direction), m_history(context.data.base())
+    : QDialog(parent), m_context(context), m_run(context, direction), m_lists(ListHistory::entries(context.data.base()))
 {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(m_run.caption());
@@ -71,8 +72,10 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize); // grows while a job runs, shrinks back after
 
-    for (const int year : m_history.years())
-        m_years->addItem(Numbers::NumberText(uint32_t(year)), year);
+    // each year once, where it first follows a different year
+    for (const ListEntry &list : m_lists)
+        if (m_years->count() == 0 || m_years->itemData(m_years->count() - 1).toInt() != list.Year)
+            m_years->addItem(Numbers::NumberText(uint32_t(list.Year)), list.Year);
     fillMonths();
     m_base->setChecked(true);
     chooseKind(m_base);
@@ -120,8 +123,9 @@ void BackupWindow::fillMonths()
 {
     m_months->clear();
     const int year = m_years->currentData().toInt();
-    for (const int month : m_history.months(year))
-        m_months->addItem(m_context.state.MonthNames.value(month - 1), month);
+    for (const ListEntry &list : m_lists)
+        if (list.Year == year)
+            m_months->addItem(m_context.state.MonthNames.value(list.Month - 1), list.Month);
 }
 
 void BackupWindow::chooseFolder()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "backup/BackupRun.h"
-#include "backup/ListHistory.h"
+#include "payroll/ListEntry.h"
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -30,7 +31,7 @@ private:
 
     AppContext m_context;
     BackupRun m_run;
-    ListHistory m_history;
+    std::vector<ListEntry> m_lists;   // History in stored order
     QCheckBox *m_base;
     QCheckBox *m_month;
     QComboBox *m_years;
