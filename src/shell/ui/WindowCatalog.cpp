@@ -5,6 +5,7 @@
 #include "codetables/ui/CodeTableWindows.h"
 #include "definitions/ui/CalculationWindows.h"
 #include "definitions/ui/DefinitionWindows.h"
+#include "loans/ui/LoanWindows.h"
 #include "payroll/ui/MonthlyListWindows.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/ui/About.h"
@@ -19,6 +20,7 @@ void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent
     registerPersonnelWindows(controller, context, parent);
     registerMonthlyListWindows(controller, context, parent);
     registerBackupWindows(controller, context, parent);
+    registerLoanWindows(controller, context, parent);
     controller.registerWindow(QStringLiteral("About"), [parent] {
         About window(parent);
         window.exec();
