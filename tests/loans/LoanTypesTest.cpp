@@ -1,0 +1,155 @@
+#include "LoanFixture.h"
+#include "loans/LoanTypeRepository.h"
+#include "loans/ui/LoanWindows.h"
+#include "loans/ui/Vam_Save_Declare.h"
+#include "shell/MainMenuController.h"
+#include "support/TestDataFolder.h"
+#include "support/WindowSteps.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace WindowSteps;
+
+namespace {
+
+const QString MaximumReached = QStringLiteral("تعداد وام ها و پس اندازها به حداكثر خود رسيده است");
+
+// Presses NewCmd and, in the type window that opens, takes the column at a list index and a kind.
+void addTypeThroughWindow(Vam_Save_Declare &window, int columnIndex, int kindIndex)
+{
+    ModalDriver::onNextModal(
+        [columnIndex, kindIndex](QWidget *detail) {
+            control<QComboBox>(detail, QStringLiteral("TitleCombo"))->setCurrentIndex(columnIndex);
+            control<QComboBox>(detail, QStringLiteral("TypeCombo"))->setCurrentIndex(kindIndex);
+            click(detail, QStringLiteral("OkCmd"));
+        },
+        QStringLiteral("VamDTL"));
+    click(&window, QStringLiteral("NewCmd"));
+    QVERIFY(!ModalDriver::failed());
+}
+
+} // namespace
+
+// The loan and savings types, through their windows.
+class LoanTypesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ModalDriver::resetFailure(); }
+
+    void menuCommandsOpenTheLoanWindows()
+    {
+        TestDataFolder folder;
+        MainMenuController controller(folder.context());
+        registerLoanWindows(controller, folder.context(), nullptr);
+        QVERIFY(controller.isAvailable(QStringLiteral("VamAndSaveM")));
+        QVERIFY(controller.isAvailable(QStringLiteral("SetVam_SaveM")));
+    }
+
+    // Columns are taken by their place in the list: two columns of the same name stay apart.
+    void newTypeTakesTheColumnAtItsPlace()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        LoanFixture::activateDeduction(base, 101, QStringLiteral("بيمه"));
+        LoanFixture::activateDeduction(base, 105, QStringLiteral("قسط وام"));
+        LoanFixture::activateDeduction(base, 107, QStringLiteral("قسط وام"));
+        Vam_Save_Declare window(folder.context());
+
+        ModalDriver::onNextModal(
+            [](QWidget *detail) {
+                auto *titles = control<QComboBox>(detail, QStringLiteral("TitleCombo"));
+                QCOMPARE(titles->count(), 3);
+                titles->setCurrentIndex(2);
+                QCOMPARE(control<QLineEdit>(detail, QStringLiteral("CodeText"))->text(), QStringLiteral("107"));
+                QCOMPARE(control<QLineEdit>(detail, QStringLiteral("NameText"))->text(), QStringLiteral("قسط وام"));
+                control<QComboBox>(detail, QStringLiteral("TypeCombo"))->setCurrentIndex(1);
+                click(detail, QStringLiteral("OkCmd"));
+            },
+            QStringLiteral("VamDTL"));
+        click(&window, QStringLiteral("NewCmd"));
+        QVERIFY(!ModalDriver::failed());
+
+        const LoanType stored = LoanTypeRepository(base).all().at(0);
+        QCOMPARE(stored.AutoCode, 1);
+        QCOMPARE(stored.ColumnCode, 107);
+        QCOMPARE(stored.Name, QStringLiteral("قسط وام"));
+        QCOMPARE(stored.Type, QStringLiteral("پس انداز"));
+        QCOMPARE(cell(&window, QStringLiteral("MSFG1"), 0, 3), QStringLiteral("107"));
+        QCOMPARE(control<QTableWidget>(&window, QStringLiteral("MSFG1"))->rowCount(), 2);   // and the blank row
+
+        // a stored type is shown, not changed
+        control<QTableWidget>(&window, QStringLiteral("MSFG1"))->setCurrentCell(0, 0);
+        ModalDriver::onNextModal(
+            [](QWidget *detail) {
+                QVERIFY(!control<QComboBox>(detail, QStringLiteral("TitleCombo"))->isEnabled());
+                QCOMPARE(control<QComboBox>(detail, QStringLiteral("TitleCombo"))->currentIndex(), 2);
+                QCOMPARE(control<QComboBox>(detail, QStringLiteral("TypeCombo"))->currentText(), QStringLiteral("پس انداز"));
+                click(detail, QStringLiteral("OkCmd"));
+            },
+            QStringLiteral("VamDTL"));
+        window.openType();
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(LoanTypeRepository(base).all().at(0).ColumnCode, 107);
+
+        // the blank row is no type
+        folder.messages.clear();
+        control<QTableWidget>(&window, QStringLiteral("MSFG1"))->setCurrentCell(1, 0);
+        QVERIFY(opensNoWindow([&] { window.openType(); }));
+        QCOMPARE(folder.messages.last(), QStringLiteral("هيچ رديفي انتخاب نشده است"));
+    }
+
+    void sevenTypesAllowedTheEighthRefused()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        LoanFixture::activateDeduction(base, 103, QStringLiteral("قسط وام"));
+        Vam_Save_Declare window(folder.context());
+        for (int n = 0; n < 7; ++n)
+            addTypeThroughWindow(window, 0, n % 2);
+        QVERIFY(!folder.messages.texts().contains(MaximumReached));
+        QCOMPARE(LoanTypeRepository(base).count(), 7);
+        QCOMPARE(cell(&window, QStringLiteral("MSFG1"), 6, 0), QStringLiteral("7"));
+
+        QVERIFY(opensNoWindow([&] { click(&window, QStringLiteral("NewCmd")); }));
+        QCOMPARE(folder.messages.last(), MaximumReached);
+        QCOMPARE(LoanTypeRepository(base).count(), 7);
+    }
+
+    // The type window's save refused: it stays open, and the type keeps what it had.
+    void refusedTypeSaveKeepsTheWindowOpen()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        LoanFixture::activateDeduction(base, 103, QStringLiteral("قسط وام"));
+        Vam_Save_Declare window(folder.context());
+        base.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON VamType BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        bool stayedOpen = false;
+        ModalDriver::onNextModal(
+            [&stayedOpen](QWidget *detail) {
+                control<QComboBox>(detail, QStringLiteral("TitleCombo"))->setCurrentIndex(0);
+                click(detail, QStringLiteral("OkCmd"));
+                stayedOpen = detail->isVisible();
+                click(detail, QStringLiteral("ExitCmd"));
+            },
+            QStringLiteral("VamDTL"));
+        click(&window, QStringLiteral("NewCmd"));
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(stayedOpen);
+        QVERIFY(folder.messages.last().contains(QStringLiteral("disk full")));
+        QCOMPARE(LoanTypeRepository(base).all().at(0).ColumnCode, 0);
+        QCOMPARE(LoanTypeRepository(base).all().at(0).Name, QStringLiteral("-"));
+    }
+};
+
+int runLoanTypesTest(int argc, char **argv)
+{
+    LoanTypesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LoanTypesTest.moc"

@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QtTest>
+
+int runLoanTypesTest(int argc, char **argv);
+int runLoanGrantsTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += runLoanTypesTest(argc, argv);
+    failures += runLoanGrantsTest(argc, argv);
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
+}
