@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "family/ui/PictureBox.h"
 #include "loans/LoanGrantRepository.h"
 #include "loans/ui/VamCode.h"
 #include "loans/ui/VamDetail.h"
@@ -182,7 +183,7 @@ private slots:
             pressEnter(detail, "CodeText");
             QCOMPARE(control<QLineEdit>(detail, QStringLiteral("FamilyText"))->text(), QStringLiteral("پاکزاد"));
             QCOMPARE(control<QLineEdit>(detail, QStringLiteral("Text2"))->text(), QStringLiteral("پروين"));
-            QVERIFY(!control<QLabel>(detail, QStringLiteral("FPic"))->pixmap().isNull());
+            QVERIFY(!control<PictureBox>(detail, QStringLiteral("FPic"))->picture().isNull());
             fill(detail, 0, QStringLiteral("5000000000"), QString(), QStringLiteral("4000000000"));
             QCOMPARE(control<QLabel>(detail, QStringLiteral("Label7"))->text(), QStringLiteral("وام"));
             click(detail, QStringLiteral("OkCmd"));

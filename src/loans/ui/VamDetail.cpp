@@ -3,6 +3,7 @@
 #include "app/WorkingState.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/PictureBox.h"
 #include "loans/ui/AmountBox.h"
 #include "personnel/ui/SearchName.h"
 
@@ -47,11 +48,7 @@ VamDetail::VamDetail(AppContext context, LoanGrant grant, bool isNew, QWidget *p
     pick->setFixedWidth(32);
     m_name = readOnlyBox(QStringLiteral("Text2"), this);
     m_family = readOnlyBox(QStringLiteral("FamilyText"), this);
-    m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("FPic"));
-    m_picture->setFixedSize(120, 145);
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setScaledContents(true);
+    m_picture = new PictureBox(QStringLiteral("FPic"), QSize(120, 145), this);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("TitleCombo"));
     m_type->addItems(m_detail.typeNames());
@@ -152,11 +149,7 @@ void VamDetail::showEmployee()
 {
     m_name->setText(m_detail.grant().Name);
     m_family->setText(m_detail.grant().Family_Name);
-    const QImage photograph = m_detail.photograph();
-    if (photograph.isNull())
-        m_picture->clear();
-    else
-        m_picture->setPixmap(QPixmap::fromImage(photograph));
+    m_picture->setPicture(m_detail.photograph());
 }
 
 void VamDetail::save()

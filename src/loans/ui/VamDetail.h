@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class AmountBox;
+class PictureBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,7 +35,7 @@ private:
     QLineEdit *m_code;
     QLineEdit *m_name;
     QLineEdit *m_family;
-    QLabel *m_picture;
+    PictureBox *m_picture;
     QComboBox *m_type;
     QLabel *m_kind;
     AmountBox *m_base;
