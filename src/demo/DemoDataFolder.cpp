@@ -16,6 +16,9 @@
 #include "family/CodeFamilyNewCode.h"
 #include "family/CodeFamilyRows.h"
 #include "family/PictureFile.h"
+#include "loans/LoanGrantDetail.h"
+#include "loans/LoanTypeDeclare.h"
+#include "loans/LoanTypeDetail.h"
 #include "common/PersianText.h"
 #include "personnel/DecreeAllotment.h"
 #include "personnel/DecreeForm.h"
@@ -44,7 +47,29 @@ const Named Degrees[] = {{31, "ديپلم"}, {32, "کاردانی"}, {33, "كا�
 
 const Named MonthlyVariables[] = {{1, "روز کارکرد"}, {2, "ساعت اضافه کار"}};
 const Named Earnings[] = {{6, "حقوق پايه"}, {7, "حق مسکن"}, {8, "حق اولاد"}, {9, "بن کارگری"}};
-const Named Deductions[] = {{101, "بیمه تامین اجتماعی"}, {102, "ماليات"}, {103, "قسط وام"}};
+const Named Deductions[] = {{101, "بیمه تامین اجتماعی"}, {102, "ماليات"}, {103, "قسط وام"},
+                            {104, "پس انداز کارکنان"}, {105, "قسط وام مسکن"}};
+
+// Loan and savings types: the deduction column and the kind.
+const Named LoanTypes[] = {{103, "وام"}, {104, "پس انداز"}, {105, "وام"}};
+
+// Grants: number, employee (from PhotographedEmployee on), type's place, initial amount,
+// instalment, remainder.
+struct Grant
+{
+    int number;
+    int person;
+    int typeIndex;
+    const char *base;
+    const char *share;
+    const char *remainder;
+};
+const Grant Grants[] = {
+    {1, 0, 0, "50000000", "2500000", "35000000"},   {2, 1, 1, "0", "1000000", "12000000"},
+    {3, 2, 2, "3000000000", "25000000", "2750000000"}, {4, 4, 0, "20000000", "1000000", "8000000"},
+    {5, 0, 1, "0", "1500000", "18000000"},          {6, 7, 0, "80000000", "4000000", "64000000"},
+    {7, 9, 2, "1500000000", "15000000", "1200000000"}, {8, 11, 1, "0", "800000", "4800000"},
+};
 
 constexpr int VariableCode = 1;
 const char VariableName[] = "ضريب";
@@ -147,7 +172,7 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 bool DemoDataFolder::fill()
 {
     return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph()
-        && addDecrees() && addMonthlyList();
+        && addDecrees() && addMonthlyList() && addLoans();
 }
 
 bool DemoDataFolder::addMonthlyList()
@@ -348,5 +373,31 @@ bool DemoDataFolder::addDecrees()
         ++number;
     }
     m_context.state.CodeAccepted = false;
+    return true;
+}
+
+bool DemoDataFolder::addLoans()
+{
+    LoanTypeDeclare declare(m_context);
+    for (const Named &loanType : LoanTypes) {
+        const std::optional<LoanType> added = declare.newType();
+        if (!added)
+            return false;
+        LoanTypeDetail detail(m_context, *added, true);
+        detail.chooseColumn(detail.columnIndexOf(loanType.code));
+        if (!detail.save(text(loanType.name)))
+            return false;
+    }
+    for (const Grant &grant : Grants) {
+        LoanGrant placeholder;
+        placeholder.HandyCode = grant.number;
+        placeholder.Date = m_context.state.TodayText;
+        LoanGrantDetail detail(m_context, placeholder, true);
+        detail.chooseType(grant.typeIndex);
+        if (!detail.lookUpEmployee(QString::number(PhotographedEmployee + grant.person))
+            || !detail.save(QString::fromLatin1(grant.base), QString::fromLatin1(grant.share), QString::fromLatin1(grant.remainder)))
+            return false;
+    }
+    m_context.state.DetailSaved = false;
     return true;
 }

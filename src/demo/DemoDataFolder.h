@@ -8,7 +8,8 @@
 // Fills a freshly installed, started data folder with a small organisation of fixed content,
 // written through the program's own logic: groups, jobs, places, degrees, list columns of every
 // kind, a variable, a lookup table with rows, a formula assigned to a group's column and a few
-// dozen employees, one with a photograph, and two decrees with decree constants. The gallery, the demo and the benchmarks grow from it.
+// dozen employees, one with a photograph, two decrees with decree constants, and loan and savings
+// types with grants in their slots. The gallery, the demo and the benchmarks grow from it.
 class DemoDataFolder
 {
 public:
@@ -17,6 +18,7 @@ public:
     static constexpr int FormulaColumnCode = 8;   // the earning column calculated by it
     static const QString &formulaName();
     static constexpr int64_t FirstDecree = 1;     // the decree of PhotographedEmployee
+    static constexpr int32_t PhotographedGrant = 1;   // a loan of the photographed employee
 
     explicit DemoDataFolder(AppContext context);
 
@@ -33,6 +35,7 @@ private:
     bool addPhotograph();
     bool addDecrees();
     bool addMonthlyList();
+    bool addLoans();
 
     AppContext m_context;
 };

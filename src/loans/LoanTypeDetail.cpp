@@ -27,10 +27,10 @@ QStringList LoanTypeDetail::columnNames() const
     return names;
 }
 
-int LoanTypeDetail::columnIndex() const
+int LoanTypeDetail::columnIndexOf(int position) const
 {
     for (size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].position == m_type.ColumnCode)
+        if (m_columns[i].position == position)
             return int(i);
     return -1;
 }

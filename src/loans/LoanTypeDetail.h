@@ -18,8 +18,8 @@ public:
     const LoanType &type() const { return m_type; }
     // The active deduction columns' names in position order.
     QStringList columnNames() const;
-    // The list index of the type's column; -1 when it has none.
-    int columnIndex() const;
+    // The list index of the column at a position; -1 when it is not listed.
+    int columnIndexOf(int position) const;
     static QStringList kinds();
 
     // Takes the column at a list index: its position and name.

@@ -43,6 +43,12 @@ private slots:
 
         Database table(m_folder.paths().tableFile(1));
         QCOMPARE(count(table, QStringLiteral("SELECT COUNT(*) FROM Body_Table")), 4);
+
+        // loans and savings of both kinds, every grant in the slot of its type
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(DISTINCT Type) FROM VamType WHERE ColumnCode > 0")), 2);
+        QVERIFY(count(base, QStringLiteral("SELECT COUNT(*) FROM VamDeliver")) >= 5);
+        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM VamDeliver d JOIN RefList r ON r.HandyCode = d.EmployeeCode "
+                                            "WHERE d.HandyCode NOT IN (r.Grant0, r.Grant1, r.Grant2)")), 0);
     }
 
     void opensColumnsOfEveryKind()

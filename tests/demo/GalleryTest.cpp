@@ -21,7 +21,8 @@ private slots:
         RecordedWindows recorded;
         WindowCatalog::registerAll(recorded, folder.context(), nullptr);
         QStringList expected{QStringLiteral("Dolvira"), QStringLiteral("EmployeeDTL"), QStringLiteral("StaffGroupDtlInfo"),
-                             QStringLiteral("MessageFrm"), QStringLiteral("YesNoFrm")};
+                             QStringLiteral("MessageFrm"), QStringLiteral("YesNoFrm"), QStringLiteral("VamDetail"),
+                             QStringLiteral("VamDTL"), QStringLiteral("VamCode")};
         for (const auto &window : recorded.windows)
             expected << window.first;
         QVERIFY(recorded.windows.size() >= 10);

@@ -13,6 +13,11 @@
 #include "family/CodeFamilyRows.h"
 #include "family/DiskCheck.h"
 #include "family/ui/DiskGetMsg.h"
+#include "loans/LoanGrantRepository.h"
+#include "loans/LoanTypeRepository.h"
+#include "loans/ui/VamCode.h"
+#include "loans/ui/VamDTL.h"
+#include "loans/ui/VamDetail.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/JobRecord.h"
 #include "personnel/ui/JobRecordCode.h"
@@ -118,6 +123,20 @@ int draw(const QString &outDir, const QString &dataRoot)
     });
     gallery.drawModal(QStringLiteral("DiskGetMsg"), [&] {
         DiskGetMsg window(context, DiskCheck::requestText(2), QStringLiteral("/media/floppy"), 2, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("VamDetail"), [&] {
+        const std::optional<LoanGrant> grant = LoanGrantRepository(context.data.base()).load(DemoDataFolder::PhotographedGrant);
+        VamDetail window(context, grant.value_or(LoanGrant()), false, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("VamDTL"), [&] {
+        const std::optional<LoanType> type = LoanTypeRepository(context.data.base()).atPosition(0);
+        VamDTL window(context, type.value_or(LoanType()), false, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("VamCode"), [&] {
+        VamCode window(context, &mainWindow);
         window.exec();
     });
     gallery.drawModal(QStringLiteral("MessageFrm"), [&] {

@@ -27,7 +27,7 @@ VamDTL::VamDTL(AppContext context, LoanType type, bool isNew, QWidget *parent)
     m_title = new QComboBox(this);
     m_title->setObjectName(QStringLiteral("TitleCombo"));
     m_title->addItems(m_detail.columnNames());
-    m_title->setCurrentIndex(m_detail.columnIndex());
+    m_title->setCurrentIndex(m_detail.columnIndexOf(m_detail.type().ColumnCode));
     m_title->setMinimumContentsLength(18);
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("TypeCombo"));

@@ -53,7 +53,7 @@ VamList::VamList(AppContext context, QWidget *parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    const QList<int> widths{50, 80, 160, 120, 80, 140, 120, 140};
+    const QList<int> widths{50, 80, 150, 110, 80, 130, 110, 120};
     for (int column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(column, widths[column]);
 
