@@ -120,14 +120,30 @@ private slots:
         QCOMPARE(LoanTypeRepository(base).count(), 7);
     }
 
-    // The type window's save refused: it stays open, and the type keeps what it had.
-    void refusedTypeSaveKeepsTheWindowOpen()
+    void refusedTypeWrites_data()
     {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("new row refused") << "INSERT";
+        QTest::newRow("column and kind refused") << "UPDATE";
+    }
+
+    // A refused write changes no type: a new row refused opens no type window; a refused save
+    // keeps the type window open and the type as it was.
+    void refusedTypeWrites()
+    {
+        QFETCH(QString, event);
         TestDataFolder folder;
         Database &base = folder.base();
         LoanFixture::activateDeduction(base, 103, QStringLiteral("قسط وام"));
         Vam_Save_Declare window(folder.context());
-        base.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON VamType BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        base.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON VamType BEGIN SELECT RAISE(ABORT, 'disk full'); END;").arg(event));
+        if (event == QStringLiteral("INSERT")) {
+            QVERIFY(opensNoWindow([&] { click(&window, QStringLiteral("NewCmd")); }));
+            QVERIFY(folder.messages.last().contains(QStringLiteral("disk full")));
+            QCOMPARE(LoanTypeRepository(base).count(), 0);
+            QCOMPARE(control<QTableWidget>(&window, QStringLiteral("MSFG1"))->rowCount(), 1);
+            return;
+        }
         bool stayedOpen = false;
         ModalDriver::onNextModal(
             [&stayedOpen](QWidget *detail) {
@@ -138,9 +154,9 @@ private slots:
             },
             QStringLiteral("VamDTL"));
         click(&window, QStringLiteral("NewCmd"));
+        QVERIFY(folder.messages.last().contains(QStringLiteral("disk full")));
         QVERIFY(!ModalDriver::failed());
         QVERIFY(stayedOpen);
-        QVERIFY(folder.messages.last().contains(QStringLiteral("disk full")));
         QCOMPARE(LoanTypeRepository(base).all().at(0).ColumnCode, 0);
         QCOMPARE(LoanTypeRepository(base).all().at(0).Name, QStringLiteral("-"));
     }
