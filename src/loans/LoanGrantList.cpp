@@ -4,14 +4,10 @@
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/Numbers.h"
-#include "common/PersianOrder.h"
-#include "common/TypedNumber.h"
 #include "loans/LoanGrantRepository.h"
 #include "loans/LoanSlots.h"
 #include "loans/LoanTypeRepository.h"
 #include "storage/DataLink.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -19,87 +15,46 @@ const QString NoType = QStringLiteral("هيچ نوع وام يا پس انداز
 const QString NoRowChosen = QStringLiteral("هيچ رديفي انتخاب نشده است");
 const QString DeleteQuestion = QStringLiteral("آيا ميخواهيد وام مورد نظر حذف شود؟");
 
+std::vector<RegisterColumn<LoanGrantRow>> columns()
+{
+    using Column = RegisterColumn<LoanGrantRow>;
+    auto amount = [](Amount LoanGrant::*field) {
+        return [field](const LoanGrantRow &row, int) { return Numbers::FormatAmount(row.grant.*field); };
+    };
+    return {
+        Column::rowNumber(QStringLiteral("رديف"), 50),
+        {QStringLiteral("شماره و.پ."), [](const LoanGrantRow &row, int) { return QString::number(row.code); }, true, 80},
+        {QStringLiteral("نام خانوادگي"), [](const LoanGrantRow &row, int) { return row.grant.Family_Name; }, false, 150},
+        {QStringLiteral("نام"), [](const LoanGrantRow &row, int) { return row.grant.Name; }, false, 110},
+        {QStringLiteral("نوع"), [](const LoanGrantRow &row, int) { return row.grant.IncDecType; }, false, 80},
+        {QStringLiteral("مقدار اوليه"), amount(&LoanGrant::BaseValue), true, 130},
+        {QStringLiteral("ميزان قسط"),
+         [](const LoanGrantRow &row, int) { return row.grant.ShareValue ? Numbers::FormatAmount(*row.grant.ShareValue) : QString(); },
+         true, 110},
+        {QStringLiteral("باقيمانده"), amount(&LoanGrant::RemainedValue), true, 120},
+    };
+}
+
+LoanGrantRow rowOf(const LoanGrant &grant)
+{
+    return {grant, grant.HandyCode, PersianSortKey(grant.Family_Name)};
+}
+
 } // namespace
 
 LoanGrantList::LoanGrantList(AppContext context)
     : m_context(context)
+    , m_list(columns())
 {
-}
-
-QStringList LoanGrantList::headings()
-{
-    return {QStringLiteral("رديف"),        QStringLiteral("شماره و.پ."), QStringLiteral("نام خانوادگي"),
-            QStringLiteral("نام"),          QStringLiteral("نوع"),         QStringLiteral("مقدار اوليه"),
-            QStringLiteral("ميزان قسط"),    QStringLiteral("باقيمانده")};
-}
-
-QString LoanGrantList::cell(int index, int column) const
-{
-    const LoanGrant &g = grant(index);
-    switch (column) {
-    case 0: return QString::number(index + 1);
-    case 1: return QString::number(g.HandyCode);
-    case 2: return g.Family_Name;
-    case 3: return g.Name;
-    case 4: return g.IncDecType;
-    case 5: return Numbers::FormatAmount(g.BaseValue);
-    case 6: return g.ShareValue ? Numbers::FormatAmount(*g.ShareValue) : QString();
-    case 7: return Numbers::FormatAmount(g.RemainedValue);
-    default: return {};
-    }
-}
-
-LoanGrantRow LoanGrantList::rowOf(const LoanGrant &grant) const
-{
-    return {grant, PersianSortKey(grant.Family_Name)};
 }
 
 void LoanGrantList::load(const SearchFilter &filter)
 {
-    m_rows.clear();
+    std::vector<LoanGrantRow> rows;
     for (const LoanGrant &grant : LoanGrantRepository(m_context.data.base()).listed(filter))
-        m_rows.push_back(rowOf(grant));
+        rows.push_back(rowOf(grant));
+    m_list.replace(std::move(rows));
     m_filter = filter;
-    sort();
-    m_current = m_rows.empty() ? -1 : 0;
-}
-
-void LoanGrantList::sort()
-{
-    if (m_order == Order::FamilyName)
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](const LoanGrantRow &a, const LoanGrantRow &b) { return a.sortKey < b.sortKey; });
-    else
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](const LoanGrantRow &a, const LoanGrantRow &b) { return a.grant.HandyCode < b.grant.HandyCode; });
-}
-
-void LoanGrantList::setOrder(Order order)
-{
-    const std::optional<int32_t> number =
-        m_current >= 0 ? std::optional<int32_t>(grant(m_current).HandyCode) : std::nullopt;
-    m_order = order;
-    sort();
-    m_current = -1;
-    for (int i = 0; number && i < rowCount(); ++i)
-        if (grant(i).HandyCode == *number)
-            m_current = i;
-}
-
-void LoanGrantList::setCurrent(int index)
-{
-    m_current = index >= 0 && index < rowCount() ? index : -1;
-}
-
-int LoanGrantList::find(const QString &typed) const
-{
-    if (m_order == Order::FamilyName)
-        return PersianOrder::firstAtOrAfter(m_rows, typed, [](const LoanGrantRow &row) -> const PersianSortKey & { return row.sortKey; });
-    const int64_t number = std::max<int64_t>(0, TypedNumber::rounded(typed));
-    for (int i = 0; i < rowCount(); ++i)
-        if (grant(i).HandyCode >= number)
-            return i;
-    return -1;
 }
 
 bool LoanGrantList::canCreate()
@@ -110,45 +65,42 @@ bool LoanGrantList::canCreate()
     return false;
 }
 
-const LoanGrant &LoanGrantList::appendNew(int32_t number)
+LoanGrant LoanGrantList::appendNew(int32_t number)
 {
     LoanGrant grant;
     grant.HandyCode = number;
     grant.Date = m_context.state.TodayText;
-    m_rows.push_back(rowOf(grant));
-    m_current = rowCount() - 1;
-    return m_rows.back().grant;
+    m_list.append(rowOf(grant));
+    return grant;
 }
 
 void LoanGrantList::settleNew(bool saved)
 {
-    if (m_rows.empty())
+    const LoanGrantRow *row = m_list.currentRow();
+    if (!row)
         return;
-    const std::optional<LoanGrant> stored =
-        saved ? LoanGrantRepository(m_context.data.base()).load(m_rows.back().grant.HandyCode) : std::nullopt;
-    if (stored) {
-        m_rows.back() = rowOf(*stored);
-        return;
-    }
-    m_rows.pop_back();
-    m_current = m_rows.empty() ? -1 : std::min(m_current, rowCount() - 1);
+    const std::optional<LoanGrant> stored = saved ? LoanGrantRepository(m_context.data.base()).load(row->code) : std::nullopt;
+    if (stored)
+        m_list.replaceCurrent(rowOf(*stored));
+    else
+        m_list.removeCurrent();
 }
 
 std::optional<LoanGrant> LoanGrantList::selected()
 {
-    if (m_current < 0 || m_current >= rowCount()) {
+    if (!m_list.currentRow()) {
         m_context.messages.showTimedMessage(NoRowChosen);
         return std::nullopt;
     }
-    return grant(m_current);
+    return m_list.currentRow()->grant;
 }
 
 void LoanGrantList::refreshCurrent()
 {
-    if (m_current < 0 || m_current >= rowCount())
+    if (!m_list.currentRow())
         return;
-    if (const std::optional<LoanGrant> stored = LoanGrantRepository(m_context.data.base()).load(grant(m_current).HandyCode))
-        m_rows[size_t(m_current)] = rowOf(*stored);
+    if (const std::optional<LoanGrant> stored = LoanGrantRepository(m_context.data.base()).load(m_list.currentRow()->code))
+        m_list.replaceCurrent(rowOf(*stored));
 }
 
 bool LoanGrantList::deleteSelected()
@@ -167,11 +119,6 @@ bool LoanGrantList::deleteSelected()
     });
     if (!deleted)
         return false;
-    m_rows.erase(m_rows.begin() + m_current);
-    // the rows behind the deleted one moved up one place in table order
-    for (LoanGrantRow &row : m_rows)
-        if (row.grant.AutoCode > chosen->AutoCode)
-            --row.grant.AutoCode;
-    m_current = m_rows.empty() ? -1 : std::min(m_current, rowCount() - 1);
+    m_list.removeCurrent();
     return true;
 }

@@ -1,47 +1,36 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "family/RegisterList.h"
 #include "loans/LoanGrantRow.h"
 #include "storage/SearchFilter.h"
 
-#include <QStringList>
 #include <optional>
-#include <vector>
 
 // What the loan and savings list does, without its grid: which grants are listed, in which
-// order, which one is current, and the commands on them. Row indexes are 0-based.
+// order, which one is current, and the commands on them. Row indexes are 0-based. Columns:
+// row number, grant number, family name, name, kind, initial amount, instalment (blank when
+// empty), remainder.
 class LoanGrantList
 {
 public:
-    enum class Order { FamilyName, Number };
-    static constexpr int ColumnCount = 8;
-
     explicit LoanGrantList(AppContext context);
 
-    static QStringList headings();
-    // Columns: row number, grant number, family name, name, kind, initial amount, instalment
-    // (blank when empty), remainder.
-    QString cell(int index, int column) const;
+    // The rows with the grid's columns, order and search.
+    RegisterTable &table() { return m_list; }
+    int rowCount() const { return m_list.rowCount(); }
+    const LoanGrant &grant(int index) const { return m_list.rows()[size_t(index)].grant; }
+    int current() const { return m_list.current(); }
 
     // Lists the grants of a filter (empty: all) in the current order.
     void load(const SearchFilter &filter);
     // A search narrows the list; new grants and deletion wait until it lists all again.
     bool isNarrowed() const { return !m_filter.isEmpty(); }
-    void setOrder(Order order);
-    Order order() const { return m_order; }
-
-    int rowCount() const { return int(m_rows.size()); }
-    const LoanGrant &grant(int index) const { return m_rows[size_t(index)].grant; }
-    int current() const { return m_current; }
-    void setCurrent(int index);
-    // The first row from the top at or after the typed text: family name (Persian order) or
-    // grant number. -1 when there is none.
-    int find(const QString &typed) const;
 
     // A type exists; tells the clerk when none does.
     bool canCreate();
     // Lists a new, not yet stored grant of an accepted number last and makes it current.
-    const LoanGrant &appendNew(int32_t number);
+    LoanGrant appendNew(int32_t number);
     // After the detail window: a saved grant is read back, an unsaved one leaves the list.
     void settleNew(bool saved);
     // The current grant; tells the clerk when no row is chosen.
@@ -53,12 +42,7 @@ public:
     bool deleteSelected();
 
 private:
-    void sort();
-    LoanGrantRow rowOf(const LoanGrant &grant) const;
-
     AppContext m_context;
-    std::vector<LoanGrantRow> m_rows;
+    RegisterList<LoanGrantRow> m_list;
     SearchFilter m_filter;
-    Order m_order = Order::FamilyName;
-    int m_current = -1;
 };

@@ -3,9 +3,11 @@
 #include "common/PersianSortKey.h"
 #include "loans/LoanGrant.h"
 
-// One grant as the loan list shows it, with its family name prepared for sorting.
+// One grant as the loan list shows it: the grant, its number and its family name prepared
+// for sorting.
 struct LoanGrantRow
 {
     LoanGrant grant;
-    PersianSortKey sortKey;
+    int32_t code = 0;         // the grant's number
+    PersianSortKey sortKey;   // the family name
 };

@@ -3,13 +3,9 @@
 #include "loans/LoanGrantList.h"
 
 #include <QDialog>
-#include <functional>
 
-class LoanGridModel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTableView;
+class RegisterGrid;
 
 // The register of granted loans and savings: ordered by family name or grant number, with
 // incremental search, a search that narrows the list, and new, show-and-correct and delete.
@@ -18,6 +14,7 @@ class VamList : public QDialog
     Q_OBJECT
 public:
     VamList(AppContext context, QWidget *parent = nullptr);
+    ~VamList() override;
 
     const LoanGrantList &list() const { return m_list; }
 
@@ -25,25 +22,15 @@ public:
     void showAndCorrect();
     void deleteGrant();
     void search();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    // Lists every grant again, leaving no search condition.
+    void clearFilter();
 
 private:
-    void changeRows(const std::function<void()> &change);
-    void showCurrent();
-    void orderChanged();
-    void searchTextChanged(const QString &text);
+    void listed(const SearchFilter &filter);
 
     AppContext m_context;
     LoanGrantList m_list;
-    LoanGridModel *m_table;
-    QTableView *m_grid;
-    QRadioButton *m_byFamily;
-    QRadioButton *m_byNumber;
-    QLineEdit *m_search;
+    RegisterGrid *m_grid;
     QPushButton *m_new;
     QPushButton *m_delete;
-    bool m_busy = false;
 };
