@@ -7,6 +7,7 @@
 #include "definitions/ui/DefinitionWindows.h"
 #include "loans/ui/LoanWindows.h"
 #include "payroll/ui/MonthlyListWindows.h"
+#include "payroll/ui/PayrollWindows.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/ui/About.h"
 
@@ -21,6 +22,7 @@ void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent
     registerMonthlyListWindows(controller, context, parent);
     registerBackupWindows(controller, context, parent);
     registerLoanWindows(controller, context, parent);
+    registerPayrollWindows(controller, context, parent);
     controller.registerWindow(QStringLiteral("About"), [parent] {
         About window(parent);
         window.exec();
