@@ -18,6 +18,7 @@
 #include "loans/ui/VamCode.h"
 #include "loans/ui/VamDTL.h"
 #include "loans/ui/VamDetail.h"
+#include "payroll/ui/BaseVarPerson.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/JobRecord.h"
 #include "personnel/ui/JobRecordCode.h"
@@ -87,6 +88,10 @@ int draw(const QString &outDir, const QString &dataRoot)
     // filled detail windows and the two message windows
     gallery.drawModal(QStringLiteral("EmployeeDTL"), [&] {
         EmployeeDTL window(context, DemoDataFolder::PhotographedEmployee, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("BaseVarPerson"), [&] {
+        BaseVarPerson window(context, DemoDataFolder::PhotographedEmployee, &mainWindow);
         window.exec();
     });
     gallery.drawModal(QStringLiteral("JobRecordCode"), [&] {
