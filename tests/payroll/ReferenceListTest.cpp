@@ -274,7 +274,14 @@ private slots:
         PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("a"), QStringLiteral("b"));
         ReferenceList window(folder.context());
         window.show();
-        QVERIFY(opensNoWindow([&] { click(&window, QStringLiteral("Command1")); }));
+        bool opened = false;
+        ModalDriver::onNextModal([&opened](QWidget *dialog) {
+            opened = true;
+            click(dialog, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("JobRecordCode"));
+        QVERIFY(click(&window, QStringLiteral("Command1")));
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(opened);
         QCOMPARE(at(grid(window), 0, 1), QStringLiteral("5"));
         QVERIFY(window.isVisible());
     }
