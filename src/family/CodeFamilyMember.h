@@ -33,6 +33,7 @@ struct CodeFamilyMember
         QString rowNumberHeader;
         std::vector<CodeFamilyColumn> columns;  // after the row number
         bool newDisabledAfterAddition = false;
+        QString newCaption = QStringLiteral("جديد");
     };
 
     // A file made from a template for every new row (a group's column settings, a lookup

@@ -24,7 +24,7 @@ CodeListWindow::CodeListWindow(const CodeFamilyMember &member, AppContext contex
     m_grid = new CodeFamilyGrid(QStringLiteral("MSFG1"), this);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { correct(); });
 
-    m_new = new QPushButton(QStringLiteral("جديد"), this);
+    m_new = new QPushButton(member.list.newCaption, this);
     m_new->setObjectName(QStringLiteral("NewCmd"));
     m_new->setToolTip(member.list.newToolTip);
     auto *correctButton = new QPushButton(QStringLiteral("نمايش و تصحيح"), this);

@@ -9,6 +9,7 @@
 #include "payroll/ui/MonthlyListWindows.h"
 #include "payroll/ui/PayrollWindows.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/ui/ReportWindows.h"
 #include "shell/ui/About.h"
 
 namespace WindowCatalog {
@@ -23,6 +24,7 @@ void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent
     registerBackupWindows(controller, context, parent);
     registerLoanWindows(controller, context, parent);
     registerPayrollWindows(controller, context, parent);
+    registerReportWindows(controller, context, parent);
     controller.registerWindow(QStringLiteral("About"), [parent] {
         About window(parent);
         window.exec();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "family/CodeFamilyMember.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class CodeFamilyRows;
+class Database;
+class Messages;
+
+// One report definition (a REPORT row) as its editor sees it: which box edits which field,
+// the rule for a column-number box that is left, creation with the given defaults, and the
+// save with its range check.
+class ReportDefinitionForm
+{
+public:
+    struct Box
+    {
+        enum class Kind { Text, Check, Column };
+        QString control;   // Text1, Check1, Text5(0) …
+        QString field;
+        Kind kind = Kind::Text;
+    };
+    using Texts = QHash<QString, QString>;   // control → text; a check box holds "1" or "0"
+
+    // The definitions' list window as a member of the family.
+    static const CodeFamilyMember &listMember();
+    static const std::vector<Box> &boxes();
+    // A column-number box when it loses the focus: 1 to 200 stays, everything else is "0".
+    static QString leftColumnBox(const QString &typed);
+    // Adds a definition with the defaults of a new one; its number, or nothing when the write
+    // was refused (the clerk has read why).
+    static std::optional<int64_t> create(CodeFamilyRows &rows, Messages &messages);
+    // Titles of the list columns for the guide grid: the name when the column is active.
+    static QStringList columnGuide(Database &base);
+
+    ReportDefinitionForm(CodeFamilyRows &rows, Messages &messages, int64_t number);
+    Texts texts() const { return m_texts; }
+    QString name() const;
+    // Replaces out-of-range column numbers by 0 (telling the clerk), then saves; false when the
+    // write was refused.
+    bool save(const Texts &typed);
+
+private:
+    static const QStringList &columnFields();   // the range-checked fields, in checking order
+
+    CodeFamilyRows &m_rows;
+    Messages &m_messages;
+    int64_t m_number;
+    Texts m_texts;
+    QHash<QString, QVariant> m_unboxedColumns;   // HS23, HS24: kept in range, never shown
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "family/ui/CodeListWindow.h"
+
+// The list of report definitions. A new definition is made at once with the defaults and
+// opened in its editor.
+class ReportDefList : public CodeListWindow
+{
+    Q_OBJECT
+public:
+    explicit ReportDefList(AppContext context, QWidget *parent = nullptr);
+
+protected:
+    std::optional<int64_t> runNewCode() override;
+    bool runDetail(int64_t key) override;
+};

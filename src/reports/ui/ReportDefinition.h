@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "family/CodeFamilyRows.h"
+#include "reports/ReportDefinitionForm.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+
+// The editor of one report definition: its name and headings, the six options, the column
+// numbers of both parts, the sums, the signatories and the end totals, beside a guide to the
+// list columns.
+class ReportDefinition : public QDialog
+{
+    Q_OBJECT
+public:
+    ReportDefinition(AppContext context, int64_t number, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void save();
+    void leave();
+    QLineEdit *box(const QString &control, int width = 0);
+    QWidget *columnBoxes(const QString &caption, const QString &stem, int count, int perColumn);
+
+    AppContext m_context;
+    CodeFamilyRows m_rows;
+    ReportDefinitionForm m_form;
+    QHash<QString, QLineEdit *> m_boxes;
+    QHash<QString, QCheckBox *> m_checks;
+};

@@ -1,0 +1,199 @@
+#include "app/WindowRegistry.h"
+#include "app/WriteBoundary.h"
+#include "reports/ReportDefinitionForm.h"
+#include "reports/ui/ReportDefList.h"
+#include "reports/ui/ReportDefinition.h"
+#include "storage/Database.h"
+#include "storage/Statement.h"
+#include "storage/StorageError.h"
+#include "support/ModalDriver.h"
+#include "support/TestDataFolder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QVariant stored(Database &base, int number, const QString &field)
+{
+    Statement query = base.prepare(QStringLiteral("SELECT %1 FROM REPORT WHERE AutoNumber = ?1").arg(quoteIdentifier(field)));
+    query.bind(1, number);
+    return query.step() ? query.value(0) : QVariant();
+}
+
+QLineEdit *box(QWidget *window, const QString &name) { return window->findChild<QLineEdit *>(name); }
+void click(QWidget *window, const QString &name) { QTest::mouseClick(window->findChild<QPushButton *>(name), Qt::LeftButton); }
+
+} // namespace
+
+class ReportDefinitionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newDefinitionHasTheDefaults()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        ReportDefList list(folder.context());
+        // the editor opens on the new definition; leave it without saving
+        ModalDriver::onNextModal([](QWidget *editor) {
+            QCOMPARE(editor->windowTitle(), QStringLiteral("گزارش  1"));
+            click(editor, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("ReportDefinition"));
+        click(&list, QStringLiteral("NewCmd"));
+        QVERIFY(!ModalDriver::failed());
+        Database &base = folder.base();
+        QCOMPARE(stored(base, 1, QStringLiteral("Name")).toString(), QStringLiteral("گزارش  1"));
+        QCOMPARE(stored(base, 1, QStringLiteral("Title")).toString(), QStringLiteral("گزارش  1"));
+        for (const char *flag : {"List_Date", "Report_Date", "IDNumber", "Employee_ID", "Multi_Parts", "Multi_Sum_Column"})
+            QCOMPARE(stored(base, 1, QString::fromLatin1(flag)).toInt(), 1);
+        QCOMPARE(stored(base, 1, QStringLiteral("Title_Part2")).toString(), QStringLiteral("2"));
+        QCOMPARE(stored(base, 1, QStringLiteral("HS24")).toInt(), 0);
+        QCOMPARE(stored(base, 1, QStringLiteral("ENDN4")).toString(), QStringLiteral(" "));
+        QVERIFY(stored(base, 1, QStringLiteral("EndSumV1")).isNull());
+        auto *grid = list.findChild<QTableWidget *>(QStringLiteral("MSFG1"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("گزارش  1"));
+    }
+
+    void leavingAColumnBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("201") << "201" << "0";
+        QTest::newRow("0") << "0" << "0";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("200") << "200" << "200";
+        QTest::newRow("1") << "1" << "1";
+        QTest::newRow("persian digits") << QStringLiteral("۱۲") << "12";
+    }
+    void leavingAColumnBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(ReportDefinitionForm::leftColumnBox(typed), kept);
+    }
+
+    void editorSavesEachBoxToItsField()
+    {
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        QCOMPARE(ReportDefinitionForm::create(rows, folder.messages).value_or(0), 1);
+        folder.messages.clear();
+        ReportDefinition editor(folder.context(), 1);
+        box(&editor, QStringLiteral("Text1"))->setText(QStringLiteral("حقوق ماهانه"));
+        QCOMPARE(editor.windowTitle(), QStringLiteral("حقوق ماهانه"));
+        box(&editor, QStringLiteral("Text5(30)"))->setText(QStringLiteral("31"));
+        box(&editor, QStringLiteral("Text5(31)"))->setText(QStringLiteral("32"));
+        box(&editor, QStringLiteral("Text6(21)"))->setText(QStringLiteral("122"));
+        box(&editor, QStringLiteral("Text13(1)"))->setText(QStringLiteral("12"));
+        editor.findChild<QCheckBox *>(QStringLiteral("Check6"))->setChecked(false);
+        click(&editor, QStringLiteral("OkCmd"));
+        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("اطلاعات با موفقيت ثبت شد")});
+        Database &base = folder.base();
+        QCOMPARE(stored(base, 1, QStringLiteral("Name")).toString(), QStringLiteral("حقوق ماهانه"));
+        QCOMPARE(stored(base, 1, QStringLiteral("HF30")).toInt(), 0);
+        QCOMPARE(stored(base, 1, QStringLiteral("HF31")).toInt(), 31);
+        QCOMPARE(stored(base, 1, QStringLiteral("HF32")).toInt(), 32);
+        QCOMPARE(stored(base, 1, QStringLiteral("HS21")).toInt(), 0);
+        QCOMPARE(stored(base, 1, QStringLiteral("HS22")).toInt(), 122);
+        QCOMPARE(stored(base, 1, QStringLiteral("EndSumV2")).toInt(), 12);
+        QVERIFY(stored(base, 1, QStringLiteral("EndSumV1")).isNull());
+        QCOMPARE(stored(base, 1, QStringLiteral("Multi_Sum_Column")).toInt(), 0);
+    }
+
+    void storedOutOfRangeBecomesZeroOnSave_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("part one") << "HF3";
+        QTest::newRow("part two slot the editor does not show") << "HS24";
+        QTest::newRow("remainder") << "Remained";
+        QTest::newRow("end total") << "EndSumV4";
+    }
+    void storedOutOfRangeBecomesZeroOnSave()
+    {
+        QFETCH(QString, field);
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        QVERIFY(ReportDefinitionForm::create(rows, folder.messages));
+        folder.base().execute(QStringLiteral("UPDATE REPORT SET %1 = 250").arg(quoteIdentifier(field)));
+        folder.messages.clear();
+        ReportDefinitionForm form(rows, folder.messages, 1);
+        QVERIFY(form.save(form.texts()));
+        QCOMPARE(folder.messages.texts().first(), QStringLiteral(" تعدادي از رديفهاي تحويلي خارج از محدوده بود كه به صفر تبديل شدند"));
+        QCOMPARE(stored(folder.base(), 1, field).toInt(), 0);
+    }
+
+    void exitLeavesTheDefinitionUnchanged()
+    {
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        QVERIFY(ReportDefinitionForm::create(rows, folder.messages));
+        ReportDefList list(folder.context());
+        list.findChild<QTableWidget *>(QStringLiteral("MSFG1"))->setCurrentCell(0, 0);
+        ModalDriver::onNextModal([](QWidget *editor) {
+            box(editor, QStringLiteral("Text1"))->setText(QStringLiteral("دیگر"));
+            box(editor, QStringLiteral("Text5(0)"))->setText(QStringLiteral("7"));
+            click(editor, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("ReportDefinition"));
+        QTest::keyClick(&list, Qt::Key_Return);
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(!folder.state.DetailSaved);
+        QCOMPARE(stored(folder.base(), 1, QStringLiteral("Name")).toString(), QStringLiteral("گزارش  1"));
+        QCOMPARE(stored(folder.base(), 1, QStringLiteral("HF1")).toInt(), 0);
+    }
+
+    void emptyRowChoosesNothing()
+    {
+        TestDataFolder folder;
+        ReportDefList list(folder.context());
+        list.findChild<QTableWidget *>(QStringLiteral("MSFG1"))->setCurrentCell(0, 0);
+        click(&list, QStringLiteral("CorrectCmd"));
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("هيچ گزارشي انتخاب نشده است")});
+    }
+
+    void refusedWritesKeepEverything_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("creating") << "INSERT";
+        QTest::newRow("saving") << "UPDATE";
+    }
+    void refusedWritesKeepEverything()
+    {
+        QFETCH(QString, event);
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        if (event == QStringLiteral("UPDATE"))
+            QVERIFY(ReportDefinitionForm::create(rows, folder.messages));
+        folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON REPORT BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(event));
+        folder.messages.clear();
+        if (event == QStringLiteral("INSERT")) {
+            ReportDefList list(folder.context());
+            click(&list, QStringLiteral("NewCmd"));   // no editor opens
+            QCOMPARE(rows.count(), 0);
+        } else {
+            ReportDefinition editor(folder.context(), 1);
+            box(&editor, QStringLiteral("Text2"))->setText(QStringLiteral("عنوان تازه"));
+            editor.show();
+            click(&editor, QStringLiteral("OkCmd"));
+            QVERIFY(editor.isVisible());   // stays open with what was typed
+            QVERIFY(!folder.state.DetailSaved);
+            QCOMPARE(box(&editor, QStringLiteral("Text2"))->text(), QStringLiteral("عنوان تازه"));
+            QCOMPARE(stored(folder.base(), 1, QStringLiteral("Title")).toString(), QStringLiteral("گزارش  1"));
+        }
+        QCOMPARE(folder.messages.texts().size(), 1);
+        QVERIFY(folder.messages.last().startsWith(WriteBoundary::refusedText(StorageError(QString()))));
+    }
+};
+
+int runReportDefinitionTest(int argc, char **argv)
+{
+    ReportDefinitionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportDefinitionTest.moc"

@@ -1,0 +1,172 @@
+#include "reports/ReportPagination.h"
+#include "reports/ReportPdf.h"
+#include "reports/ReportTotals.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Three employees, one part of two stacked columns plus its total.
+ReportDocument smallReport()
+{
+    ReportDocument document;
+    document.organisation = QStringLiteral("شركت نمونه");
+    document.title = QStringLiteral("ليست حقوق");
+    document.period = QStringLiteral("فروردين 1401");
+    document.captions = {{QStringLiteral(":تاريخ چاپ گزارش"), QStringLiteral("1401/02/05")}};
+    document.depth = 2;
+    document.columns = {{{QStringLiteral("رديف")}, 500, false, true},
+                        {{QStringLiteral("نام خانوادگي"), QStringLiteral("نام")}, 2000, false, false},
+                        {{QStringLiteral("حقوق پايه"), QStringLiteral("اضافه كار")}, 1500, true, true},
+                        {{QStringLiteral("جمع كل")}, 1500, true, true}};
+    document.groups = {{QStringLiteral("مشخصات كارمندان"), 0, 1}, {QStringLiteral("بخش اول"), 2, 3}};
+    const struct { const char *family, *first; int64_t base, extra; } people[] = {
+        {"احمدی", "علی", 5000000, 1200000}, {"رضایی", "مریم", 4500000, 0}, {"کریمی", "حسن", 3000000, 800000}};
+    int row = 0;
+    for (const auto &p : people) {
+        const Amount base = Amount::fromWhole(p.base), extra = Amount::fromWhole(p.extra);
+        document.rows.push_back({{ReportValue::ofText(QString::number(++row))},
+                                 {ReportValue::ofText(QString::fromUtf8(p.family)), ReportValue::ofText(QString::fromUtf8(p.first))},
+                                 {ReportValue::ofAmount(base), ReportValue::ofAmount(extra)},
+                                 {ReportValue::ofAmount(Amount::fromWhole(p.base + p.extra))}});
+    }
+    document.signatories = {{QStringLiteral("حسابدار"), QStringLiteral("پرويز")}, {QStringLiteral("مدير"), QStringLiteral("سارا")}};
+    return document;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    // shaped letters come out as presentation forms: fold them back to letters; and drop the
+    // direction marks pdftotext puts around every run
+    QString text = QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    return text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+}
+
+} // namespace
+
+class ReportEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paginates_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("footer");
+        QTest::addColumn<QList<int>>("perPage");   // rows on each page; the footer on the last
+        // the page holds 10 rows (100 points / 10)
+        QTest::newRow("no rows: one page with the footer") << 0 << 30.0 << QList<int>{0};
+        QTest::newRow("fits one page with the footer") << 7 << 30.0 << QList<int>{7};
+        QTest::newRow("footer does not fit under a full page") << 10 << 30.0 << QList<int>{10, 0};
+        QTest::newRow("footer does not fit under 8 rows") << 18 << 30.0 << QList<int>{10, 8, 0};
+        QTest::newRow("exactly room for the footer") << 17 << 30.0 << QList<int>{10, 7};
+    }
+    void paginates()
+    {
+        QFETCH(int, rows);
+        QFETCH(double, footer);
+        QFETCH(QList<int>, perPage);
+        ReportPagination::Heights heights{160, 50, 10, 10, footer};
+        const std::vector<ReportPagination::Page> pages = ReportPagination::paginate(rows, heights);
+        QCOMPARE(int(pages.size()), perPage.size());
+        int first = 0;
+        for (int index = 0; index < perPage.size(); ++index) {
+            QCOMPARE(pages[size_t(index)].firstRow, first);
+            QCOMPARE(pages[size_t(index)].rowCount, perPage[index]);
+            QCOMPARE(pages[size_t(index)].reportFooter, index == perPage.size() - 1);
+            first += perPage[index];
+        }
+        QCOMPARE(first, rows);
+    }
+
+    void aRowTallerThanThePageStillAdvances()
+    {
+        ReportPagination::Heights heights{100, 90, 0, 50, 0};
+        QCOMPARE(ReportPagination::rowsPerPage(heights), 1);
+        const std::vector<ReportPagination::Page> pages = ReportPagination::paginate(3, heights);
+        QCOMPARE(int(pages.size()), 4);   // a row a page, then the footer alone
+        QCOMPARE(pages[2].firstRow, 2);
+        QCOMPARE(pages[2].rowCount, 1);
+    }
+
+    void totalsPerStackedLine()
+    {
+        ReportDocument document = smallReport();
+        document.rows[1][2][0] = ReportValue::ofAmount(Amount::fromTicks(Amount::Scale * 4500000 + 6000));   // 4,500,000.6
+        const std::vector<QStringList> totals = ReportTotals::columnTotals(document);
+        QCOMPARE(totals[0], (QStringList{QString(), QString()}));   // row numbers are not summed
+        QCOMPARE(totals[2], (QStringList{QStringLiteral("12,500,001"), QStringLiteral("2,000,000")}));
+        QCOMPARE(totals[3].first(), QStringLiteral("14,500,000"));
+    }
+
+    void zeroTotalPrintsNothing()
+    {
+        ReportDocument document = smallReport();
+        for (ReportDocument::Row &row : document.rows)
+            row[2][1] = ReportValue::ofAmount(Amount());
+        QCOMPARE(ReportTotals::columnTotals(document)[2][1], QString());
+    }
+
+    void pdfHoldsNamesAndTotals()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QString error;
+        int pages = 0;
+        QVERIFY2(ReportPdf::write(smallReport(), path, &error, &pages), qPrintable(error));
+        QCOMPARE(pages, 1);
+        const QString text = pdfText(path);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        for (const QString &expected : {QStringLiteral("مریم"), QStringLiteral("کریمی"), QStringLiteral("شركت نمونه"),
+                                        QStringLiteral("12,500,000"), QStringLiteral("2,000,000"), QStringLiteral("14,500,000"),
+                                        QStringLiteral("جمع ستونها"), QStringLiteral("صفحه")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + text));
+        // only the target remains in the folder: the temporary name was renamed
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    }
+
+    void manyRowsGiveManyNumberedPages()
+    {
+        ReportDocument document = smallReport();
+        const ReportDocument::Row row = document.rows.front();
+        document.rows.assign(200, row);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.pdf"));
+        int pages = 0;
+        QVERIFY(ReportPdf::write(document, path, nullptr, &pages));
+        QVERIFY(pages > 3);
+        const QString text = pdfText(path);
+        QCOMPARE(text.count(QStringLiteral("صفحه")), pages);   // a page number on every page
+        QCOMPARE(text.count(QStringLiteral("جمع ستونها")), 1);   // the report footer only once
+        QVERIFY(text.contains(QStringLiteral("1,000,000,000")));   // 200 × 5,000,000
+    }
+
+    void unwritableTargetLeavesNothing()
+    {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("report.pdf")));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+        existing.close();
+        QString error;
+        // a folder that is not there cannot take the temporary file
+        QVERIFY(!ReportPdf::write(smallReport(), dir.filePath(QStringLiteral("gone/report.pdf")), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    }
+};
+
+int runReportEngineTest(int argc, char **argv)
+{
+    ReportEngineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportEngineTest.moc"

@@ -1,0 +1,17 @@
+#include "shell/ui/ApplicationLook.h"
+
+#include <QApplication>
+#include <QtTest>
+
+int runReportEngineTest(int argc, char **argv);
+int runReportDefinitionTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ApplicationLook::apply(app);
+    int failures = 0;
+    failures += runReportEngineTest(argc, argv);
+    failures += runReportDefinitionTest(argc, argv);
+    return failures == 0 ? 0 : 1;
+}
