@@ -158,14 +158,14 @@ void ReportPainter::paintPageHeader(QPainter &painter, const Frame &frame, int p
     y += BrandHeight;
 
     // Captions from the right; the page number at the left.
-    QTextOption atRight(Qt::AlignRight | Qt::AlignVCenter);
+    QTextOption atRight(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     atRight.setTextDirection(Qt::RightToLeft);
     QString line;
     for (const ReportDocument::Caption &caption : m_document.captions)
         line += caption.label + QLatin1Char(' ') + caption.value + QStringLiteral("     ");
     painter.setFont(reportFont(BodyFont));
     painter.drawText(frame.device(left, y, frame.width, CaptionHeight), line.trimmed(), atRight);
-    QTextOption atLeft(Qt::AlignLeft | Qt::AlignVCenter);
+    QTextOption atLeft(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     atLeft.setTextDirection(Qt::RightToLeft);
     painter.drawText(frame.device(left, y, frame.width / 3, CaptionHeight),
                      m_document.pageLabel + QLatin1Char(' ') + QString::number(pageNumber), atLeft);
@@ -231,7 +231,7 @@ void ReportPainter::paintReportFooter(QPainter &painter, const Frame &frame, dou
     }
     y += band;
     painter.setFont(reportFont(BodyFont));
-    QTextOption atRight(Qt::AlignRight | Qt::AlignVCenter);
+    QTextOption atRight(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     atRight.setTextDirection(Qt::RightToLeft);
     const double left = frame.right - frame.width;
     for (const ReportDocument::Caption &total : m_document.endTotals) {
@@ -259,7 +259,8 @@ void ReportPainter::paintReportFooter(QPainter &painter, const Frame &frame, dou
 void ReportPainter::paintCell(QPainter &painter, const Frame &frame, const QRectF &rect, const QStringList &lines,
                               bool numeric) const
 {
-    QTextOption option(Qt::AlignRight | Qt::AlignVCenter);
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // Alignments are absolute: a right-to-left option would mirror them.
     // Figures keep their own order (a minus sign before the digits) inside a right-to-left page.
     option.setTextDirection(numeric ? Qt::LeftToRight : Qt::RightToLeft);
     option.setWrapMode(QTextOption::NoWrap);
