@@ -21,9 +21,11 @@ void addCommand(QToolBar *strip, const char *name, const char *tip, const std::f
     QAction *command = strip->addAction(QString::fromUtf8(tip));
     command->setToolTip(QString::fromUtf8(tip));
     QObject::connect(command, &QAction::triggered, strip, action);
-    QWidget *button = strip->widgetForAction(command);
+    auto *button = qobject_cast<QToolButton *>(strip->widgetForAction(command));
     button->setObjectName(QString::fromUtf8(name));
     button->setFocusPolicy(Qt::NoFocus);
+    // a framed button, so a clerk sees a command and not a caption
+    button->setAutoRaise(false);
 }
 
 } // namespace
