@@ -175,6 +175,11 @@ bool DemoDataFolder::fill()
         && addDecrees() && addMonthlyList() && addLoans();
 }
 
+bool DemoDataFolder::fillCodeTables()
+{
+    return addCodeTables() && addVariableAndTable();
+}
+
 bool DemoDataFolder::addMonthlyList()
 {
     // the first group's monthly variables are typed in the correction window

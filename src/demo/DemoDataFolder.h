@@ -24,6 +24,9 @@ public:
 
     // False when any step was refused; messages then tell which.
     bool fill();
+    // Only the code tables, the department, the variable and the lookup table: what a larger
+    // synthetic organisation starts from.
+    bool fillCodeTables();
     int employeeCount() const;
 
 private:

@@ -1,0 +1,158 @@
+#include "demo/DemoOrganisation.h"
+
+#include "definitions/CalculationTexts.h"
+#include "definitions/GroupColumnFile.h"
+#include "demo/DemoDataFolder.h"
+#include "storage/DataLink.h"
+#include "storage/RefListLayout.h"
+#include "storage/RefListRow.h"
+#include "storage/Transaction.h"
+#include "app/WriteBoundary.h"
+
+#include <QRandomGenerator>
+
+#include <array>
+
+namespace {
+
+// Positions of the calculated columns: decree constants, then table comparisons keyed by the
+// years of service, then formulas among the earnings and deductions.
+constexpr int FirstDecree = 6;
+constexpr int FirstTable = FirstDecree + DemoOrganisation::DecreeConstants;   // 26
+constexpr int FirstEarningFormula = FirstTable + DemoOrganisation::TableComparisons; // 36
+constexpr int EarningFormulas = 20;
+constexpr int FirstDeductionFormula = 101;
+constexpr int YearsPosition = RefListLayout::DaysPosition + 1;
+constexpr int LookupTable = 1;   // the demo folder's table of service years
+constexpr int GroupCount = 4;    // the demo folder's staff groups, codes 1..4
+
+// Formula names must be words: the position is spelled in letters.
+QString columnName(int position)
+{
+    static const char16_t Letters[] = u"ابپتثجچحخد";
+    QString name = QStringLiteral("ستون");
+    for (QChar digit : QString::number(position))
+        name += QChar(Letters[digit.digitValue()]);
+    return name;
+}
+
+struct Column
+{
+    int position;
+    QString state;
+    std::optional<int> formula;   // place in Formul_Table
+    QString body;
+};
+
+std::vector<Column> plannedColumns()
+{
+    std::vector<Column> columns;
+    for (int i = 0; i < DemoOrganisation::DecreeConstants; ++i)
+        columns.push_back({FirstDecree + i, CalculationTexts::WayDecreeConstant(), {}, {}});
+    for (int i = 0; i < DemoOrganisation::TableComparisons; ++i)
+        columns.push_back({FirstTable + i, CalculationTexts::WayTableComparison(), {}, {}});
+    int place = 0;
+    for (int i = 0; i < EarningFormulas; ++i) {
+        const int position = FirstEarningFormula + i;
+        // a decree constant and a lower column, and for the first half a higher one, read before it is calculated
+        QString body = columnName(FirstDecree + i) + u'+' + columnName(position - 10);
+        if (i < EarningFormulas / 2)
+            body += u'+' + columnName(position + 10) + QStringLiteral("/2");
+        columns.push_back({position, CalculationTexts::WayFormula(), ++place, body});
+    }
+    for (int i = 0; i < DemoOrganisation::Formulas - EarningFormulas; ++i)
+        columns.push_back({FirstDeductionFormula + i, CalculationTexts::WayFormula(), ++place,
+                           columnName(FirstEarningFormula + i) + QStringLiteral("*7/100")});
+    return columns;
+}
+
+const char *const FirstNames[] = {"علي", "محمد", "فاطمه", "زهرا", "حسين", "مريم", "رضا", "سارا", "مهدي", "نرگس", "امير", "ليلا", "ژاله", "گلناز", "چنگيز", "پروين"};
+const char *const FamilyParts[] = {"احمد", "رضا", "كاظم", "حسين", "محمد", "كريم", "موسو", "صادق", "رحيم", "جعفر", "نور", "اکبر", "قربان", "یزدان", "کيان", "گودرز"};
+
+} // namespace
+
+DemoOrganisation::DemoOrganisation(AppContext context) : m_context(context) {}
+
+bool DemoOrganisation::fill(int employees, const std::function<void(int64_t, int64_t)> &afterRow)
+{
+    if (!DemoDataFolder(m_context).fillCodeTables() || !addColumns())
+        return false;
+    return WriteBoundary(m_context.messages).run(m_context.data.base(), [&] { addEmployees(employees, afterRow); });
+}
+
+bool DemoOrganisation::addColumns()
+{
+    Database &base = m_context.data.base();
+    const std::vector<Column> columns = plannedColumns();
+    return WriteBoundary(m_context.messages).run(base, [&] {
+        Statement title = base.prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = ?2, Activity = 1 WHERE AutoCode = ?1"));
+        for (int position : {RefListLayout::DaysPosition, YearsPosition, LoanColumn})
+            title.bind(1, position).bind(2, columnName(position)).run();
+        Statement formula = base.prepare(QStringLiteral("INSERT INTO Formul_Table (AutoCode, Name, Body) VALUES (?1, ?2, ?3)"));
+        for (const Column &column : columns) {
+            title.bind(1, column.position).bind(2, columnName(column.position)).run();
+            if (column.formula)
+                formula.bind(1, *column.formula).bind(2, columnName(column.position)).bind(3, column.body).run();
+        }
+        for (int group = 1; group <= GroupCount; ++group) {
+            GroupColumnFile file(m_context.data.paths().groupFile(group));
+            file.syncWithBase(base);
+            for (const Column &column : columns) {
+                GroupColumn settings;
+                settings.AutoCode = column.position;
+                settings.State = column.state;
+                settings.Formul = column.formula;
+                if (column.state == CalculationTexts::WayTableComparison()) {
+                    settings.Table = LookupTable;
+                    settings.CompareTable = YearsPosition;
+                } else if (column.formula) {
+                    settings.CompareTable = 0;   // no lower limit
+                }
+                file.writeSettings(settings);
+            }
+        }
+    });
+}
+
+void DemoOrganisation::addEmployees(int employees, const std::function<void(int64_t, int64_t)> &afterRow)
+{
+    Database &base = m_context.data.base();
+    QRandomGenerator random(1401);
+    Statement employee = base.prepare(QStringLiteral(
+        "INSERT INTO Employee (AutoCode, HandyCode, Name, Family_Name, Father_Name, Sex, Entry_Date, Staff_Code, Enabled) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1)"));
+    Statement reference = base.prepare(RefListRow::insertSql());
+    Statement grant = base.prepare(QStringLiteral(
+        "INSERT INTO VamDeliver (AutoCode, HandyCode, Date, EmployeeCode, Name, Family_Name, VamTypeCode, ColumnCode, "
+        "IncDecType, BaseValue, ShareValue, RemainedValue) VALUES (?1, ?1, ' 1400/01/01', ?2, ?3, ?4, 1, ?5, ?6, ?7, ?8, ?7)"));
+    const QString loan = QStringLiteral("وام");
+    int32_t grants = 0;
+    for (int i = 0; i < employees; ++i) {
+        RefListRow row;
+        row.AutoCode = i + 1;
+        row.HandyCode = FirstEmployee + i;
+        row.Name = QString::fromUtf8(FirstNames[random.bounded(int(std::size(FirstNames)))]);
+        row.Family_Name = QString::fromUtf8(FamilyParts[random.bounded(int(std::size(FamilyParts)))]) + QStringLiteral("ی");
+        row.Staff_Code = 1 + i % GroupCount;
+        for (int d = 0; d < DecreeConstants; ++d)
+            row.setColumn(FirstDecree + d, Amount::fromWhole(d == 0 ? 80000000 + random.bounded(120000000) : 500000 + random.bounded(15000000)));
+        row.setColumn(RefListLayout::DaysPosition, Amount::fromWhole(i % 10 ? 30 : 15 + random.bounded(15)));
+        row.setColumn(YearsPosition, Amount::fromWhole(random.bounded(30)));
+        if (i % 2 == 0) {
+            ++grants;
+            const int64_t granted = 50000000 + random.bounded(200000000);
+            grant.bind(1, grants).bind(2, row.HandyCode).bind(3, row.Name).bind(4, row.Family_Name).bind(5, LoanColumn)
+                .bind(6, loan).bind(7, Amount::fromWhole(granted)).bind(8, Amount::fromWhole(granted / 24)).run();
+            row.grants[0] = grants;
+            row.remainders[0] = Amount::fromWhole(granted);
+        }
+        row.bindAll(reference);
+        reference.run();
+        employee.bind(1, row.AutoCode).bind(2, row.HandyCode).bind(3, row.Name).bind(4, row.Family_Name)
+            .bind(5, QString::fromUtf8(FirstNames[i % std::size(FirstNames)])).bind(6, i % 3 ? QStringLiteral("مرد") : QStringLiteral("زن"))
+            .bind(7, QStringLiteral("13%1/%2/01").arg(70 + i % 30).arg(1 + i % 12, 2, 10, QLatin1Char('0')))
+            .bind(8, row.Staff_Code).run();
+        if (afterRow)
+            afterRow(i + 1, employees);
+    }
+}
