@@ -114,6 +114,7 @@ Figures round(AppContext &context, const QString &scratch)
 double run(int n, int rounds)
 {
     QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("MONTH_RUN_KEEP"));   // to look into the files afterwards
     WorkingState state;
     CountingMessages messages;
     Startup startup(state, dir.path());
@@ -157,8 +158,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rounds = qEnvironmentVariableIntValue("MONTH_RUN_ROUNDS") > 0 ? qEnvironmentVariableIntValue("MONTH_RUN_ROUNDS") : 3;
-    run(10000, rounds);
-    const double ratio = run(100000, rounds);
+    // sizes may be given on the command line; the ratio is that of the last
+    std::vector<int> sizes{10000, 100000};
+    if (argc > 1) {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(std::max(1, QByteArray(argv[i]).toInt()));
+    }
+    double ratio = 0;
+    for (int n : sizes)
+        ratio = run(n, rounds);
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

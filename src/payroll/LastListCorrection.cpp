@@ -16,6 +16,7 @@
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
 #include "storage/RefListLayout.h"
+#include "storage/ReadTransaction.h"
 #include "storage/RefListRow.h"
 #include "storage/SearchFilter.h"
 #include "storage/StorageError.h"
@@ -255,6 +256,8 @@ bool LastListCorrection::calculateAll(const std::vector<int64_t> &rowIds, const 
     QStringList skipped;
     const bool saved = WriteBoundary(m_context.messages).run(file, [&] {
         skipped.clear();
+        // two look-ups in the base database for every employee
+        ReadTransaction lookups(m_context.data.base());
         Statement select = file.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE rowid = ?1"));
         Statement update = file.prepare(RefListRow::updateSql(QStringLiteral("main"), QStringLiteral("rowid")));
         int64_t done = 0;

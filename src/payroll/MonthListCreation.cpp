@@ -14,6 +14,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
+#include "storage/RefListRowWriter.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
 
@@ -171,19 +172,23 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
             // thrown away; the file is flushed before it is renamed into place.
             file.execute(QStringLiteral("PRAGMA journal_mode = OFF"));
             Transaction transaction(file);
-            Statement insert = file.prepare(RefListRow::insertSql());
             Statement rows = base.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE Enabled ORDER BY rowid"));
             int32_t autoCode = 0;
-            while (rows.step()) {
-                RefListRow row = RefListRow::read(rows);
-                row.AutoCode = ++autoCode;
-                row.Enabled = false; // not copied
-                loans.setInstalments(row, messages);
-                calculation.calculateCreation(row, calculation.plan(row.Staff_Code), monthDays, loans);
-                row.bindAll(insert);
-                insert.run();
-                if (progress)
-                    progress(++done, total);
+            {
+                // rows are calculated here (messages and progress stay on this thread) while
+                // the writer inserts the ones before
+                RefListRowWriter writer(file);
+                while (rows.step()) {
+                    RefListRow row = RefListRow::read(rows);
+                    row.AutoCode = ++autoCode;
+                    row.Enabled = false; // not copied
+                    loans.setInstalments(row, messages);
+                    calculation.calculateCreation(row, calculation.plan(row.Staff_Code), monthDays, loans);
+                    writer.add(std::move(row));
+                    if (progress)
+                        progress(++done, total);
+                }
+                writer.finish();
             }
             copyColumnTitles(base, file);
             transaction.commit();

@@ -4,6 +4,7 @@
 int runSchemaTest(int argc, char **argv);
 int runInstallTest(int argc, char **argv);
 int runDatabaseTest(int argc, char **argv);
+int runRefListRowWriterTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     failures += runSchemaTest(argc, argv);
     failures += runInstallTest(argc, argv);
     failures += runDatabaseTest(argc, argv);
+    failures += runRefListRowWriterTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
