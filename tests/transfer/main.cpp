@@ -1,0 +1,12 @@
+#include <QCoreApplication>
+#include <QtTest>
+
+int runDbfTableTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    failures += runDbfTableTest(argc, argv);
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
+}
