@@ -8,6 +8,7 @@
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
+#include "storage/TransferTemplates.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ void DataFolderInstaller::buildTree(const DataPaths &paths)
         BaseSeed::copyColumnTitles(base, db);
     });
     createDatabase(paths.tableTemplate(), [](Database &db) { TableSchema::create(db, LookupTableSchema::tables()); });
+    TransferTemplates::installMissing(paths);
     QString error;
     if (!AtomicFile::copy(paths.monthTemplate(), paths.monthListDatabase(), &error))
         throw StorageError(QStringLiteral("cannot copy the month template: %1").arg(error));

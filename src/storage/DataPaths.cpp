@@ -43,4 +43,8 @@ QString DataPaths::backgroundPicture() const { return dataDir() + QStringLiteral
 QString DataPaths::bankDir() const { return dataDir() + QStringLiteral("/BANK"); }
 QString DataPaths::backupDir() const { return dataDir() + QStringLiteral("/BACK"); }
 QString DataPaths::bimehDir() const { return m_root + QStringLiteral("/BIMEH/DBF"); }
+QString DataPaths::bankMelliTemplate() const { return whiteDir() + QStringLiteral("/BMIPYROL.DBF"); }
+QString DataPaths::insuranceWorkersTemplate() const { return whiteDir() + QStringLiteral("/DSKWOR00.DBF"); }
+QString DataPaths::insuranceWorkshopFile() const { return bankDir() + QStringLiteral("/DSKKAR00.DBF"); }
+QString DataPaths::bimSpecFile() const { return bimehDir() + QStringLiteral("/bim_spec.DBF"); }
 QString DataPaths::lockFile() const { return m_root + QStringLiteral("/dolvira.lock"); }

@@ -24,6 +24,8 @@ public:
     QString monthTemplate() const;
     QString groupTemplate() const;
     QString tableTemplate() const;
+    QString bankMelliTemplate() const;               // DATA/WHITE/BMIPYROL.DBF
+    QString insuranceWorkersTemplate() const;        // DATA/WHITE/DSKWOR00.DBF
     QString pictureDir() const;
     QString employeePicture(uint32_t code) const;    // DATA/PICTURE/12.JPG
     QString letterheadPicture() const;               // DATA/HEAD.JPG
@@ -31,6 +33,8 @@ public:
     QString bankDir() const;
     QString backupDir() const;
     QString bimehDir() const;                        // BIMEH/DBF
+    QString insuranceWorkshopFile() const;           // DATA/BANK/DSKKAR00.DBF, kept between runs
+    QString bimSpecFile() const;                     // BIMEH/DBF/bim_spec.DBF
     QString lockFile() const;
 
 private:

@@ -2,11 +2,13 @@
 #include <QtTest>
 
 int runDbfTableTest(int argc, char **argv);
+int runBankTextFilesTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int failures = 0;
     failures += runDbfTableTest(argc, argv);
+    failures += runBankTextFilesTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
