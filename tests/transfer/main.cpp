@@ -3,6 +3,7 @@
 
 int runDbfTableTest(int argc, char **argv);
 int runBankTextFilesTest(int argc, char **argv);
+int runTransferRunTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
     int failures = 0;
     failures += runDbfTableTest(argc, argv);
     failures += runBankTextFilesTest(argc, argv);
+    failures += runTransferRunTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

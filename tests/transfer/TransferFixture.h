@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/TestDataFolder.h"
+#include "transfer/TransferStructures.h"
+
+#include <QMap>
+
+// A data folder with one monthly list (1401/2) whose rows and register entries a test names.
+namespace TransferFixture {
+
+struct Person
+{
+    uint32_t code = 0;
+    QString name;
+    QString familyName;
+    QString flow;                        // current account
+    QString store;                       // savings account
+    QMap<int, qint64> values;            // list column position → ticks
+    bool inRegister = true;
+    bool inList = true;
+    QString sex = QStringLiteral("مرد");
+    QString fatherName = QStringLiteral("حسن");
+    QString insuranceNumber = QStringLiteral("11");
+};
+
+constexpr int Year = 1401;
+constexpr int Month = 2;
+
+// Writes the people into the register and into the month file of 1401/2, and its History row.
+void addList(TestDataFolder &folder, const QList<Person> &people);
+TransferStructure structure(TestDataFolder &folder, int code, TransferKind kind);
+QByteArray readFile(const QString &path);
+
+} // namespace TransferFixture
