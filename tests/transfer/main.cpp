@@ -1,16 +1,18 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QtTest>
 
 int runDbfTableTest(int argc, char **argv);
 int runBankTextFilesTest(int argc, char **argv);
 int runTransferRunTest(int argc, char **argv);
+int runStructureWindowsTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     int failures = 0;
     failures += runDbfTableTest(argc, argv);
     failures += runBankTextFilesTest(argc, argv);
     failures += runTransferRunTest(argc, argv);
+    failures += runStructureWindowsTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

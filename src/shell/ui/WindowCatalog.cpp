@@ -11,6 +11,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/ui/ReportWindows.h"
 #include "shell/ui/About.h"
+#include "transfer/ui/TransferWindows.h"
 
 namespace WindowCatalog {
 
@@ -25,6 +26,7 @@ void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent
     registerLoanWindows(controller, context, parent);
     registerPayrollWindows(controller, context, parent);
     registerReportWindows(controller, context, parent);
+    registerTransferWindows(controller, context, parent);
     controller.registerWindow(QStringLiteral("About"), [parent] {
         About window(parent);
         window.exec();

@@ -1,0 +1,110 @@
+#include "transfer/StructureActions.h"
+
+#include "app/Messages.h"
+#include "app/WorkingState.h"
+#include "app/WriteBoundary.h"
+#include "common/PersianText.h"
+#include "common/TypedNumber.h"
+#include "storage/DataLink.h"
+#include "storage/Database.h"
+#include "storage/RefListLayout.h"
+
+namespace {
+
+const QString TooLargeText = QStringLiteral("كد ساختار عمومي نبايد از عدد 32000 تجاوز كند");
+const QString DuplicateText = QStringLiteral("كد ساختار تكراري ميباشد آنرا تصحيح كنيد");
+
+QString missingSettingsText(TransferKind kind)
+{
+    switch (kind) {
+    case TransferKind::Siba: return QStringLiteral("خطاي سيستم اطلاعات بانك ملي سيبا ...");
+    case TransferKind::Insurance: return QStringLiteral("خطاي سيستم اطلاعات بيمه كاركنان ...");
+    default: return QStringLiteral("خطاي سيستم اطلاعات بانك ملي ...");
+    }
+}
+
+CodeFamilyMember makeListMember()
+{
+    using F = CodeFamilyColumn::Format;
+    CodeFamilyMember m;
+    m.table = {QStringLiteral("StructList"), QStringLiteral("rowid"), QStringLiteral("StructCode")};
+    m.list.window = QStringLiteral("BankList");
+    m.list.caption = QStringLiteral(" ليست ساختارهاي فايلهاي ارسال به بانك");
+    m.list.newToolTip = QStringLiteral("ساختار جديد");
+    m.list.noneSelectedText = QStringLiteral("هيچ ساختاري انتخاب نشده است");
+    m.list.rowNumberHeader = QStringLiteral("رديف");
+    m.list.columns = {{QStringLiteral("كد ساختار"), QStringLiteral("StructCode"), F::Plain, 90},
+                      {QStringLiteral("نام ساختار"), QStringLiteral("StructName"), F::TrimmedRight, 260},
+                      {QStringLiteral("نوع بانك"), QStringLiteral("BANK"), F::TrimmedRight, 130}};
+    return m;
+}
+
+} // namespace
+
+const CodeFamilyMember &StructureActions::listMember()
+{
+    static const CodeFamilyMember member = makeListMember();
+    return member;
+}
+
+StructureActions::NewCodeResult StructureActions::create(const QString &typedCode, TransferKind kind, int64_t *rowKey)
+{
+    const int64_t code = TypedNumber::rounded(typedCode);
+    if (code > 32000) {
+        m_context.messages.showMessage(TooLargeText);
+        return NewCodeResult::TooLarge;
+    }
+    if (code <= 0)
+        return NewCodeResult::Ignored;
+    Database &base = m_context.data.base();
+    bool duplicate = false;
+    const bool written = WriteBoundary(m_context.messages).run(base, [&] {
+        duplicate = TransferStructures::exists(base, int(code));
+        if (duplicate)
+            return;
+        TransferStructures::create(base, int(code), kind);
+        Statement row = base.prepare(QStringLiteral("SELECT rowid FROM StructList WHERE StructCode = ?"));
+        row.bind(1, code);
+        row.step();
+        *rowKey = row.int64(0);
+    });
+    if (duplicate) {
+        m_context.messages.showMessage(DuplicateText);
+        return NewCodeResult::Duplicate;
+    }
+    return written ? NewCodeResult::Added : NewCodeResult::Refused;
+}
+
+std::optional<TransferStructure> StructureActions::open(int64_t rowKey)
+{
+    Database &base = m_context.data.base();
+    Statement q = base.prepare(QStringLiteral("SELECT StructCode, BANK FROM StructList WHERE rowid = ?"));
+    q.bind(1, rowKey);
+    if (!q.step())
+        return std::nullopt;
+    const int code = int(q.int64(0));
+    const std::optional<TransferStructure> structure = TransferStructures::find(base, code);
+    if (!structure)
+        m_context.messages.showTimedMessage(missingSettingsText(TransferKinds::fromText(q.text(1)).value_or(TransferKind::BankMelli)));
+    return structure;
+}
+
+bool StructureActions::save(const TransferStructure &structure)
+{
+    Database &base = m_context.data.base();
+    return WriteBoundary(m_context.messages).run(base, [&] { TransferStructures::save(base, structure); });
+}
+
+QStringList StructureActions::columnNames(Database &base)
+{
+    QStringList names;
+    for (int p = 0; p < RefListLayout::ColumnCount; ++p)
+        names << QString();
+    Statement q = base.prepare(QStringLiteral("SELECT AutoCode, Name, Activity FROM RefTitles"));
+    while (q.step()) {
+        const int position = int(q.int64(0));
+        if (position >= 1 && position <= RefListLayout::ColumnCount && q.boolean(2))
+            names[position - 1] = PersianText::trimmedRight(q.text(1));
+    }
+    return names;
+}
