@@ -24,6 +24,7 @@
 #include "personnel/DecreeForm.h"
 #include "personnel/EmployeeRepository.h"
 #include "storage/DataLink.h"
+#include "transfer/StructureActions.h"
 
 #include <QColor>
 #include <QImage>
@@ -172,7 +173,7 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 bool DemoDataFolder::fill()
 {
     return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph()
-        && addDecrees() && addMonthlyList() && addLoans();
+        && addDecrees() && addMonthlyList() && addLoans() && addTransferStructures();
 }
 
 bool DemoDataFolder::fillCodeTables()
@@ -405,4 +406,22 @@ bool DemoDataFolder::addLoans()
     }
     m_context.state.DetailSaved = false;
     return true;
+}
+
+bool DemoDataFolder::addTransferStructures()
+{
+    StructureActions actions(m_context);
+    int64_t key = 0;
+    if (actions.create(QString::number(BankMelliStructure), TransferKind::BankMelli, &key) != StructureActions::NewCodeResult::Added
+        || actions.create(QString::number(InsuranceStructure), TransferKind::Insurance, &key) != StructureActions::NewCodeResult::Added)
+        return false;
+    std::optional<TransferStructure> melli = TransferStructures::find(m_context.data.base(), BankMelliStructure);
+    std::optional<TransferStructure> insurance = TransferStructures::find(m_context.data.base(), InsuranceStructure);
+    if (!melli || !insurance)
+        return false;
+    melli->name = QStringLiteral("حقوق ماهانه - بانك ملي");
+    melli->bank = {QStringLiteral("0120"), QStringLiteral("04567"), QStringLiteral("00123"), QStringLiteral("1"), FormulaColumnCode, false};
+    insurance->name = QStringLiteral("ليست بيمه تامين اجتماعي");
+    insurance->insurance = {191, 6, 7, 8, 8, 8, 101, 102, 103, QStringLiteral("23")};
+    return actions.save(*melli) && actions.save(*insurance);
 }

@@ -19,6 +19,8 @@ public:
     static const QString &formulaName();
     static constexpr int64_t FirstDecree = 1;     // the decree of PhotographedEmployee
     static constexpr int32_t PhotographedGrant = 1;   // a loan of the photographed employee
+    static constexpr int BankMelliStructure = 1;
+    static constexpr int InsuranceStructure = 2;
 
     explicit DemoDataFolder(AppContext context);
 
@@ -39,6 +41,7 @@ private:
     bool addDecrees();
     bool addMonthlyList();
     bool addLoans();
+    bool addTransferStructures();
 
     AppContext m_context;
 };

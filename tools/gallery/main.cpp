@@ -32,6 +32,9 @@
 #include "payroll/PayrollTexts.h"
 #include "payroll/ui/MonthDTLPerson.h"
 #include "shell/ui/YesNoFrm.h"
+#include "transfer/TransferStructures.h"
+#include "transfer/ui/BankStructCode.h"
+#include "transfer/ui/StructSettingsWindow.h"
 #include "storage/DataLink.h"
 
 #include <QApplication>
@@ -142,6 +145,16 @@ int draw(const QString &outDir, const QString &dataRoot)
     });
     gallery.drawModal(QStringLiteral("VamCode"), [&] {
         VamCode window(context, &mainWindow);
+        window.exec();
+    });
+    for (int code : {DemoDataFolder::BankMelliStructure, DemoDataFolder::InsuranceStructure}) {
+        const std::optional<TransferStructure> structure = TransferStructures::find(context.data.base(), code);
+        if (structure)
+            gallery.drawModal(code == DemoDataFolder::BankMelliStructure ? QStringLiteral("BankMelli") : QStringLiteral("Bank_Bimeh_Work"),
+                              [&] { runStructSettings(*structure, context, &mainWindow); });
+    }
+    gallery.drawModal(QStringLiteral("BankStructCode"), [&] {
+        BankStructCode window(context, &mainWindow);
         window.exec();
     });
     gallery.drawModal(QStringLiteral("MessageFrm"), [&] {

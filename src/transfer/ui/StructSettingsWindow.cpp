@@ -59,6 +59,7 @@ StructSettingsWindow::StructSettingsWindow(const QString &windowName, const QStr
     auto *form = new QFormLayout;
     m_name = box(QStringLiteral("Text1"), 50);
     m_name->setText(structure.name);
+    m_name->setMinimumWidth(m_name->fontMetrics().horizontalAdvance(QString(30, u'ن')));
     form->addRow(QStringLiteral("نام ساختار:"), m_name);
     auto *kind = new QLabel(TransferKinds::text(structure.kind), this);
     kind->setObjectName(QStringLiteral("Label3"));
@@ -128,6 +129,7 @@ StructSettingsWindow::StructSettingsWindow(const QString &windowName, const QStr
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->setColumnWidth(0, 60);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setMinimumWidth(300);
@@ -149,7 +151,7 @@ StructSettingsWindow::StructSettingsWindow(const QString &windowName, const QStr
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons.row);
-    resize(720, bank ? 420 : 560);
+    resize(760, bank ? 420 : 560);
     new EnterMovesFocus(this);
     EnterMovesFocus::startAtFirstBox(this);
 }
