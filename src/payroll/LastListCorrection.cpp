@@ -11,8 +11,7 @@
 #include "payroll/ListHistory.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ProblemLines.h"
-#include "personnel/EmployeeSelection.h"
-#include "storage/AttachedFile.h"
+#include "personnel/SelectedMonthRows.h"
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
 #include "storage/RefListLayout.h"
@@ -101,20 +100,9 @@ MonthListRow LastListCorrection::gridRow(const Statement &statement) const
 
 std::vector<MonthListRow> LastListCorrection::rows(const SearchFilter &filter)
 {
-    Database &file = m_last->file();
     std::vector<MonthListRow> rows;
-    // the search condition names Employee through the base database, attached for this query
-    std::optional<AttachedFile> base;
-    QString sql = gridSelect();
-    SqlCondition condition;
-    if (!filter.isEmpty()) {
-        base.emplace(file, m_context.data.paths().baseDatabase(), QStringLiteral("base"));
-        condition = EmployeeSelection::condition(file, filter, QStringLiteral("base"));
-        if (!condition.isEmpty())
-            sql += QStringLiteral(" WHERE ") + condition.sql;
-    }
-    Statement select = file.prepare(sql + QStringLiteral(" ORDER BY rowid"));
-    condition.bindTo(select);
+    SelectedMonthRows selected(m_last->file(), m_context.data.paths().baseDatabase(), gridSelect(), filter);
+    Statement &select = selected.query();
     while (select.step())
         rows.push_back(gridRow(select));
     return rows;

@@ -5,6 +5,7 @@ int runDbfTableTest(int argc, char **argv);
 int runBankTextFilesTest(int argc, char **argv);
 int runTransferRunTest(int argc, char **argv);
 int runStructureWindowsTest(int argc, char **argv);
+int runDiskBankTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     failures += runBankTextFilesTest(argc, argv);
     failures += runTransferRunTest(argc, argv);
     failures += runStructureWindowsTest(argc, argv);
+    failures += runDiskBankTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

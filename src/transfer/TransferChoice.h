@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "payroll/ListEntry.h"
+#include "storage/SearchFilter.h"
+#include "transfer/TransferDestination.h"
+#include "transfer/TransferPick.h"
+#include "transfer/TransferStructures.h"
+
+#include <vector>
+
+// What the transfer window does, without a screen: the lists of History, the structures, the
+// employees of the chosen month split into not chosen and chosen, and sending.
+class TransferChoice
+{
+public:
+    enum class Order { FamilyName, Code };
+
+    explicit TransferChoice(AppContext context);
+
+    // Years that have a list, in History order without repeats; the lists of one year.
+    std::vector<int> years() const { return m_years; }
+    std::vector<ListEntry> months(int year) const;
+    const QList<TransferStructures::Entry> &structures() const { return m_structures; }
+
+    // Lists the month's employees (all, or those a filter selects, then all chosen).
+    // False, the clerk told why, when its file cannot be read.
+    bool openMonth(const ListEntry &list);
+    bool select(const SearchFilter &filter);
+    const std::optional<ListEntry> &month() const { return m_month; }
+
+    const std::vector<TransferPick> &available() const { return m_available; }
+    const std::vector<TransferPick> &chosen() const { return m_chosen; }
+    void choose(int index);
+    void unchoose(int index);
+    void chooseAll();
+    void unchooseAll();
+    void setOrder(Order order);
+
+    // Writes and delivers the chosen employees' files for the structure of that code.
+    bool send(int structureCode, const TransferDestination &destination);
+
+private:
+    bool load(const SearchFilter &filter);
+    void sort(std::vector<TransferPick> &rows) const;
+
+    AppContext m_context;
+    std::vector<ListEntry> m_lists;
+    std::vector<int> m_years;
+    QList<TransferStructures::Entry> m_structures;
+    std::optional<ListEntry> m_month;
+    std::vector<TransferPick> m_available;
+    std::vector<TransferPick> m_chosen;
+    Order m_order = Order::FamilyName;
+};

@@ -1,0 +1,120 @@
+#include "TransferFixture.h"
+
+#include "payroll/ListHistory.h"
+#include "storage/AtomicFile.h"
+#include "support/ModalDriver.h"
+#include "support/WindowSteps.h"
+#include "transfer/TransferChoice.h"
+#include "transfer/ui/DiskBank.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace WindowSteps;
+using TransferFixture::Person;
+
+namespace {
+
+constexpr qint64 Rial = 10000;
+
+QList<uint32_t> codes(const std::vector<TransferPick> &rows)
+{
+    QList<uint32_t> all;
+    for (const TransferPick &row : rows)
+        all << row.code;
+    return all;
+}
+
+void addPeople(TestDataFolder &folder)
+{
+    TransferFixture::addList(folder, {{10, "علي", "رضايي", "111", "", {{6, Rial}}},
+                                      {9, "مريم", "احمدي", "222", "", {{6, 2 * Rial}}},
+                                      {11, "رضا", "كريمي", "333", "", {{6, 3 * Rial}}}});
+}
+
+} // namespace
+
+class DiskBankTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choosingEmployees()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        addPeople(folder);
+        TransferChoice choice(folder.context());
+        QVERIFY(choice.openMonth(choice.months(TransferFixture::Year).front()));
+        QCOMPARE(codes(choice.available()), (QList<uint32_t>{9, 10, 11}));   // by family name: احمدي رضايي كريمي
+        choice.setOrder(TransferChoice::Order::Code);
+        choice.choose(1);
+        QCOMPARE(codes(choice.chosen()), QList<uint32_t>{10});
+        choice.chooseAll();
+        QCOMPARE(codes(choice.chosen()), (QList<uint32_t>{9, 10, 11}));   // 9 before 10
+        QVERIFY(choice.available().empty());
+
+        // a condition on the register, bound, never pasted: a quote is only a letter
+        SearchFilter nobody;
+        nobody.add({QStringLiteral("Family_Name"), SearchTerm::Kind::Prefix, QStringLiteral("x' OR 1=1 --"), QStringLiteral("x")});
+        QVERIFY(choice.select(nobody));
+        QVERIFY(choice.available().empty() && choice.chosen().empty());
+        SearchFilter some;
+        some.add({QStringLiteral("Family_Name"), SearchTerm::Kind::Prefix, QStringLiteral("ك"), QStringLiteral("ك")});
+        QVERIFY(choice.select(some));
+        QCOMPARE(codes(choice.chosen()), QList<uint32_t>{11});
+    }
+
+    // The first year and month of History open; send delivers the chosen employees' file.
+    void sendThroughTheWindow()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        addPeople(folder);
+        QVERIFY(AtomicFile::copy(folder.paths().monthFile(1401, 2), folder.paths().monthFile(1401, 3)));
+        ListHistory::append(folder.base(), 1401, 3, 1);
+        TransferStructure s = TransferStructures::create(folder.base(), 4, TransferKind::Tejarat);
+        s.bank.amountPosition = 6;
+        TransferStructures::save(folder.base(), s);
+        QTemporaryDir out;
+
+        DiskBank window(folder.context());
+        QCOMPARE(control<QComboBox>(&window, "YearCombo")->currentText(), QStringLiteral("1401"));
+        QCOMPARE(control<QComboBox>(&window, "MonthCombo")->count(), 2);
+        QCOMPARE(control<QComboBox>(&window, "MonthCombo")->currentIndex(), 0);
+        QCOMPARE(folder.state.PrintMonth, 2);
+
+        type(&window, "Dir1", out.path());
+        click(&window, "PRNCmd");
+        QCOMPARE(folder.messages.texts().value(0), QStringLiteral("هيچ كارمندي جهت ارسال اطلاعات انتخاب نشده است"));
+        QVERIFY(QDir(out.path()).isEmpty());
+
+        auto *available = control<QTableView>(&window, "MSFG1");
+        available->setCurrentIndex(available->model()->index(2, 0));   // كريمي
+        click(&window, "Command2");
+        click(&window, "PRNCmd");
+        const QByteArray file = TransferFixture::readFile(out.filePath("TRANS.DAT"));
+        QCOMPARE(file.size(), 2 * 31);
+        QCOMPARE(file.mid(31, 10), QByteArray("0000000333"));
+    }
+
+    void nothingToSendWithoutListsOrStructures()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        DiskBank window(folder.context());
+        QVERIFY(!control<QPushButton>(&window, "PRNCmd")->isEnabled());
+        QVERIFY(!control<QComboBox>(&window, "BankCombo")->isEnabled());
+    }
+};
+
+int runDiskBankTest(int argc, char **argv)
+{
+    DiskBankTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DiskBankTest.moc"
