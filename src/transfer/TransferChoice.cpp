@@ -124,7 +124,7 @@ void TransferChoice::setOrder(Order order)
     sort(m_chosen);
 }
 
-bool TransferChoice::send(int structureCode, const TransferDestination &destination)
+bool TransferChoice::send(int structureCode, const TransferDestination &destination, DiskRequests *requests)
 {
     if (!m_month)
         return false;
@@ -148,5 +148,5 @@ bool TransferChoice::send(int structureCode, const TransferDestination &destinat
     const DataPaths &paths = m_context.data.paths();
     TransferRun run(paths, m_context.messages, m_context.state.TextConverter ? *m_context.state.TextConverter : converter,
                     {today.year, today.month, today.day});
-    return run.run(*m_month, *structure, codes, destination);
+    return run.run(*m_month, *structure, codes, destination, requests);
 }

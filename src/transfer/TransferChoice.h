@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class DiskRequests;
+
 // What the transfer window does, without a screen: the lists of History, the structures, the
 // employees of the chosen month split into not chosen and chosen, and sending.
 class TransferChoice
@@ -38,7 +40,7 @@ public:
     void setOrder(Order order);
 
     // Writes and delivers the chosen employees' files for the structure of that code.
-    bool send(int structureCode, const TransferDestination &destination);
+    bool send(int structureCode, const TransferDestination &destination, DiskRequests *requests = nullptr);
 
 private:
     bool load(const SearchFilter &filter);

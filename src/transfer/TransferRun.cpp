@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
+#include "family/DiskRequests.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
@@ -32,6 +33,7 @@ const QString MediumSavedText = QStringLiteral("اطلاعات با موفقيت
 const QString InsuranceMediumSavedText = QStringLiteral(" اطلاعات ديسك بيمه با موفقيت در ديسكت ذخيره شد");
 const QString FolderSavedText = QStringLiteral("اطلاعات با موفقيت در پوشه مقصد ذخيره شد.");
 const QString MediumFailedText = QStringLiteral(" در ديسكت نميتوان اطلاعي نوشت !!");
+const QString InsertDiskText = QStringLiteral("ديسكتي را در فلاپي درايو قرار دهيد ...");
 
 QString copyFailedText(TransferKind kind)
 {
@@ -180,7 +182,7 @@ std::vector<TransferRun::OutputFile> TransferRun::insuranceFiles(const TransferS
 }
 
 bool TransferRun::run(const ListEntry &list, const TransferStructure &structure, const std::vector<uint32_t> &chosen,
-                      const TransferDestination &destination)
+                      const TransferDestination &destination, DiskRequests *requests)
 {
     if (destination.folder.trimmed().isEmpty()) {
         m_messages.showTimedMessage(NoFolderText);
@@ -204,12 +206,13 @@ bool TransferRun::run(const ListEntry &list, const TransferStructure &structure,
                 return;
             }
         }
-        delivered = deliver(structure, files, destination);
+        delivered = deliver(structure, files, destination, requests);
     });
     return delivered;
 }
 
-bool TransferRun::deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination)
+bool TransferRun::deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination,
+                          DiskRequests *requests)
 {
     if (destination.removableMedium) {
         // refused before anything is copied: a cut file would look saved and pay nobody
@@ -218,6 +221,8 @@ bool TransferRun::deliver(const TransferStructure &structure, const std::vector<
                 m_messages.showMessage(TooLargeText.arg(file.bankName).arg(file.bytes.size()));
                 return false;
             }
+        if (requests && !requests->emptyDisk(InsertDiskText))
+            return false;
     }
     for (const OutputFile &file : files) {
         QString error;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataPaths;
+class DiskRequests;
 class Messages;
 class TAVIL_WINTODOS;
 
@@ -23,9 +24,10 @@ class TransferRun
 public:
     TransferRun(const DataPaths &paths, Messages &messages, const TAVIL_WINTODOS &converter, const RunDate &today);
 
-    // True when the files were written and delivered.
+    // True when the files were written and delivered. For the removable medium, requests asks
+    // the clerk for an empty one first (a cancel leaves the files in DATA/BANK).
     bool run(const ListEntry &list, const TransferStructure &structure, const std::vector<uint32_t> &chosen,
-             const TransferDestination &destination);
+             const TransferDestination &destination, DiskRequests *requests = nullptr);
 
     // A built file: its name in DATA/BANK, its name at the destination, its bytes.
     struct OutputFile
@@ -44,7 +46,8 @@ private:
                                       const ListEntry &list, bool removableMedium);
     std::vector<OutputFile> insuranceFiles(const TransferStructure &structure, const std::vector<TransferEmployee> &employees,
                                            const ListEntry &list);
-    bool deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination);
+    bool deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination,
+                 DiskRequests *requests);
     void refuse(const QString &heading, const QStringList &lines);
 
     const DataPaths &m_paths;

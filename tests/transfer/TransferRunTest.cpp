@@ -2,6 +2,7 @@
 #include "TransferFixture.h"
 
 #include "common/TAVIL_WINTODOS.h"
+#include "family/DiskRequests.h"
 #include "storage/DbfTable.h"
 #include "transfer/TransferRun.h"
 
@@ -38,11 +39,21 @@ class TransferRunTest : public QObject
 private:
     TAVIL_WINTODOS m_converter;
 
-    bool send(TestDataFolder &folder, const TransferStructure &s, const std::vector<uint32_t> &chosen, const QString &to, bool medium = false)
+    // Answers the prompt for an empty medium as the clerk would, counting the requests.
+    struct Clerk : DiskRequests
+    {
+        bool inserts = true;
+        int asked = 0;
+        bool emptyDisk(const QString &) override { ++asked; return inserts; }
+        bool numberedDisk(const QString &, int) override { return false; }
+    };
+
+    bool send(TestDataFolder &folder, const TransferStructure &s, const std::vector<uint32_t> &chosen, const QString &to, bool medium = false,
+              DiskRequests *clerk = nullptr)
     {
         const DataPaths paths = folder.paths();
         TransferRun run(paths, folder.messages, m_converter, Today);
-        return run.run(List, s, chosen, {to, medium});
+        return run.run(List, s, chosen, {to, medium}, clerk);
     }
 
 private slots:
@@ -219,13 +230,24 @@ private slots:
         QVERIFY(folder.messages.texts().last().contains(QStringLiteral("DATA/BANK")));
 
         QTemporaryDir medium;
-        QVERIFY(!send(folder, s, chosen, medium.path(), true));
+        Clerk clerk;
+        QVERIFY(!send(folder, s, chosen, medium.path(), true, &clerk));
         QVERIFY(folder.messages.texts().last().contains(QStringLiteral("1,300,000")));
+        QCOMPARE(clerk.asked, 0);   // refused before any medium is asked for
         QVERIFY(QDir(medium.path()).isEmpty());
         QVERIFY(QFileInfo(folder.paths().bankDir() + "/TRANS.DAT").size() > TransferDestination::MediumCapacity);
 
-        QVERIFY(send(folder, s, {1, 2}, medium.path(), true));
+        // a cancelled prompt leaves the files in DATA/BANK only
+        clerk.inserts = false;
+        QVERIFY(!send(folder, s, {1, 2}, medium.path(), true, &clerk));
+        QVERIFY(QDir(medium.path()).isEmpty());
+        QCOMPARE(QFileInfo(folder.paths().bankDir() + "/TRANS.DAT").size(), 3 * 31);
+
+        clerk.inserts = true;
+        QVERIFY(send(folder, s, {1, 2}, medium.path(), true, &clerk));
+        QCOMPARE(clerk.asked, 2);
         QCOMPARE(folder.messages.texts().last(), QStringLiteral("اطلاعات با موفقيت در فلاپي ذخيره شد."));
+        QCOMPARE(TransferFixture::readFile(medium.filePath("TRANS.DAT")).size(), 3 * 31);
     }
 
     // A bank folder that refuses the write: the clerk reads why and nothing is delivered.

@@ -4,6 +4,7 @@
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/WindowDiskRequests.h"
 #include "personnel/ui/Search_PRN.h"
 #include "transfer/ui/TransferPickModel.h"
 
@@ -117,18 +118,21 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
         refresh();
     });
 
-    // the destination: a folder of the hard disk (the removable medium comes with backup)
+    // the destination: a folder of the hard disk, or the folder that stands for the diskette drive
     auto *destination = new QGroupBox(QStringLiteral("مقصد"), this);
     auto *destRow = new QHBoxLayout(destination);
     auto *hdd = new QRadioButton(QStringLiteral("هارد ديسک"), destination);
     hdd->setObjectName(QStringLiteral("opHDD"));
     hdd->setChecked(true);
+    m_removable = new QRadioButton(QStringLiteral("فلاپي ديسک"), destination);
+    m_removable->setObjectName(QStringLiteral("opFloppy"));
     m_folder = new QLineEdit(destination);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     m_folder->setMinimumWidth(260);
     auto *browse = button(destination, QStringLiteral("Drive1"), QStringLiteral("فهرست ..."));
     connect(browse, &QPushButton::clicked, this, &DiskBank::chooseFolder);
     destRow->addWidget(hdd);
+    destRow->addWidget(m_removable);
     destRow->addWidget(m_folder, 1);
     destRow->addWidget(browse);
 
@@ -226,5 +230,7 @@ void DiskBank::send()
         m_context.messages.showTimedMessage(NobodyText);
         return;
     }
-    m_choice.send(m_structure->currentData().toInt(), {m_folder->text(), false});
+    const bool removable = m_removable->isChecked();
+    WindowDiskRequests requests(m_context, m_folder->text(), this);
+    m_choice.send(m_structure->currentData().toInt(), {m_folder->text(), removable}, removable ? &requests : nullptr);
 }

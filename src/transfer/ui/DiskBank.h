@@ -38,6 +38,7 @@ private:
     QTableView *m_available;
     QTableView *m_chosen;
     QRadioButton *m_byFamily;
+    QRadioButton *m_removable;
     QLineEdit *m_folder;
     QPushButton *m_send;
 };
