@@ -267,7 +267,8 @@ private slots:
             type(detail, QStringLiteral("CodeText"), QStringLiteral("999"));
             pressEnter(detail, "CodeText");
             QCOMPARE(folder.messages.last(), QStringLiteral("كد كارمندي ارائه شده در سيستم وجود ندارد"));
-            QVERIFY(control<QLineEdit>(detail, QStringLiteral("CodeText"))->hasFocus());
+            // the box the window gives its focus back to, whether or not the window is active yet
+            QCOMPARE(detail->focusWidget(), control<QLineEdit>(detail, QStringLiteral("CodeText")));
             click(detail, QStringLiteral("OkCmd"));
             QCOMPARE(folder.messages.last(), QStringLiteral("هيچ كارمندي انتخاب نشده است"));
             QVERIFY(detail->isVisible());

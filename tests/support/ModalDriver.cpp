@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,7 +26,17 @@ void ModalDriver::onNextModal(const std::function<void(QWidget *)> &action, cons
             timer->stop();
             timer->deleteLater();
             delete clock;
+            QPointer<QWidget> driven = modal;
             action(modal);
+            // a check that failed inside the action left the window open: close it, so the
+            // test fails at once instead of waiting on the window until the run times out
+            if (QTest::currentTestFailed() && driven && driven->isVisible()) {
+                g_failed = true;
+                if (auto *dialog = qobject_cast<QDialog *>(driven.data()))
+                    dialog->reject();
+                else
+                    driven->close();
+            }
             return;
         }
         if (clock->elapsed() > timeoutMs) {
