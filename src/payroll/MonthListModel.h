@@ -1,19 +1,18 @@
 #pragma once
 
+#include "family/RegisterList.h"
 #include "payroll/LastListCorrection.h"
 #include "storage/SearchFilter.h"
 
-#include <QStringList>
 #include <optional>
 
 // What the last list's correction window does, without its grid: which employees are listed,
 // in which order, which one is current, moving between them, and calculate-all over the rows
-// shown. Row indexes are 0-based.
+// shown. Row indexes are 0-based. Columns: row number, code, family name, name, group, then
+// the list's active columns.
 class MonthListModel
 {
 public:
-    enum class Order { FamilyName, Code };
-
     explicit MonthListModel(AppContext context);
 
     // Opens the last list and lists every row by family name; MonthDays follows its month.
@@ -21,21 +20,22 @@ public:
     bool open();
     LastListCorrection &correction() { return m_correction; }
     QString title() const { return m_correction.title(); }
-    // Row number, code, family name, name, group, then the list's active columns.
-    QStringList headings() const;
+
+    // The rows with the grid's columns, order and search.
+    RegisterTable &table() { return m_list; }
 
     // Lists the rows of the employees a filter selects (empty: all), in the current order.
     void load(const SearchFilter &filter);
     const SearchFilter &filter() const { return m_filter; }
-    void setOrder(Order order);
-    Order order() const { return m_order; }
+    void setOrder(RegisterOrder order) { m_list.setOrder(order); }
+    RegisterOrder order() const { return m_list.order(); }
     void setMonthDays(int days);
 
-    const std::vector<MonthListRow> &rows() const { return m_rows; }
-    int current() const { return m_current; }
-    void setCurrent(int index);
+    const std::vector<MonthListRow> &rows() const { return m_list.rows(); }
+    int current() const { return m_list.current(); }
+    void setCurrent(int index) { m_list.setCurrent(index); }
     // The first row from the top at or after the typed family name or code; -1 when none.
-    int find(const QString &typed) const;
+    int find(const QString &typed) const { return m_list.find(typed); }
 
     // The current row's month row; tells "no employee is selected" when there is none.
     std::optional<int64_t> selectedRow();
@@ -49,12 +49,8 @@ public:
     bool calculateAll(const ListProgress &progress = {});
 
 private:
-    void sort();
-
     AppContext m_context;
     LastListCorrection m_correction;
-    std::vector<MonthListRow> m_rows;
+    RegisterList<MonthListRow> m_list;
     SearchFilter m_filter;
-    Order m_order = Order::FamilyName;
-    int m_current = -1;
 };

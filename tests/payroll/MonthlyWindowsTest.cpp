@@ -216,6 +216,38 @@ private slots:
         QCOMPARE(monthRow(folder, 1001).column(Days), Amount::fromWhole(30));
     }
 
+    void searchThenEnterOpensTheFoundEmployee_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("by family name") << QStringLiteral("OP1") << QStringLiteral("خانواده1002");
+        QTest::newRow("by code") << QStringLiteral("OP2") << QStringLiteral("۱۰۰۲");
+    }
+
+    // The search box makes the first row at or after the typed text current; Enter from the
+    // box opens that employee's correction window.
+    void searchThenEnterOpensTheFoundEmployee()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, typed);
+        TestDataFolder folder;
+        withList(folder);
+        MonthListfrm list(folder.context());
+        child<QAbstractButton>(list, order.toLatin1().constData())->click();
+        auto *search = child<QLineEdit>(list, "Text1");
+        search->setText(typed);
+        auto *grid = child<QTableView>(list, "MSFG1");
+        QCOMPARE(grid->currentIndex().row(), rowOf(grid, 1002));
+        QString opened;
+        ModalDriver::onNextModal([&](QWidget *detail) {
+            opened = child<QLineEdit>(*detail, "CodeText")->text();
+            WindowSteps::click(detail, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("MonthDTLPerson"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(opened, QStringLiteral("1002"));
+    }
+
     // Calculate-all with 31 days chosen: the employee whose group file is gone is named and
     // skipped, the other is recalculated and saved.
     void calculateAllSkipsAnEmployeeWithoutGroupFile()

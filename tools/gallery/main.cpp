@@ -124,7 +124,7 @@ int draw(const QString &outDir, const QString &dataRoot)
     gallery.drawModal(QStringLiteral("MonthDTLPerson"), [&] {
         MonthListModel list(context);
         list.open();
-        list.setOrder(MonthListModel::Order::Code);
+        list.setOrder(RegisterOrder::Number);
         list.setCurrent(list.find(QString::number(DemoDataFolder::PhotographedEmployee)));
         MonthDTLPerson window(context, list, &mainWindow);
         window.exec();
