@@ -1,5 +1,6 @@
 #include "AdminCommands.h"
 
+#include "CycleCommands.h"
 #include "TerminalProgress.h"
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
@@ -144,6 +145,17 @@ const std::vector<Command> &all()
         {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM]"),
          QStringLiteral("restore from a checked backup (default DATA/BACK); the replaced file is kept as *.before-restore"), true, namesAnItem, restore},
         {QStringLiteral("verify"), QStringLiteral("FILE"), QStringLiteral("check that FILE is a sound base database or monthly list"), false, oneFile, verify},
+        {QStringLiteral("demo"), QStringLiteral("N"),
+         QStringLiteral("fill a new data folder with a synthetic organisation of N employees, with loans"), true, CycleCommands::employeeCount,
+         CycleCommands::demo},
+        {QStringLiteral("create-list"), QStringLiteral("YEAR MONTH"),
+         QStringLiteral("create the monthly list of YEAR/MONTH (after the last list), posting the last list's loans"), true,
+         CycleCommands::yearAndMonth, CycleCommands::createList},
+        {QStringLiteral("recalc"), {}, QStringLiteral("recalculate every employee of the last list"), true, nothing, CycleCommands::recalc},
+        {QStringLiteral("delete-last-list"), {}, QStringLiteral("delete the last monthly list, reversing its loan posting"), true, nothing,
+         CycleCommands::deleteLastList},
+        {QStringLiteral("check"), {}, QStringLiteral("check the base database, History and every month file"), true, nothing,
+         CycleCommands::check},
     };
     return commands;
 }

@@ -1,0 +1,46 @@
+#include "ListFolderCheck.h"
+
+#include "backup/BackupFileCheck.h"
+#include "payroll/ListHistory.h"
+#include "payroll/MonthFile.h"
+#include "storage/DataLink.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace ListFolderCheck {
+
+QStringList problems(DataLink &data)
+{
+    const DataPaths &paths = data.paths();
+    QStringList found;
+    const QString baseProblem = BackupFileCheck::problemFor(paths.baseDatabase(), BackupItem::Kind::Base);
+    if (!baseProblem.isEmpty())
+        found << paths.baseDatabase() + QStringLiteral(": ") + baseProblem;
+
+    const std::vector<ListEntry> lists = ListHistory::entries(data.base());
+    QSet<QString> named;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const ListEntry &list = lists[i];
+        if (i > 0 && !lists[i - 1].isBefore(list.Year, list.Month))
+            found << QStringLiteral("History: list %1/%2 is not after the list before it").arg(list.Year).arg(list.Month);
+        const QString path = MonthFile::path(paths, list);
+        named.insert(QFileInfo(path).fileName().toUpper());
+        if (!QFileInfo(path).isFile()) {
+            found << QStringLiteral("History names list %1/%2 but its file %3 is missing").arg(list.Year).arg(list.Month).arg(path);
+            continue;
+        }
+        const QString monthProblem = BackupFileCheck::problemFor(path, BackupItem::Kind::Month);
+        if (!monthProblem.isEmpty())
+            found << path + QStringLiteral(": ") + monthProblem;
+    }
+
+    const QStringList files = QDir(paths.listsDir()).entryList({QStringLiteral("*.MDB"), QStringLiteral("*.mdb")}, QDir::Files);
+    for (const QString &file : files)
+        if (!named.contains(file.toUpper()))
+            found << QStringLiteral("%1/%2: a month file that History does not name").arg(paths.listsDir(), file);
+    return found;
+}
+
+} // namespace ListFolderCheck
