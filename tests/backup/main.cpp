@@ -5,6 +5,7 @@ int runHardDiskBackupTest(int argc, char **argv);
 int runMediumSetTest(int argc, char **argv);
 int runBackupWindowTest(int argc, char **argv);
 int runAdminProgramTest(int argc, char **argv);
+int runAdminCycleKillTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     failures += runMediumSetTest(argc, argv);
     failures += runBackupWindowTest(argc, argv);
     failures += runAdminProgramTest(argc, argv);
+    failures += runAdminCycleKillTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
