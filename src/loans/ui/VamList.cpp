@@ -1,6 +1,7 @@
 #include "loans/ui/VamList.h"
 
 #include "app/WorkingState.h"
+#include "family/ui/ListCommandButton.h"
 #include "family/ui/RegisterGrid.h"
 #include "loans/ui/VamCode.h"
 #include "loans/ui/VamDetail.h"
@@ -11,20 +12,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *commandButton(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(tip));
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 VamList::VamList(AppContext context, QWidget *parent)
     : QDialog(parent)
@@ -41,11 +28,11 @@ VamList::VamList(AppContext context, QWidget *parent)
                                QStringLiteral("فقط وام ها و پس اندازهاي يافته شده در جستجو نمايش داده مي‌شوند"),
                                QStringLiteral("نمايش همه وام ها و پس اندازها")},
                               this);
-    m_new = commandButton(this, "NewCmd", "جديد", "تخصيص وام يا پس انداز جديد");
-    QPushButton *correct = commandButton(this, "CorrectCmd", "نمايش و تصحيح", "نمايش و تصحيح");
-    m_delete = commandButton(this, "cmdDelete", "حذف", "حذف ");
-    QPushButton *find = commandButton(this, "Command1", "جستجو", "جستجو");
-    QPushButton *exit = commandButton(this, "ExitCmd", "خروج", "خروج");
+    m_new = listCommandButton(this, "NewCmd", QStringLiteral("جديد"), QStringLiteral("تخصيص وام يا پس انداز جديد"));
+    QPushButton *correct = listCommandButton(this, "CorrectCmd", QStringLiteral("نمايش و تصحيح"), QStringLiteral("نمايش و تصحيح"));
+    m_delete = listCommandButton(this, "cmdDelete", QStringLiteral("حذف"), QStringLiteral("حذف "));
+    QPushButton *find = listCommandButton(this, "Command1", QStringLiteral("جستجو"), QStringLiteral("جستجو"));
+    QPushButton *exit = listCommandButton(this, "ExitCmd", QStringLiteral("خروج"), QStringLiteral("خروج"));
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_new, correct, m_delete, find, exit})
         buttons->addWidget(button);

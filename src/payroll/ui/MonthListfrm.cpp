@@ -1,6 +1,7 @@
 #include "payroll/ui/MonthListfrm.h"
 
 #include "app/WorkingState.h"
+#include "family/ui/ListCommandButton.h"
 #include "family/ui/RegisterGrid.h"
 #include "payroll/ui/MonthDTLPerson.h"
 #include "payroll/ui/ProgressRepaint.h"
@@ -12,20 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption, const QString &tip)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 MonthListfrm::MonthListfrm(AppContext context, QWidget *parent)
     : QDialog(parent), m_context(context), m_model(context)
@@ -58,11 +45,11 @@ MonthListfrm::MonthListfrm(AppContext context, QWidget *parent)
     days->addWidget(m_monthDays);
     days->addStretch();
 
-    QPushButton *correct = commandButton(this, "CorrectCmd", QStringLiteral("نمايش و تصحيح"), QStringLiteral("نمايش و تصحيح"));
-    QPushButton *all = commandButton(this, "AllCalculatetionCmd", QStringLiteral("محاسبه همه"),
+    QPushButton *correct = listCommandButton(this, "CorrectCmd", QStringLiteral("نمايش و تصحيح"), QStringLiteral("نمايش و تصحيح"));
+    QPushButton *all = listCommandButton(this, "AllCalculatetionCmd", QStringLiteral("محاسبه همه"),
                                      QStringLiteral("انجام محاسبات حقوق همه افراد"));
-    QPushButton *find = commandButton(this, "Command2", QStringLiteral("جستجو"), QStringLiteral("جستجو"));
-    QPushButton *exit = commandButton(this, "ExitCmd", QStringLiteral("خروج"), QStringLiteral("خروج"));
+    QPushButton *find = listCommandButton(this, "Command2", QStringLiteral("جستجو"), QStringLiteral("جستجو"));
+    QPushButton *exit = listCommandButton(this, "ExitCmd", QStringLiteral("خروج"), QStringLiteral("خروج"));
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {correct, all, find, exit})
         buttons->addWidget(button);

@@ -1,5 +1,6 @@
 #include "personnel/ui/EmployeeList.h"
 
+#include "family/ui/ListCommandButton.h"
 #include "family/ui/RegisterGrid.h"
 #include "personnel/ui/EmployeeCode.h"
 #include "personnel/ui/EmployeeDTL.h"
@@ -11,20 +12,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *commandButton(QWidget *parent, const char *name, const char *tip)
-{
-    auto *button = new QPushButton(QString::fromUtf8(tip), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(tip));
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 EmployeeList::EmployeeList(AppContext context, QWidget *parent)
     : QDialog(parent), m_context(context), m_model(context)
@@ -41,11 +28,11 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
                               this);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *newButton = commandButton(this, "NewCmd", "كارمند جديد");
-    QPushButton *correct = commandButton(this, "CorrectCmd", "نمايش و تصحيح");
-    QPushButton *remove = commandButton(this, "DeleteCMD", "حذف كارمند");
-    QPushButton *find = commandButton(this, "Command1", "جستجو");
-    QPushButton *exit = commandButton(this, "ExitCmd", "خروج");
+    QPushButton *newButton = listCommandButton(this, "NewCmd", QStringLiteral("كارمند جديد"));
+    QPushButton *correct = listCommandButton(this, "CorrectCmd", QStringLiteral("نمايش و تصحيح"));
+    QPushButton *remove = listCommandButton(this, "DeleteCMD", QStringLiteral("حذف كارمند"));
+    QPushButton *find = listCommandButton(this, "Command1", QStringLiteral("جستجو"));
+    QPushButton *exit = listCommandButton(this, "ExitCmd", QStringLiteral("خروج"));
     for (QPushButton *button : {newButton, correct, remove, find, exit})
         buttons->addWidget(button);
     auto *layout = new QVBoxLayout(this);
