@@ -16,4 +16,5 @@ public:
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
 };

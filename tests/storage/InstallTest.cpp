@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/file.h>
+
 // First start, later starts, and every way the data folder can be wrong.
 class InstallTest : public QObject
 {
@@ -161,8 +163,23 @@ private slots:
         third.shutDown();
     }
 
+    void lockOfADeadProgramIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("heldByALiveProgram");
+        QTest::addColumn<bool>("takenOver");
+        const QByteArray dead = "999999\nDolvira\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        QTest::newRow("names a process that no longer exists") << dead << false << true;
+        // killed between creating the lock file and writing itself into it
+        QTest::newRow("empty, left by a killed run") << QByteArray() << false << true;
+        QTest::newRow("empty, but a live program holds it") << QByteArray() << true << false;
+    }
+
     void lockOfADeadProgramIsTakenOver()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, heldByALiveProgram);
+        QFETCH(bool, takenOver);
         QTemporaryDir dir;
         {
             WorkingState state;
@@ -170,15 +187,21 @@ private slots:
             QVERIFY(install.run());
             install.shutDown();
         }
-        // a lock file naming a process that no longer exists
         QFile lock(DataPaths(dir.path()).lockFile());
         QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write("999999\nDolvira\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        lock.close();
+        lock.write(content);
+        lock.flush();
+        if (heldByALiveProgram)
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        else
+            lock.close();
         WorkingState state;
         Startup startup(state, dir.path());
-        QVERIFY2(startup.run(), qPrintable(startup.errorText()));
-        startup.shutDown();
+        QCOMPARE(startup.run(), takenOver);
+        if (takenOver)
+            startup.shutDown();
+        else
+            QVERIFY(startup.errorText().startsWith(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است")));
     }
 };
 
