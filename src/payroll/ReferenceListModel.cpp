@@ -14,7 +14,6 @@
 namespace {
 
 const QString NoneSelected = QStringLiteral("هيچ كارمندي انتخاب نشده است");
-const QString NoStaffGroup = QStringLiteral(" هيچ گروه كارمندي وجود ندارد ");
 constexpr int ValueWidth = 110;
 
 std::vector<ReferenceListModel::ActiveColumn> readActiveColumns(Database &base)
@@ -100,14 +99,6 @@ std::optional<int32_t> ReferenceListModel::selectedCode()
         return std::nullopt;
     }
     return row->code;
-}
-
-bool ReferenceListModel::canCreate()
-{
-    if (m_context.data.rowCount(QStringLiteral("StaffGroup")) > 0)
-        return true;
-    m_context.messages.showMessage(NoStaffGroup);
-    return false;
 }
 
 void ReferenceListModel::appendCreated(int32_t code)

@@ -32,8 +32,6 @@ public:
 
     // The selected employee's code; "no employee is selected" when there is none.
     std::optional<int32_t> selectedCode();
-    // A staff group exists; shows the missing-group message when not.
-    bool canCreate();
     // After the new-code dialog accepted `code`: the new employee is listed last and current.
     void appendCreated(int32_t code);
     // The current row read again (after a detail, a decree or base variables were saved).

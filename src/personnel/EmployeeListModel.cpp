@@ -1,5 +1,7 @@
 #include "personnel/EmployeeListModel.h"
 
+#include "personnel/NewEmployeeCode.h"
+
 #include "app/WriteBoundary.h"
 #include "personnel/EmployeeListColumns.h"
 #include "personnel/EmployeeRepository.h"
@@ -12,7 +14,6 @@
 namespace {
 
 const QString NoneSelected = QStringLiteral("هيچ كارمندي انتخاب نشده است");
-const QString NoStaffGroup = QStringLiteral(" هيچ گروه كارمندي وجود ندارد ");
 const QString DeleteQuestion = QStringLiteral("آيا ميخواهيد كارمند مورد نظر حذف شود؟");
 const QString NotInReferenceList = QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!");
 const char *const GridFormat = "^  رديــف  |^  كد كارمند    |^ نـــــام خــــانوادگي  |^  نــــــــــــــــام     |^ سمـــت شغـــلي |^  سنـــوات";
@@ -66,10 +67,7 @@ std::optional<int32_t> EmployeeListModel::selectedCode()
 
 bool EmployeeListModel::canCreate()
 {
-    if (m_context.data.rowCount(QStringLiteral("StaffGroup")) > 0)
-        return true;
-    m_context.messages.showMessage(NoStaffGroup);
-    return false;
+    return NewEmployeeCode::staffGroupExists(m_context);
 }
 
 EmployeeListRow EmployeeListModel::rowFor(int32_t code)

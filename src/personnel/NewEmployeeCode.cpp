@@ -23,6 +23,14 @@ const CodeFamilyMember::NewCode &NewEmployeeCode::rule()
     return employeeCode;
 }
 
+bool NewEmployeeCode::staffGroupExists(AppContext context)
+{
+    if (context.data.rowCount(QStringLiteral("StaffGroup")) > 0)
+        return true;
+    context.messages.showMessage(QStringLiteral(" هيچ گروه كارمندي وجود ندارد "));
+    return false;
+}
+
 NewEmployeeCode::NewEmployeeCode(AppContext context)
     : m_context(context)
 {

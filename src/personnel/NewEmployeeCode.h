@@ -14,6 +14,9 @@ public:
     // The dialog's texts, the highest code and the two refusals.
     static const CodeFamilyMember::NewCode &rule();
 
+    // A new employee needs a staff group; tells the clerk when there is none.
+    static bool staffGroupExists(AppContext context);
+
     explicit NewEmployeeCode(AppContext context);
 
     // Creates the employee and its reference-list row when the code is new and allowed;

@@ -89,13 +89,10 @@ void ReferenceList::showAndCorrect()
 
 void ReferenceList::newEmployee()
 {
-    if (!m_model.canCreate())
+    const std::optional<int32_t> code = EmployeeCode::allot(m_context, this);
+    if (!code)
         return;
-    EmployeeCode dialog(m_context, this);
-    dialog.exec();
-    if (!m_context.state.CodeAccepted)
-        return;
-    m_grid->changeRows([this, &dialog] { m_model.appendCreated(dialog.acceptedCode()); });
+    m_grid->changeRows([this, &code] { m_model.appendCreated(*code); });
     showAndCorrect();
 }
 
