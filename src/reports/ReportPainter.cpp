@@ -19,6 +19,7 @@ constexpr double BrandHeight = 54;      // letterhead, organisation, title and p
 constexpr double CaptionHeight = 12;
 constexpr double GroupHeadHeight = 13;
 constexpr double SignatureHeight = 40;
+constexpr double MinimumTextScale = 0.7;   // the smallest a too-wide text is set before it is cut
 
 QFont reportFont(double points, bool bold = false)
 {
@@ -266,9 +267,22 @@ void ReportPainter::paintCell(QPainter &painter, const Frame &frame, const QRect
     option.setWrapMode(QTextOption::NoWrap);
     const double pad = CellPadding * frame.unit;
     const double line = LineHeight * frame.unit;
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QFont font = painter.font();
+    const QFontMetricsF metrics(font, painter.device());
     for (int index = 0; index < lines.size(); ++index) {
         const QRectF lineRect(rect.left() + pad, rect.top() + pad + index * line, rect.width() - 2 * pad, line);
-        painter.drawText(lineRect, metrics.elidedText(lines[index], Qt::ElideLeft, lineRect.width()), option);
+        // a text a little too wide is set smaller rather than cut: a cut total reads as another number
+        const double advance = metrics.horizontalAdvance(lines[index]);
+        if (advance > lineRect.width() && advance > 0) {
+            QFont smaller = font;
+            // a little below the exact ratio: sizes do not scale the advance exactly
+            smaller.setPointSizeF(font.pointSizeF() * std::max(MinimumTextScale, 0.95 * lineRect.width() / advance));
+            painter.setFont(smaller);
+            const QFontMetricsF fitted(smaller, painter.device());
+            painter.drawText(lineRect, fitted.elidedText(lines[index], Qt::ElideLeft, lineRect.width()), option);
+            painter.setFont(font);
+        } else {
+            painter.drawText(lineRect, lines[index], option);
+        }
     }
 }

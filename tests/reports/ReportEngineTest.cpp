@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "reports/ReportPagination.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportTotals.h"
@@ -36,18 +37,6 @@ ReportDocument smallReport()
     }
     document.signatories = {{QStringLiteral("حسابدار"), QStringLiteral("پرويز")}, {QStringLiteral("مدير"), QStringLiteral("سارا")}};
     return document;
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    // shaped letters come out as presentation forms: fold them back to letters; and drop the
-    // direction marks pdftotext puts around every run
-    QString text = QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    return text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 int runReportEngineTest(int argc, char **argv);
 int runReportDefinitionTest(int argc, char **argv);
+int runListLayoutTest(int argc, char **argv);
+int runListPrintReportTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -13,5 +15,7 @@ int main(int argc, char **argv)
     int failures = 0;
     failures += runReportEngineTest(argc, argv);
     failures += runReportDefinitionTest(argc, argv);
+    failures += runListLayoutTest(argc, argv);
+    failures += runListPrintReportTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }
