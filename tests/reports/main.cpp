@@ -7,6 +7,7 @@ int runReportEngineTest(int argc, char **argv);
 int runReportDefinitionTest(int argc, char **argv);
 int runListLayoutTest(int argc, char **argv);
 int runListPrintReportTest(int argc, char **argv);
+int runReportPreviewTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -17,5 +18,6 @@ int main(int argc, char **argv)
     failures += runReportDefinitionTest(argc, argv);
     failures += runListLayoutTest(argc, argv);
     failures += runListPrintReportTest(argc, argv);
+    failures += runReportPreviewTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }
