@@ -23,6 +23,7 @@
 #include "personnel/DecreeAllotment.h"
 #include "personnel/DecreeForm.h"
 #include "personnel/EmployeeRepository.h"
+#include "reports/ReportDefinitionForm.h"
 #include "storage/DataLink.h"
 #include "transfer/StructureActions.h"
 
@@ -173,7 +174,7 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 bool DemoDataFolder::fill()
 {
     return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph()
-        && addDecrees() && addMonthlyList() && addLoans() && addTransferStructures();
+        && addDecrees() && addMonthlyList() && addLoans() && addTransferStructures() && addReportDefinitions();
 }
 
 bool DemoDataFolder::fillCodeTables()
@@ -424,4 +425,44 @@ bool DemoDataFolder::addTransferStructures()
     insurance->name = QStringLiteral("ليست بيمه تامين اجتماعي");
     insurance->insurance = {191, 6, 7, 8, 8, 8, 101, 102, 103, QStringLiteral("23")};
     return actions.save(*melli) && actions.save(*insurance);
+}
+
+bool DemoDataFolder::addReportDefinitions()
+{
+    // A two-part report of earnings and deductions (no total columns: the demo list has none)
+    // and a one-part report of the earnings, printed in portrait.
+    struct Report
+    {
+        const char *name;
+        bool twoParts;
+    };
+    CodeFamilyRows rows(m_context.data.base(), ReportDefinitionForm::listMember().table);
+    for (const Report &report : {Report{"ليست حقوق و کسور", true}, Report{"ليست مزايا", false}}) {
+        const std::optional<int64_t> number = ReportDefinitionForm::create(rows, m_context.messages);
+        if (!number)
+            return false;
+        ReportDefinitionForm form(rows, m_context.messages, *number);
+        ReportDefinitionForm::Texts texts = form.texts();
+        texts[box(1)] = text(report.name);
+        texts[box(2)] = text(report.name);
+        texts[QStringLiteral("Check4")] = QStringLiteral("0");   // no personal details
+        texts[QStringLiteral("Check5")] = report.twoParts ? QStringLiteral("1") : QStringLiteral("0");
+        texts[QStringLiteral("Check6")] = QStringLiteral("0");   // ordinary paper
+        texts[box(3)] = QStringLiteral("مزايا");
+        texts[box(4)] = QStringLiteral("کسور");
+        int slot = 0;
+        for (const Named &column : Earnings)
+            texts[QStringLiteral("Text5(%1)").arg(slot++)] = QString::number(column.code);
+        slot = 0;
+        if (report.twoParts)
+            for (const Named &column : Deductions)
+                texts[QStringLiteral("Text6(%1)").arg(slot++)] = QString::number(column.code);
+        texts[QStringLiteral("Text7(0)")] = QStringLiteral("حسابدار");
+        texts[QStringLiteral("Text8(0)")] = QStringLiteral("ژاله ژيان");
+        texts[QStringLiteral("Text7(1)")] = QStringLiteral("مدير عامل");
+        texts[QStringLiteral("Text8(1)")] = QStringLiteral("مهندس کامران پژوهنده");
+        if (!form.save(texts))
+            return false;
+    }
+    return true;
 }

@@ -42,6 +42,7 @@ private:
     bool addMonthlyList();
     bool addLoans();
     bool addTransferStructures();
+    bool addReportDefinitions();
 
     AppContext m_context;
 };

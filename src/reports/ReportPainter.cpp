@@ -270,6 +270,8 @@ void ReportPainter::paintCell(QPainter &painter, const Frame &frame, const QRect
     const QFont font = painter.font();
     const QFontMetricsF metrics(font, painter.device());
     for (int index = 0; index < lines.size(); ++index) {
+        if (lines[index].isEmpty())
+            continue;
         const QRectF lineRect(rect.left() + pad, rect.top() + pad + index * line, rect.width() - 2 * pad, line);
         // a text a little too wide is set smaller rather than cut: a cut total reads as another number
         const double advance = metrics.horizontalAdvance(lines[index]);

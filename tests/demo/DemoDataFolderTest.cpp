@@ -5,6 +5,7 @@
 #include "definitions/GroupColumnSettings.h"
 #include "family/PictureFile.h"
 #include "personnel/EmployeeRepository.h"
+#include "reports/ReportDefinitionRow.h"
 #include "support/TestDataFolder.h"
 
 #include <QtTest>
@@ -49,6 +50,19 @@ private slots:
         QVERIFY(count(base, QStringLiteral("SELECT COUNT(*) FROM VamDeliver")) >= 5);
         QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM VamDeliver d JOIN RefList r ON r.HandyCode = d.EmployeeCode "
                                             "WHERE d.HandyCode NOT IN (r.Grant0, r.Grant1, r.Grant2)")), 0);
+    }
+
+    // The report definitions print through real layouts.
+    void reportDefinitionsChooseLayouts()
+    {
+        QStringList chosen;
+        for (int number : {1, 2}) {
+            const std::optional<ReportDefinitionRow> definition = ReportDefinitionRow::read(m_folder.base(), number);
+            QVERIFY(definition);
+            const ListLayout *layout = ListLayouts::choose(definition->shape());
+            chosen << (layout ? QString::fromLatin1(layout->name) : QString());
+        }
+        QCOMPARE(chosen, (QStringList{QStringLiteral("GList2_NS"), QStringLiteral("GList1_Portrate")}));
     }
 
     void opensColumnsOfEveryKind()
