@@ -49,7 +49,7 @@ Department department(Database &base)
     return {query.text(0), query.text(1)};
 }
 
-// Where each printed field of ListPrint stands in the query below.
+// The printed fields of ListPrint in stored order, each read by its place in the query.
 class ListPrintRows
 {
 public:
@@ -60,17 +60,16 @@ public:
             quoted << quoteIdentifier(field);
         m_query = base.prepare(QStringLiteral("SELECT %1 FROM ListPrint ORDER BY rowid").arg(quoted.join(u',')));
     }
+    int place(const QString &field) const { return int(m_fields.indexOf(field)); }
     bool next() { return m_query.step(); }
-    ReportValue text(const QString &field) const
+    ReportValue text(int place) const
     {
-        const int column = int(m_fields.indexOf(field));
-        return ReportValue::ofText(m_query.isNull(column) ? QString() : trimmed(m_query.text(column)));
+        return ReportValue::ofText(m_query.isNull(place) ? QString() : trimmed(m_query.text(place)));
     }
-    ReportValue amount(const QString &field) const
+    ReportValue amount(int place) const
     {
-        const int column = int(m_fields.indexOf(field));
         // an empty figure (no column, or printed without figures) stays blank
-        return m_query.isNull(column) ? ReportValue::ofText(QString()) : ReportValue::ofAmount(m_query.amount(column));
+        return m_query.isNull(place) ? ReportValue::ofText(QString()) : ReportValue::ofAmount(m_query.amount(place));
     }
 
 private:
@@ -177,19 +176,29 @@ void Assembly::rows(Database &base, ReportDocument &document)
         fields << column;
     fields.removeDuplicates();
     ListPrintRows rows(base, fields);
+    const auto places = [&](const std::vector<QStringList> &columns) {
+        std::vector<std::vector<int>> found;
+        for (const QStringList &column : columns) {
+            found.emplace_back();
+            for (const QString &field : column)
+                found.back().push_back(rows.place(field));
+        }
+        return found;
+    };
+    const std::vector<std::vector<int>> personal = places(m_personalFields), figures = places(m_figureFields);
     while (rows.next()) {
         ReportDocument::Row row;
-        row.reserve(m_personalFields.size() + m_figureFields.size());
-        for (const QStringList &column : m_personalFields) {
+        row.reserve(personal.size() + figures.size());
+        for (const std::vector<int> &column : personal) {
             ReportDocument::Cell cell;
-            for (const QString &field : column)
-                cell.push_back(rows.text(field));
+            for (int place : column)
+                cell.push_back(rows.text(place));
             row.push_back(std::move(cell));
         }
-        for (const QStringList &column : m_figureFields) {
+        for (const std::vector<int> &column : figures) {
             ReportDocument::Cell cell;
-            for (const QString &field : column)
-                cell.push_back(rows.amount(field));
+            for (int place : column)
+                cell.push_back(rows.amount(place));
             row.push_back(std::move(cell));
         }
         document.rows.push_back(std::move(row));

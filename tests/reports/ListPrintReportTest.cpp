@@ -92,6 +92,13 @@ public:
     {
         return ListPrintReport::build(folder.base(), month, number, folder.state);
     }
+    // The two-part definition over the people, copies times over.
+    std::optional<ListPrintReport::Built> twoPartReport(int copies = 1)
+    {
+        addDefinition(folder.base(), 1, twoPartDefinition());
+        addRows(folder.base(), copies);
+        return build();
+    }
 
     TestDataFolder folder;
     Database month;
@@ -107,10 +114,7 @@ private slots:
     void twoPartReportFromListPrint()
     {
         Fixture fixture;
-        Database &base = fixture.folder.base();
-        addDefinition(base, 1, twoPartDefinition());
-        addRows(base);
-        const std::optional<ListPrintReport::Built> built = fixture.build();
+        const std::optional<ListPrintReport::Built> built = fixture.twoPartReport();
         QVERIFY(built);
         QCOMPARE(QString::fromLatin1(built->layout->name), QStringLiteral("GList2"));
         QCOMPARE(built->orientation, std::optional(QPageLayout::Landscape));
@@ -201,9 +205,7 @@ private slots:
         QFETCH(int, copies);
         QFETCH(int, topMargin);
         Fixture fixture;
-        addDefinition(fixture.folder.base(), 1, twoPartDefinition());
-        addRows(fixture.folder.base(), copies);
-        const std::optional<ListPrintReport::Built> built = fixture.build();
+        const std::optional<ListPrintReport::Built> built = fixture.twoPartReport(copies);
         QVERIFY(built);
         QCOMPARE(int(built->document.rows.size()), 3 * copies);
         QCOMPARE(built->document.page.topMarginTwips, topMargin);
@@ -269,10 +271,7 @@ private slots:
     void pdfShowsNamesAndTotals()
     {
         Fixture fixture;
-        Database &base = fixture.folder.base();
-        addDefinition(base, 1, twoPartDefinition());
-        addRows(base);
-        const auto built = fixture.build();
+        const auto built = fixture.twoPartReport();
         QVERIFY(built);
         const QString path = fixture.folder.root() + QStringLiteral("/report.pdf");
         int pages = 0;
@@ -339,10 +338,7 @@ private slots:
     void csvHoldsTheSameTable()
     {
         Fixture fixture;
-        Database &base = fixture.folder.base();
-        addDefinition(base, 1, twoPartDefinition());
-        addRows(base);
-        const auto built = fixture.build();
+        const auto built = fixture.twoPartReport();
         QVERIFY(built);
         const QString path = fixture.folder.root() + QStringLiteral("/report.csv");
         QVERIFY(ReportCsv::write(built->document, path));
