@@ -2,6 +2,7 @@
 
 #include "CycleCommands.h"
 #include "TerminalProgress.h"
+#include "TransferCommand.h"
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/HardDiskCopy.h"
@@ -156,6 +157,10 @@ const std::vector<Command> &all()
          CycleCommands::deleteLastList},
         {QStringLiteral("check"), {}, QStringLiteral("check the base database, History and every month file"), true, nothing,
          CycleCommands::check},
+        {QStringLiteral("transfer"), QStringLiteral("STRUCTCODE YEAR MONTH DEST [--all|--handy N,N,...]"),
+         QStringLiteral("write the bank or insurance files of structure STRUCTCODE for the list YEAR/MONTH into the folder DEST,\n"
+                        "      for every employee of the list (the default) or the numbers given, as the transfer window does"),
+         true, TransferCommand::accepts, TransferCommand::run},
     };
     return commands;
 }

@@ -4,19 +4,11 @@
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
-#include "common/TAVIL_WINTODOS.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
 #include "personnel/SelectedMonthRows.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
-#include "transfer/TransferRun.h"
-
-namespace {
-
-const QString NoStructureText = QStringLiteral("امكان ارسال اطلاعات وجود ندارد");
-
-} // namespace
 
 TransferChoice::TransferChoice(AppContext context)
     : m_context(context)
@@ -124,29 +116,13 @@ void TransferChoice::setOrder(Order order)
     sort(m_chosen);
 }
 
-bool TransferChoice::send(int structureCode, const TransferDestination &destination, DiskRequests *requests)
+std::optional<TransferSend> TransferChoice::prepare(int structureCode) const
 {
     if (!m_month)
-        return false;
-    std::optional<TransferStructure> structure;
-    try {
-        structure = TransferStructures::find(m_context.data.base(), structureCode);
-    } catch (const StorageError &error) {
-        m_context.messages.showMessage(WriteBoundary::refusedText(error));
-        return false;
-    }
-    if (!structure) {
-        m_context.messages.showTimedMessage(NoStructureText);
-        return false;
-    }
+        return std::nullopt;
     std::vector<uint32_t> codes;
     codes.reserve(m_chosen.size());
     for (const TransferPick &pick : m_chosen)
         codes.push_back(pick.code);
-    const Calendar::SolarDate today = m_context.state.today();
-    const TAVIL_WINTODOS converter;
-    const DataPaths &paths = m_context.data.paths();
-    TransferRun run(paths, m_context.messages, m_context.state.TextConverter ? *m_context.state.TextConverter : converter,
-                    {today.year, today.month, today.day});
-    return run.run(*m_month, *structure, codes, destination, requests);
+    return TransferSend::prepare(m_context, *m_month, structureCode, std::move(codes));
 }

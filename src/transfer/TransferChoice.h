@@ -5,11 +5,10 @@
 #include "storage/SearchFilter.h"
 #include "transfer/TransferDestination.h"
 #include "transfer/TransferPick.h"
+#include "transfer/TransferSend.h"
 #include "transfer/TransferStructures.h"
 
 #include <vector>
-
-class DiskRequests;
 
 // What the transfer window does, without a screen: the lists of History, the structures, the
 // employees of the chosen month split into not chosen and chosen, and sending.
@@ -39,8 +38,9 @@ public:
     void unchooseAll();
     void setOrder(Order order);
 
-    // Writes and delivers the chosen employees' files for the structure of that code.
-    bool send(int structureCode, const TransferDestination &destination, DiskRequests *requests = nullptr);
+    // The send of the chosen employees, top to bottom, in the structure of that code; empty,
+    // the clerk told why, without a month or a structure.
+    std::optional<TransferSend> prepare(int structureCode) const;
 
 private:
     bool load(const SearchFilter &filter);

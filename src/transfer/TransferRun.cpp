@@ -182,7 +182,7 @@ std::vector<TransferRun::OutputFile> TransferRun::insuranceFiles(const TransferS
 }
 
 bool TransferRun::run(const ListEntry &list, const TransferStructure &structure, const std::vector<uint32_t> &chosen,
-                      const TransferDestination &destination, DiskRequests *requests)
+                      const TransferDestination &destination, DiskRequests *requests, const Progress &progress)
 {
     if (destination.folder.trimmed().isEmpty()) {
         m_messages.showTimedMessage(NoFolderText);
@@ -199,20 +199,26 @@ bool TransferRun::run(const ListEntry &list, const TransferStructure &structure,
         const std::vector<OutputFile> files = build(list, structure, chosen, destination.removableMedium);
         if (files.empty())
             return;
+        const int64_t steps = 2 * int64_t(files.size());
+        int64_t done = 0;
+        if (progress)
+            progress(done, steps);
         for (const OutputFile &file : files) {
             QString error;
             if (!AtomicFile::write(m_paths.bankDir() + u'/' + file.bankName, file.bytes, &error)) {
                 refuse(structure.kind == TransferKind::Insurance ? InsuranceTemplateText : copyFailedText(structure.kind), {error});
                 return;
             }
+            if (progress)
+                progress(++done, steps);
         }
-        delivered = deliver(structure, files, destination, requests);
+        delivered = deliver(structure, files, destination, requests, progress);
     });
     return delivered;
 }
 
 bool TransferRun::deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination,
-                          DiskRequests *requests)
+                          DiskRequests *requests, const Progress &progress)
 {
     if (destination.removableMedium) {
         // refused before anything is copied: a cut file would look saved and pay nobody
@@ -224,12 +230,16 @@ bool TransferRun::deliver(const TransferStructure &structure, const std::vector<
         if (requests && !requests->emptyDisk(InsertDiskText))
             return false;
     }
+    const int64_t steps = 2 * int64_t(files.size());
+    int64_t done = int64_t(files.size());
     for (const OutputFile &file : files) {
         QString error;
         if (!AtomicFile::copy(m_paths.bankDir() + u'/' + file.bankName, destination.folder + u'/' + file.deliveredName, &error)) {
             refuse(destination.removableMedium ? MediumFailedText : copyFailedText(structure.kind), {error});
             return false;
         }
+        if (progress)
+            progress(++done, steps);
     }
     if (!destination.removableMedium)
         m_messages.showTimedMessage(FolderSavedText);

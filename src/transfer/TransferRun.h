@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class DataPaths;
@@ -24,10 +25,13 @@ class TransferRun
 public:
     TransferRun(const DataPaths &paths, Messages &messages, const TAVIL_WINTODOS &converter, const RunDate &today);
 
+    using Progress = std::function<void(int64_t done, int64_t total)>;
+
     // True when the files were written and delivered. For the removable medium, requests asks
-    // the clerk for an empty one first (a cancel leaves the files in DATA/BANK).
+    // the clerk for an empty one first (a cancel leaves the files in DATA/BANK). progress
+    // counts the files written into DATA/BANK and then those delivered.
     bool run(const ListEntry &list, const TransferStructure &structure, const std::vector<uint32_t> &chosen,
-             const TransferDestination &destination, DiskRequests *requests = nullptr);
+             const TransferDestination &destination, DiskRequests *requests = nullptr, const Progress &progress = {});
 
     // A built file: its name in DATA/BANK, its name at the destination, its bytes.
     struct OutputFile
@@ -47,7 +51,7 @@ private:
     std::vector<OutputFile> insuranceFiles(const TransferStructure &structure, const std::vector<TransferEmployee> &employees,
                                            const ListEntry &list);
     bool deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination,
-                 DiskRequests *requests);
+                 DiskRequests *requests, const Progress &progress);
     void refuse(const QString &heading, const QStringList &lines);
 
     const DataPaths &m_paths;

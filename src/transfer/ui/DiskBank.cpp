@@ -4,8 +4,9 @@
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
 #include "family/ui/OkExitButtons.h"
-#include "family/ui/WindowDiskRequests.h"
 #include "personnel/ui/Search_PRN.h"
+#include "transfer/DestinationMemory.h"
+#include "transfer/ui/TransferFormatWindow.h"
 #include "transfer/ui/TransferPickModel.h"
 
 #include <QComboBox>
@@ -129,6 +130,11 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     m_folder = new QLineEdit(destination);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     m_folder->setMinimumWidth(260);
+    m_folder->setText(DestinationMemory::folder(false));
+    // each kind of destination offers the folder last delivered to
+    connect(m_removable, &QRadioButton::toggled, this, [this](bool removable) {
+        m_folder->setText(DestinationMemory::folder(removable));
+    });
     auto *browse = button(destination, QStringLiteral("Drive1"), QStringLiteral("فهرست ..."));
     connect(browse, &QPushButton::clicked, this, &DiskBank::chooseFolder);
     destRow->addWidget(hdd);
@@ -230,7 +236,7 @@ void DiskBank::send()
         m_context.messages.showTimedMessage(NobodyText);
         return;
     }
-    const bool removable = m_removable->isChecked();
-    WindowDiskRequests requests(m_context, m_folder->text(), this);
-    m_choice.send(m_structure->currentData().toInt(), {m_folder->text(), removable}, removable ? &requests : nullptr);
+    std::optional<TransferSend> prepared = m_choice.prepare(m_structure->currentData().toInt());
+    if (prepared)
+        runTransferFormat(std::move(*prepared), {m_folder->text(), m_removable->isChecked()}, m_context, this);
 }

@@ -1,0 +1,103 @@
+#include "TransferCommand.h"
+
+#include "AdminSession.h"
+#include "TerminalProgress.h"
+#include "transfer/TransferChoice.h"
+
+#include <QSet>
+#include <cstdio>
+
+namespace TransferCommand {
+
+namespace {
+
+const QString NoListText = QStringLiteral("ليست ماه %2 سال %1 وجود ندارد");
+const QString NotInListText = QStringLiteral("اين شماره هاي كارمندي در ليست ماه نيستند: %1");
+
+std::optional<uint32_t> code(const QString &text)
+{
+    bool ok = false;
+    const uint32_t value = text.toUInt(&ok);
+    return ok && value > 0 ? std::optional(value) : std::nullopt;
+}
+
+// The numbers after --handy; empty when one of them is not a number.
+std::optional<QList<uint32_t>> handyCodes(const QStringList &arguments)
+{
+    if (arguments.size() == 4 || (arguments.size() == 5 && arguments[4] == QStringLiteral("--all")))
+        return QList<uint32_t>{};
+    if (arguments.size() != 6 || arguments[4] != QStringLiteral("--handy"))
+        return std::nullopt;
+    QList<uint32_t> codes;
+    for (const QString &text : arguments[5].split(u',')) {
+        const std::optional<uint32_t> value = code(text.trimmed());
+        if (!value)
+            return std::nullopt;
+        codes << *value;
+    }
+    return codes;
+}
+
+} // namespace
+
+bool accepts(const QStringList &arguments)
+{
+    bool yearOk = false;
+    bool monthOk = false;
+    const int year = arguments.value(1).toInt(&yearOk);
+    const int month = arguments.value(2).toInt(&monthOk);
+    return code(arguments.value(0)) && yearOk && monthOk && year >= 1 && month >= 1 && month <= 12 && !arguments.value(3).isEmpty()
+           && handyCodes(arguments);
+}
+
+int run(const DataPaths &paths, const QStringList &arguments)
+{
+    AdminSession session(paths);
+    const int year = arguments[1].toInt();
+    const int month = arguments[2].toInt();
+    TransferChoice choice(session.context());
+    std::optional<ListEntry> list;
+    for (const ListEntry &entry : choice.months(year))
+        if (entry.Month == month)
+            list = entry;
+    if (!list) {
+        session.messages().showMessage(NoListText.arg(year).arg(month));
+        return session.messages().finish(false);
+    }
+    if (!choice.openMonth(*list))
+        return session.messages().finish(false);
+
+    // the employees as the window lists them once chosen: all, or the numbers given
+    const QList<uint32_t> given = *handyCodes(arguments);
+    if (given.isEmpty()) {
+        choice.chooseAll();
+    } else {
+        QSet<uint32_t> missing(given.begin(), given.end());
+        for (int i = int(choice.available().size()) - 1; i >= 0; --i)
+            if (missing.remove(choice.available()[size_t(i)].code))
+                choice.choose(i);
+        if (!missing.isEmpty()) {
+            QStringList numbers;
+            for (uint32_t number : given)
+                if (missing.contains(number))
+                    numbers << QString::number(number);
+            session.messages().showMessage(NotInListText.arg(numbers.join(QStringLiteral("، "))));
+            return session.messages().finish(false);
+        }
+    }
+
+    const std::optional<TransferSend> send = choice.prepare(arguments[0].toInt());
+    bool delivered = false;
+    if (send) {
+        TerminalProgress progress;
+        delivered = send->run({arguments[3], false}, nullptr, [&progress](int64_t done, int64_t total) { progress.show(done, total); });
+    }
+    const int exitCode = session.messages().finish(delivered);
+    if (delivered) {
+        std::fprintf(stdout, "%s\n", QStringLiteral("%1 employees of %2/%3 written to %4").arg(send->count()).arg(year).arg(month).arg(arguments[3]).toUtf8().constData());
+        std::fflush(stdout);
+    }
+    return exitCode;
+}
+
+} // namespace TransferCommand
