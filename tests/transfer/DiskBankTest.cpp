@@ -95,7 +95,10 @@ private slots:
         auto *available = control<QTableView>(&window, "MSFG1");
         available->setCurrentIndex(available->model()->index(2, 0));   // كريمي
         click(&window, "Command2");
+        ModalDriver::resetFailure();
+        ModalDriver::onNextModal([](QWidget *format) { click(format, "OkCmd"); }, QStringLiteral("DiskBankTejarat"));
         click(&window, "PRNCmd");
+        QVERIFY(!ModalDriver::failed());
         const QByteArray file = TransferFixture::readFile(out.filePath("TRANS.DAT"));
         QCOMPARE(file.size(), 2 * 31);
         QCOMPARE(file.mid(31, 10), QByteArray("0000000333"));
