@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -424,7 +425,24 @@ bool DemoDataFolder::addTransferStructures()
     melli->bank = {QStringLiteral("0120"), QStringLiteral("04567"), QStringLiteral("00123"), QStringLiteral("1"), FormulaColumnCode, false};
     insurance->name = QStringLiteral("ليست بيمه تامين اجتماعي");
     insurance->insurance = {191, 6, 7, 8, 8, 8, 101, 102, 103, QStringLiteral("23")};
-    return actions.save(*melli) && actions.save(*insurance);
+    if (!actions.save(*melli) || !actions.save(*insurance))
+        return false;
+    // one structure of each other bank kind, paying the same column into current accounts
+    const std::tuple<int, TransferKind, const char *> banks[] = {{SibaStructure, TransferKind::Siba, "حقوق ماهانه - سيبا"},
+                                                                  {MellatStructure, TransferKind::Mellat, "حقوق ماهانه - بانك ملت"},
+                                                                  {TejaratStructure, TransferKind::Tejarat, "حقوق ماهانه - بانك تجارت"}};
+    for (const auto &[code, kind, name] : banks) {
+        if (actions.create(QString::number(code), kind, &key) != StructureActions::NewCodeResult::Added)
+            return false;
+        std::optional<TransferStructure> bank = TransferStructures::find(m_context.data.base(), code);
+        if (!bank)
+            return false;
+        bank->name = QString::fromUtf8(name);
+        bank->bank = melli->bank;
+        if (!actions.save(*bank))
+            return false;
+    }
+    return true;
 }
 
 bool DemoDataFolder::addReportDefinitions()

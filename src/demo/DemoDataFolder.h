@@ -21,6 +21,9 @@ public:
     static constexpr int32_t PhotographedGrant = 1;   // a loan of the photographed employee
     static constexpr int BankMelliStructure = 1;
     static constexpr int InsuranceStructure = 2;
+    static constexpr int SibaStructure = 3;
+    static constexpr int MellatStructure = 4;
+    static constexpr int TejaratStructure = 5;
 
     explicit DemoDataFolder(AppContext context);
 

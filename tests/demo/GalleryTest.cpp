@@ -22,7 +22,9 @@ private slots:
         WindowCatalog::registerAll(recorded, folder.context(), nullptr);
         QStringList expected{QStringLiteral("Dolvira"), QStringLiteral("EmployeeDTL"), QStringLiteral("StaffGroupDtlInfo"),
                              QStringLiteral("MessageFrm"), QStringLiteral("YesNoFrm"), QStringLiteral("VamDetail"),
-                             QStringLiteral("VamDTL"), QStringLiteral("VamCode")};
+                             QStringLiteral("VamDTL"), QStringLiteral("VamCode"), QStringLiteral("DiskBankMelli"),
+                             QStringLiteral("DiskBankMelli_Siba"), QStringLiteral("DiskBankMellat"), QStringLiteral("DiskBankTejarat"),
+                             QStringLiteral("DiskBankBM")};
         for (const auto &window : recorded.windows)
             expected << window.first;
         QVERIFY(recorded.windows.size() >= 10);

@@ -32,9 +32,11 @@
 #include "payroll/PayrollTexts.h"
 #include "payroll/ui/MonthDTLPerson.h"
 #include "shell/ui/YesNoFrm.h"
+#include "transfer/TransferChoice.h"
 #include "transfer/TransferStructures.h"
 #include "transfer/ui/BankStructCode.h"
 #include "transfer/ui/StructSettingsWindow.h"
+#include "transfer/ui/TransferFormatWindow.h"
 #include "storage/DataLink.h"
 
 #include <QApplication>
@@ -152,6 +154,23 @@ int draw(const QString &outDir, const QString &dataRoot)
         if (structure)
             gallery.drawModal(code == DemoDataFolder::BankMelliStructure ? QStringLiteral("BankMelli") : QStringLiteral("Bank_Bimeh_Work"),
                               [&] { runStructSettings(*structure, context, &mainWindow); });
+    }
+    {
+        // the format window of each kind, every employee of the demo list chosen
+        TransferChoice choice(context);
+        if (!choice.years().empty() && choice.openMonth(choice.months(choice.years().front()).front())) {
+            choice.chooseAll();
+            const std::pair<int, const char *> formats[] = {{DemoDataFolder::BankMelliStructure, "DiskBankMelli"},
+                                                            {DemoDataFolder::SibaStructure, "DiskBankMelli_Siba"},
+                                                            {DemoDataFolder::MellatStructure, "DiskBankMellat"},
+                                                            {DemoDataFolder::TejaratStructure, "DiskBankTejarat"},
+                                                            {DemoDataFolder::InsuranceStructure, "DiskBankBM"}};
+            for (const auto &[code, name] : formats)
+                if (std::optional<TransferSend> send = choice.prepare(code))
+                    gallery.drawModal(QString::fromLatin1(name), [&] {
+                        runTransferFormat(std::move(*send), {QStringLiteral("/media/flash"), false}, context, &mainWindow);
+                    });
+        }
     }
     gallery.drawModal(QStringLiteral("BankStructCode"), [&] {
         BankStructCode window(context, &mainWindow);

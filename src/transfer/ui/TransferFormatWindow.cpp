@@ -53,6 +53,7 @@ TransferFormatWindow::TransferFormatWindow(const QString &windowName, const QStr
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("PB1"));
     m_progress->setValue(0);
+    m_progress->hide();   // shown while a run writes, as in the backup window
     const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("ارسال"), EnterKey::Confirms);
     buttons.exit->setText(QStringLiteral("خروج"));
     connect(buttons.ok, &QPushButton::clicked, this, &TransferFormatWindow::ok);
@@ -116,6 +117,8 @@ void TransferFormatWindow::showInsurance(QFormLayout *form)
 void TransferFormatWindow::ok()
 {
     WindowDiskRequests requests(m_context, m_destination.folder, this);
+    m_progress->setValue(0);
+    m_progress->show();
     const bool delivered = m_send.run(m_destination, m_destination.removableMedium ? &requests : nullptr, [this](int64_t done, int64_t total) {
         m_progress->setMaximum(int(total));
         m_progress->setValue(int(done));
