@@ -4,6 +4,7 @@
 #include "backup/BackupFixture.h"
 #include "backup/HardDiskCopy.h"
 #include "storage/DataFolderLock.h"
+#include "support/ChildProgram.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,13 +20,7 @@ namespace {
 
 int runAdmin(const QStringList &arguments, QString *errors = nullptr)
 {
-    QProcess admin;
-    admin.start(QStringLiteral(DOLVIRA_ADMIN), arguments);
-    if (!admin.waitForFinished(60000))
-        return -1;
-    if (errors)
-        *errors = QString::fromUtf8(admin.readAllStandardError());
-    return admin.exitStatus() == QProcess::NormalExit ? admin.exitCode() : -1;
+    return runChildProgram(QStringLiteral(DOLVIRA_ADMIN), arguments, errors);
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)

@@ -2,18 +2,13 @@
 // refusals as exit code 3 with the reasons on standard error.
 #include "TransferFixture.h"
 
-#include "support/ModalDriver.h"
-#include "support/WindowSteps.h"
-#include "transfer/ui/DiskBank.h"
+#include "support/ChildProgram.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace WindowSteps;
 using TransferFixture::Person;
 
 namespace {
@@ -23,13 +18,7 @@ constexpr int StructureCode = 7;
 
 int runAdmin(const QStringList &arguments, QString *errors = nullptr)
 {
-    QProcess admin;
-    admin.start(QStringLiteral(DOLVIRA_ADMIN), arguments);
-    if (!admin.waitForFinished(60000))
-        return -1;
-    if (errors)
-        *errors = QString::fromUtf8(admin.readAllStandardError());
-    return admin.exitStatus() == QProcess::NormalExit ? admin.exitCode() : -1;
+    return runChildProgram(QStringLiteral(DOLVIRA_ADMIN), arguments, errors);
 }
 
 // The data folder as it stands, without the running program's lock, for the command to use.
@@ -63,11 +52,6 @@ void addStructure(TestDataFolder &folder, TransferKind kind)
     TransferStructures::save(folder.base(), s);
 }
 
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
 } // namespace
 
 class AdminTransferTest : public QObject
@@ -94,24 +78,14 @@ private slots:
         copyDataFolder(folder.paths(), copy.path());
 
         QTemporaryDir byWindow;
-        {
-            DiskBank window(folder.context());
-            auto *structures = control<QComboBox>(&window, "BankCombo");
-            structures->setCurrentIndex(structures->findData(StructureCode));
-            click(&window, "Command4");
-            type(&window, "Dir1", byWindow.path());
-            ModalDriver::resetFailure();
-            ModalDriver::onNextModal([](QWidget *format) { click(format, "OkCmd"); });
-            click(&window, "PRNCmd");
-            QVERIFY(!ModalDriver::failed());
-        }
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, byWindow.path(), TransferFixture::pressOk));
         QTemporaryDir byCommand;
         QString errors;
         QCOMPARE(runAdmin({"--data", copy.path(), "transfer", QString::number(StructureCode), "1401", "2", byCommand.path()}, &errors), 0);
 
-        const QStringList files = filesIn(byWindow.path());
+        const QStringList files = TransferFixture::filesIn(byWindow.path());
         QVERIFY2(!files.isEmpty(), qPrintable(folder.messages.texts().join(u'\n')));
-        QCOMPARE(filesIn(byCommand.path()), files);
+        QCOMPARE(TransferFixture::filesIn(byCommand.path()), files);
         for (const QString &name : files)
             QVERIFY2(TransferFixture::readFile(byCommand.filePath(name)) == TransferFixture::readFile(byWindow.filePath(name)),
                      qPrintable(name));
@@ -154,7 +128,7 @@ private slots:
         QString errors;
         QCOMPARE(runAdmin(QStringList{"--data", copy.path(), "transfer"} + arguments, &errors), code);
         QVERIFY2(errors.contains(told), qPrintable(errors));
-        QCOMPARE(filesIn(out.path()).size(), written);
+        QCOMPARE(TransferFixture::filesIn(out.path()).size(), written);
     }
 };
 

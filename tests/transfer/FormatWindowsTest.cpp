@@ -1,6 +1,5 @@
 #include "TransferFixture.h"
 
-#include "support/ModalDriver.h"
 #include "support/WindowSteps.h"
 #include "transfer/DestinationMemory.h"
 #include "transfer/ui/DiskBank.h"
@@ -37,26 +36,6 @@ void addStructure(TestDataFolder &folder, TransferKind kind)
     TransferStructures::save(folder.base(), s);
 }
 
-// Opens the transfer window with every employee chosen and presses send; inFormat runs in
-// the format window that opens. False when none opened.
-bool send(TestDataFolder &folder, const QString &destination, const std::function<void(QWidget *)> &inFormat)
-{
-    DiskBank window(folder.context());
-    auto *structures = control<QComboBox>(&window, "BankCombo");
-    structures->setCurrentIndex(structures->findData(StructureCode));
-    click(&window, "Command4");
-    type(&window, "Dir1", destination);
-    ModalDriver::resetFailure();
-    ModalDriver::onNextModal(inFormat);
-    click(&window, "PRNCmd");
-    return !ModalDriver::failed();
-}
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
 } // namespace
 
 class FormatWindowsTest : public QObject
@@ -91,7 +70,7 @@ private slots:
 
         QString openedName, openedTitle, structureShown;
         bool settingsLocked = false;
-        QVERIFY(send(folder, out.path(), [&](QWidget *format) {
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, out.path(), [&](QWidget *format) {
             openedName = format->objectName();
             openedTitle = format->windowTitle();
             structureShown = control<QLineEdit>(format, "StructName")->text();
@@ -102,11 +81,11 @@ private slots:
         QCOMPARE(openedTitle, caption);
         QCOMPARE(structureShown, QStringLiteral("حقوق ماهانه"));
         QVERIFY(settingsLocked);
-        QVERIFY(filesIn(out.path()).isEmpty());
+        QVERIFY(TransferFixture::filesIn(out.path()).isEmpty());
 
         int progress = -1, progressEnd = 0;
         bool stillOpen = true;
-        QVERIFY(send(folder, out.path(), [&](QWidget *format) {
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, out.path(), [&](QWidget *format) {
             click(format, "OkCmd");
             auto *bar = control<QProgressBar>(format, "PB1");
             progress = bar->value();
@@ -118,7 +97,7 @@ private slots:
         QVERIFY2(!stillOpen, qPrintable(folder.messages.texts().join(u'\n')));
         QCOMPARE(progress, progressEnd);
         QCOMPARE(progressEnd, 2 * files);
-        QCOMPARE(filesIn(out.path()).size(), files);
+        QCOMPARE(TransferFixture::filesIn(out.path()).size(), files);
     }
 
     void mellatShowsSumAndCount()
@@ -129,7 +108,7 @@ private slots:
         addStructure(folder, TransferKind::Mellat);
         QTemporaryDir out;
         QString sum, count;
-        QVERIFY(send(folder, out.path(), [&](QWidget *format) {
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, out.path(), [&](QWidget *format) {
             sum = control<QLineEdit>(format, "TotalSum")->text();
             count = control<QLineEdit>(format, "Count")->text();
             click(format, "ExitCmd");
@@ -174,7 +153,7 @@ private slots:
         const QString destination = fault == QStringLiteral("bank folder") ? folder.paths().bankDir() : out.path();
 
         bool stillOpen = false;
-        QVERIFY(send(folder, destination, [&](QWidget *format) {
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, destination, [&](QWidget *format) {
             click(format, "OkCmd");
             stillOpen = format->isVisible();
             if (stillOpen)
@@ -184,7 +163,7 @@ private slots:
         for (const QString &part : told)
             QVERIFY2(said.contains(part), qPrintable(said));
         QCOMPARE(stillOpen, delivered == 0);
-        QCOMPARE(filesIn(out.path()).size(), delivered);
+        QCOMPARE(TransferFixture::filesIn(out.path()).size(), delivered);
         if (delivered)
             QCOMPARE(TransferFixture::readFile(out.filePath("TRANS.DAT")).size(), 3 * 31);   // blank record + two employees
     }
@@ -205,13 +184,8 @@ private slots:
             DiskBank fresh(folder.context());
             QCOMPARE(control<QLineEdit>(&fresh, "Dir1")->text(), QString());
         }
-        const auto pressOk = [](QWidget *format) {
-            click(format, "OkCmd");
-            if (format->isVisible())
-                click(format, "ExitCmd");
-        };
-        QVERIFY(send(folder, out.path(), pressOk));
-        QVERIFY(send(folder, folder.paths().bankDir(), pressOk));   // refused
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, out.path(), TransferFixture::pressOk));
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, folder.paths().bankDir(), TransferFixture::pressOk));   // refused
         DestinationMemory::remember({medium.path(), true});
 
         DiskBank next(folder.context());

@@ -4,7 +4,12 @@
 #include "payroll/MonthFile.h"
 #include "storage/AtomicFile.h"
 #include "storage/Transaction.h"
+#include "support/ModalDriver.h"
+#include "support/WindowSteps.h"
+#include "transfer/ui/DiskBank.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -57,6 +62,32 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+bool sendEveryone(TestDataFolder &folder, int structureCode, const QString &destination, const std::function<void(QWidget *)> &inFormat)
+{
+    using namespace WindowSteps;
+    DiskBank window(folder.context());
+    auto *structures = control<QComboBox>(&window, "BankCombo");
+    structures->setCurrentIndex(structures->findData(structureCode));
+    click(&window, "Command4");
+    type(&window, "Dir1", destination);
+    ModalDriver::resetFailure();
+    ModalDriver::onNextModal(inFormat);
+    click(&window, "PRNCmd");
+    return !ModalDriver::failed();
+}
+
+void pressOk(QWidget *format)
+{
+    WindowSteps::click(format, "OkCmd");
+    if (format->isVisible())
+        WindowSteps::click(format, "ExitCmd");
 }
 
 } // namespace TransferFixture

@@ -4,6 +4,9 @@
 #include "transfer/TransferStructures.h"
 
 #include <QMap>
+#include <functional>
+
+class QWidget;
 
 // A data folder with one monthly list (1401/2) whose rows and register entries a test names.
 namespace TransferFixture {
@@ -30,5 +33,13 @@ constexpr int Month = 2;
 void addList(TestDataFolder &folder, const QList<Person> &people);
 TransferStructure structure(TestDataFolder &folder, int code, TransferKind kind);
 QByteArray readFile(const QString &path);
+QStringList filesIn(const QString &folder);   // the files' names, sorted
+
+// Opens the transfer window on the first list with every employee chosen, the structure of
+// that code and the destination folder, and presses send; inFormat runs in the format window
+// that opens. False when none opened.
+bool sendEveryone(TestDataFolder &folder, int structureCode, const QString &destination, const std::function<void(QWidget *)> &inFormat);
+// Presses OK in a format window, and Exit when a refusal left it open.
+void pressOk(QWidget *format);
 
 } // namespace TransferFixture
