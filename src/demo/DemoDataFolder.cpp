@@ -175,7 +175,8 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 bool DemoDataFolder::fill()
 {
     return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph()
-        && addDecrees() && addMonthlyList() && addLoans() && addTransferStructures() && addReportDefinitions();
+        && addDecrees() && addMonthlyList() && addLoans() && addTransferStructures() && addReportDefinitions()
+        && addPayslipDefinition();
 }
 
 bool DemoDataFolder::fillCodeTables()
@@ -483,4 +484,22 @@ bool DemoDataFolder::addReportDefinitions()
             return false;
     }
     return true;
+}
+
+bool DemoDataFolder::addPayslipDefinition()
+{
+    using Kind = ReportDefinitionForm::Kind;
+    CodeFamilyRows rows(m_context.data.base(), ReportDefinitionForm::listMember(Kind::Payslip).table);
+    const std::optional<int64_t> number = ReportDefinitionForm::create(rows, m_context.messages, Kind::Payslip);
+    if (!number)
+        return false;
+    ReportDefinitionForm form(rows, m_context.messages, *number, Kind::Payslip);
+    ReportDefinitionForm::Texts texts = form.texts();
+    texts[QStringLiteral("Text2")] = QStringLiteral("فيش حقوق ماهانه");
+    texts[QStringLiteral("Text1")] = QStringLiteral("با صرفه جويي در مصرف انرژي، آينده را روشن نگه داريم");
+    for (int k = 0; k < int(std::size(Earnings)); ++k)
+        texts[QStringLiteral("Text5(%1)").arg(k)] = QString::number(Earnings[k].code);
+    for (int k = 0; k < int(std::size(Deductions)); ++k)
+        texts[QStringLiteral("Text6(%1)").arg(k)] = QString::number(Deductions[k].code);
+    return form.save(texts);
 }

@@ -46,6 +46,7 @@ private:
     bool addLoans();
     bool addTransferStructures();
     bool addReportDefinitions();
+    bool addPayslipDefinition();
 
     AppContext m_context;
 };

@@ -14,6 +14,7 @@ namespace {
 constexpr int PartOneSlots = 32;
 constexpr int PartTwoSlots = 24;
 constexpr int PartTwoBoxes = 22;
+constexpr int PayslipPartTwoBoxes = 21;
 constexpr int HighestColumn = 200;
 
 const QString OutOfRangeText = QStringLiteral(" تعدادي از رديفهاي تحويلي خارج از محدوده بود كه به صفر تبديل شدند");
@@ -25,8 +26,22 @@ QString numbered(const char *stem, int number) { return QString::fromLatin1(stem
 
 } // namespace
 
-const CodeFamilyMember &ReportDefinitionForm::listMember()
+const CodeFamilyMember &ReportDefinitionForm::listMember(Kind kind)
 {
+    static const CodeFamilyMember payslips = [] {
+        CodeFamilyMember m;
+        m.table = {QStringLiteral("Fish_Def"), QStringLiteral("AutoNumber"), QStringLiteral("AutoNumber")};
+        m.list.window = QStringLiteral("FishDefList");
+        m.list.caption = QStringLiteral("ليست فيش ها");
+        m.list.newCaption = QStringLiteral("فيش جديد");
+        m.list.newToolTip = QStringLiteral("فيش جديد");
+        m.list.noneSelectedText = QStringLiteral("هيچ فيشي انتخاب نشده است");
+        m.list.rowNumberHeader = QStringLiteral("رديف");
+        m.list.columns = {{QStringLiteral("نام فيش"), QStringLiteral("Name"), CodeFamilyColumn::Format::TrimmedRight, 260}};
+        return m;
+    }();
+    if (kind == Kind::Payslip)
+        return payslips;
     static const CodeFamilyMember member = [] {
         CodeFamilyMember m;
         m.table = {QStringLiteral("REPORT"), QStringLiteral("AutoNumber"), QStringLiteral("AutoNumber")};
@@ -42,8 +57,23 @@ const CodeFamilyMember &ReportDefinitionForm::listMember()
     return member;
 }
 
-const std::vector<ReportDefinitionForm::Box> &ReportDefinitionForm::boxes()
+const std::vector<ReportDefinitionForm::Box> &ReportDefinitionForm::boxes(Kind kind)
 {
+    static const std::vector<Box> payslip = [] {
+        using K = Box::Kind;
+        std::vector<Box> b{{QStringLiteral("Text2"), QStringLiteral("Name"), K::Text}, {QStringLiteral("Check1"), QStringLiteral("Print132"), K::Check}};
+        for (int k = 0; k < PartOneSlots; ++k)
+            b.push_back({QStringLiteral("Text5(%1)").arg(k), numbered("HF", k + 1), K::Column});
+        for (int k = 0; k < PayslipPartTwoBoxes; ++k)
+            b.push_back({QStringLiteral("Text6(%1)").arg(k), numbered("HS", k + 1), K::Column});
+        b.push_back({QStringLiteral("Text9"), QStringLiteral("Part_Sum1"), K::Column});
+        b.push_back({QStringLiteral("Text10"), QStringLiteral("PArt_Sum2"), K::Column});
+        b.push_back({QStringLiteral("Text11"), QStringLiteral("Remained"), K::Column});
+        b.push_back({QStringLiteral("Text1"), QStringLiteral("Motto"), K::Text});
+        return b;
+    }();
+    if (kind == Kind::Payslip)
+        return payslip;
     static const std::vector<Box> all = [] {
         using K = Box::Kind;
         std::vector<Box> b{{QStringLiteral("Text1"), QStringLiteral("Name"), K::Text},
@@ -74,19 +104,31 @@ const std::vector<ReportDefinitionForm::Box> &ReportDefinitionForm::boxes()
     return all;
 }
 
-const QStringList &ReportDefinitionForm::columnFields()
+const QStringList &ReportDefinitionForm::columnFields(Kind kind)
 {
-    static const QStringList fields = [] {
+    static const QStringList payslip = [] {
         QStringList f;
         for (int k = 1; k <= PartOneSlots; ++k)
             f << numbered("HF", k);
         for (int k = 1; k <= PartTwoSlots; ++k)
             f << numbered("HS", k);
         f << QStringLiteral("Part_Sum1") << QStringLiteral("PArt_Sum2") << QStringLiteral("Remained");
+        return f;
+    }();
+    static const QStringList report = [] {
+        QStringList f = payslip;
         for (int k = 1; k <= 4; ++k)
             f << numbered("EndSumV", k);
         return f;
     }();
+    return kind == Kind::Payslip ? payslip : report;
+}
+
+QStringList ReportDefinitionForm::unboxedColumns(Kind kind)
+{
+    QStringList fields;
+    for (int k = (kind == Kind::Payslip ? PayslipPartTwoBoxes : PartTwoBoxes) + 1; k <= PartTwoSlots; ++k)
+        fields << numbered("HS", k);
     return fields;
 }
 
@@ -96,12 +138,22 @@ QString ReportDefinitionForm::leftColumnBox(const QString &typed)
     return column >= 1 && column <= HighestColumn ? QString::number(column) : QStringLiteral("0");
 }
 
-std::optional<int64_t> ReportDefinitionForm::create(CodeFamilyRows &rows, Messages &messages)
+std::optional<int64_t> ReportDefinitionForm::create(CodeFamilyRows &rows, Messages &messages, Kind kind)
 {
     std::optional<int64_t> created;
     WriteBoundary boundary(messages);
     const bool done = boundary.run(rows.database(), [&] {
         const int64_t number = rows.count() + 1;
+        if (kind == Kind::Payslip) {
+            // the number written with its sign place, after the blank that ends the word
+            CodeFamilyRows::Values values{{QStringLiteral("Name"), QStringLiteral(" فيش  ") + QString::number(number)},
+                                          {QStringLiteral("Motto"), QStringLiteral("-")},
+                                          {QStringLiteral("Print132"), 0}};
+            for (const QString &field : columnFields(kind))
+                values.push_back({field, 0});
+            created = rows.append(values);
+            return;
+        }
         // the number written with its sign place: two blanks stand before the digits
         const QString name = QStringLiteral("گزارش  ") + QString::number(number);
         CodeFamilyRows::Values values{{QStringLiteral("Name"), name},
@@ -138,37 +190,38 @@ QStringList ReportDefinitionForm::columnGuide(Database &base)
     return titles;
 }
 
-ReportDefinitionForm::ReportDefinitionForm(CodeFamilyRows &rows, Messages &messages, int64_t number)
-    : m_rows(rows)
+ReportDefinitionForm::ReportDefinitionForm(CodeFamilyRows &rows, Messages &messages, int64_t number, Kind kind)
+    : m_kind(kind)
+    , m_rows(rows)
     , m_messages(messages)
     , m_number(number)
 {
     QStringList fields;
-    for (const Box &box : boxes())
+    for (const Box &box : boxes(kind))
         fields << box.field;
-    fields << numbered("HS", 23) << numbered("HS", 24);
+    fields << unboxedColumns(kind);
     const std::vector<QVariant> stored = rows.read(number, fields);
-    for (size_t index = 0; index < boxes().size() && index < stored.size(); ++index) {
-        const Box &box = boxes()[index];
+    for (size_t index = 0; index < boxes(kind).size() && index < stored.size(); ++index) {
+        const Box &box = boxes(kind)[index];
         const QVariant &value = stored[index];
         if (box.kind == Box::Kind::Check)
             m_texts.insert(box.control, value.toLongLong() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
         else
             m_texts.insert(box.control, value.isNull() ? QString() : value.toString());
     }
-    for (size_t index = boxes().size(); index < stored.size(); ++index)
+    for (size_t index = boxes(kind).size(); index < stored.size(); ++index)
         m_unboxedColumns.insert(fields[int(index)], stored[index]);
 }
 
 QString ReportDefinitionForm::name() const
 {
-    return QString(m_texts.value(QStringLiteral("Text1"))).remove(QRegularExpression(QStringLiteral("\\s+$")));
+    return QString(m_texts.value(boxes(m_kind).front().control)).remove(QRegularExpression(QStringLiteral("\\s+$")));
 }
 
 bool ReportDefinitionForm::save(const Texts &typed)
 {
     QHash<QString, QVariant> byField = m_unboxedColumns;
-    for (const Box &box : boxes()) {
+    for (const Box &box : boxes(m_kind)) {
         const QString text = typed.value(box.control, m_texts.value(box.control));
         switch (box.kind) {
         case Box::Kind::Check:
@@ -183,7 +236,7 @@ bool ReportDefinitionForm::save(const Texts &typed)
         }
     }
     bool replaced = false;
-    for (const QString &field : columnFields()) {
+    for (const QString &field : columnFields(m_kind)) {
         const QVariant value = byField.value(field);
         if (!value.isNull() && !inRange(value.toLongLong())) {
             byField.insert(field, 0);

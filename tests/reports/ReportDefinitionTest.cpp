@@ -1,6 +1,7 @@
 #include "app/WindowRegistry.h"
 #include "app/WriteBoundary.h"
 #include "reports/ReportDefinitionForm.h"
+#include "reports/ui/FishDefList.h"
 #include "reports/ui/ReportDefList.h"
 #include "reports/ui/ReportDefinition.h"
 #include "storage/Database.h"
@@ -20,6 +21,13 @@ namespace {
 QVariant stored(Database &base, int number, const QString &field)
 {
     Statement query = base.prepare(QStringLiteral("SELECT %1 FROM REPORT WHERE AutoNumber = ?1").arg(quoteIdentifier(field)));
+    query.bind(1, number);
+    return query.step() ? query.value(0) : QVariant();
+}
+
+QVariant storedPayslip(Database &base, int number, const QString &field)
+{
+    Statement query = base.prepare(QStringLiteral("SELECT %1 FROM Fish_Def WHERE AutoNumber = ?1").arg(quoteIdentifier(field)));
     query.bind(1, number);
     return query.step() ? query.value(0) : QVariant();
 }
@@ -185,6 +193,93 @@ private slots:
             QCOMPARE(box(&editor, QStringLiteral("Text2"))->text(), QStringLiteral("عنوان تازه"));
             QCOMPARE(stored(folder.base(), 1, QStringLiteral("Title")).toString(), QStringLiteral("گزارش  1"));
         }
+        QCOMPARE(folder.messages.texts().size(), 1);
+        QVERIFY(folder.messages.last().startsWith(WriteBoundary::refusedText(StorageError(QString()))));
+    }
+
+    void newPayslipDefinitionHasTheDefaults()
+    {
+        TestDataFolder folder;
+        FishDefList list(folder.context());
+        QCOMPARE(list.objectName(), QStringLiteral("FishDefList"));
+        QCOMPARE(list.windowTitle(), QStringLiteral("ليست فيش ها"));
+        ModalDriver::onNextModal([](QWidget *editor) {
+            QCOMPARE(editor->windowTitle(), QStringLiteral("ساختار فيش حقوقي"));
+            QCOMPARE(box(editor, QStringLiteral("Text2"))->text(), QStringLiteral(" فيش  1"));
+            QVERIFY(!editor->findChild<QLineEdit *>(QStringLiteral("Text6(21)")));   // 21 deduction boxes
+            click(editor, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("FishDefinition"));
+        click(&list, QStringLiteral("NewCmd"));
+        QVERIFY(!ModalDriver::failed());
+        Database &base = folder.base();
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Name")).toString(), QStringLiteral(" فيش  1"));
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Motto")).toString(), QStringLiteral("-"));
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Print132")).toInt(), 0);
+        for (const char *field : {"HF1", "HF32", "HS1", "HS24", "Part_Sum1", "PArt_Sum2", "Remained"})
+            QCOMPARE(storedPayslip(base, 1, QString::fromLatin1(field)), QVariant(qlonglong(0)));
+        QCOMPARE(list.findChild<QTableWidget *>(QStringLiteral("MSFG1"))->item(0, 1)->text(), QStringLiteral(" فيش  1"));
+        list.findChild<QTableWidget *>(QStringLiteral("MSFG1"))->setCurrentCell(1, 0);
+        click(&list, QStringLiteral("CorrectCmd"));
+        QCOMPARE(folder.messages.texts().last(), QStringLiteral("هيچ فيشي انتخاب نشده است"));
+    }
+
+    void payslipEditorSavesEachBoxToItsField()
+    {
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        QCOMPARE(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip).value_or(0), 1);
+        ReportDefinition editor(folder.context(), 1, ReportDefinitionForm::Kind::Payslip);
+        box(&editor, QStringLiteral("Text2"))->setText(QStringLiteral("فيش ماهانه"));
+        QCOMPARE(editor.windowTitle(), QStringLiteral("ساختار فيش حقوقي"));
+        box(&editor, QStringLiteral("Text5(30)"))->setText(QStringLiteral("31"));
+        box(&editor, QStringLiteral("Text5(31)"))->setText(QStringLiteral("32"));
+        box(&editor, QStringLiteral("Text6(20)"))->setText(QStringLiteral("121"));
+        box(&editor, QStringLiteral("Text11"))->setText(QStringLiteral("150"));
+        box(&editor, QStringLiteral("Text1"))->setText(QStringLiteral("صرفه جويي"));
+        editor.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+        QCOMPARE(box(&editor, QStringLiteral("Text5(0)"))->maxLength(), 4);
+        click(&editor, QStringLiteral("OkCmd"));
+        QVERIFY(folder.state.DetailSaved);
+        Database &base = folder.base();
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Name")).toString(), QStringLiteral("فيش ماهانه"));
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Motto")).toString(), QStringLiteral("صرفه جويي"));
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Print132")).toInt(), 1);
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("HF31")).toInt(), 31);
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("HF32")).toInt(), 32);
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("HS21")).toInt(), 121);
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("HS22")).toInt(), 0);
+        QCOMPARE(storedPayslip(base, 1, QStringLiteral("Remained")).toInt(), 150);
+    }
+
+    void payslipOutOfRangeBecomesZeroOnSave_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("remainder") << "Remained";
+        QTest::newRow("slot the editor does not show") << "HS22";
+    }
+    void payslipOutOfRangeBecomesZeroOnSave()
+    {
+        QFETCH(QString, field);
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        QVERIFY(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip));
+        folder.base().execute(QStringLiteral("UPDATE Fish_Def SET %1 = 300").arg(quoteIdentifier(field)));
+        folder.messages.clear();
+        ReportDefinitionForm form(rows, folder.messages, 1, ReportDefinitionForm::Kind::Payslip);
+        QVERIFY(form.save(form.texts()));
+        QCOMPARE(folder.messages.texts(), (QStringList{QStringLiteral(" تعدادي از رديفهاي تحويلي خارج از محدوده بود كه به صفر تبديل شدند"),
+                                                       QStringLiteral("اطلاعات با موفقيت ثبت شد")}));
+        QCOMPARE(storedPayslip(folder.base(), 1, field).toInt(), 0);
+    }
+
+    void refusedPayslipDefinitionAddsNothing()
+    {
+        TestDataFolder folder;
+        folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Fish_Def BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        FishDefList list(folder.context());
+        click(&list, QStringLiteral("NewCmd"));   // no editor opens
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        QCOMPARE(rows.count(), 0);
         QCOMPARE(folder.messages.texts().size(), 1);
         QVERIFY(folder.messages.last().startsWith(WriteBoundary::refusedText(StorageError(QString()))));
     }

@@ -8,6 +8,8 @@ int runReportDefinitionTest(int argc, char **argv);
 int runListLayoutTest(int argc, char **argv);
 int runListPrintReportTest(int argc, char **argv);
 int runReportPreviewTest(int argc, char **argv);
+int runPrintChoiceTest(int argc, char **argv);
+int runPrintWindowTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -19,5 +21,7 @@ int main(int argc, char **argv)
     failures += runListLayoutTest(argc, argv);
     failures += runListPrintReportTest(argc, argv);
     failures += runReportPreviewTest(argc, argv);
+    failures += runPrintChoiceTest(argc, argv);
+    failures += runPrintWindowTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,24 +1,29 @@
 #include "reports/ui/ReportDefList.h"
 
 #include "app/WorkingState.h"
-#include "reports/ReportDefinitionForm.h"
 #include "reports/ui/ReportDefinition.h"
 #include "storage/DataLink.h"
 
 ReportDefList::ReportDefList(AppContext context, QWidget *parent)
-    : CodeListWindow(ReportDefinitionForm::listMember(), context, parent)
+    : ReportDefList(context, ReportDefinitionForm::Kind::Report, parent)
+{
+}
+
+ReportDefList::ReportDefList(AppContext context, ReportDefinitionForm::Kind kind, QWidget *parent)
+    : CodeListWindow(ReportDefinitionForm::listMember(kind), context, parent)
+    , m_kind(kind)
 {
 }
 
 std::optional<int64_t> ReportDefList::runNewCode()
 {
-    CodeFamilyRows rows(context().data.base(), ReportDefinitionForm::listMember().table);
-    return ReportDefinitionForm::create(rows, context().messages);
+    CodeFamilyRows rows(context().data.base(), ReportDefinitionForm::listMember(m_kind).table);
+    return ReportDefinitionForm::create(rows, context().messages, m_kind);
 }
 
 bool ReportDefList::runDetail(int64_t key)
 {
-    ReportDefinition window(context(), key, this);
+    ReportDefinition window(context(), key, m_kind, this);
     window.exec();
     return context().state.DetailSaved;
 }

@@ -27,14 +27,70 @@ constexpr int ColumnBoxWidth = 34;
 } // namespace
 
 ReportDefinition::ReportDefinition(AppContext context, int64_t number, QWidget *parent)
+    : ReportDefinition(context, number, ReportDefinitionForm::Kind::Report, parent)
+{
+}
+
+ReportDefinition::ReportDefinition(AppContext context, int64_t number, ReportDefinitionForm::Kind kind, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
-    , m_rows(context.data.base(), ReportDefinitionForm::listMember().table)
-    , m_form(m_rows, context.messages, number)
+    , m_kind(kind)
+    , m_rows(context.data.base(), ReportDefinitionForm::listMember(kind).table)
+    , m_form(m_rows, context.messages, number, kind)
 {
-    setObjectName(QStringLiteral("ReportDefinition"));
+    const bool payslip = kind == ReportDefinitionForm::Kind::Payslip;
+    setObjectName(payslip ? QStringLiteral("FishDefinition") : QStringLiteral("ReportDefinition"));
     setLayoutDirection(Qt::RightToLeft);
+    QVBoxLayout *fields = payslip ? payslipFields() : reportFields();
 
+    // a read-only guide: which number is which list column
+    const QStringList guide = ReportDefinitionForm::columnGuide(context.data.base());
+    auto *grid = new QTableWidget(int(guide.size()), 2, this);
+    grid->setObjectName(QStringLiteral("MSFG1"));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->setHorizontalHeaderLabels({QStringLiteral("رديف"), QStringLiteral("عنوان ستون")});
+    for (int row = 0; row < guide.size(); ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        grid->setItem(row, 1, new QTableWidgetItem(guide[row]));
+    }
+    grid->setColumnWidth(0, 44);
+    grid->setColumnWidth(1, 150);
+    grid->setFixedWidth(220);
+    grid->setFocusPolicy(Qt::NoFocus);
+
+    const OkExitButtons buttons = makeOkExitButtons(this, payslip ? QStringLiteral("ثبت اطلاعات") : QStringLiteral("ثبت"));
+    connect(buttons.ok, &QPushButton::clicked, this, &ReportDefinition::save);
+    connect(buttons.exit, &QPushButton::clicked, this, &ReportDefinition::leave);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(fields, 1);
+    body->addWidget(grid);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(buttons.row);
+
+    const ReportDefinitionForm::Texts texts = m_form.texts();
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        it.value()->setText(texts.value(it.key()));
+    for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
+        it.value()->setChecked(texts.value(it.key()) == QStringLiteral("1"));
+    if (payslip) {
+        setWindowTitle(QStringLiteral("ساختار فيش حقوقي"));
+    } else {
+        setWindowTitle(m_form.name());
+        connect(m_boxes.value(QStringLiteral("Text1")), &QLineEdit::textChanged, this,
+                [this](const QString &name) { setWindowTitle(QString(name).trimmed()); });
+    }
+
+    new EnterMovesFocus(this);
+    EnterMovesFocus::startAtFirstBox(this);
+    context.state.DetailSaved = false;
+}
+
+QVBoxLayout *ReportDefinition::reportFields()
+{
     auto *heads = new QFormLayout;
     heads->addRow(QStringLiteral("نام گزارش:"), box(QStringLiteral("Text1")));
     heads->addRow(QStringLiteral("عنوان ليست:"), box(QStringLiteral("Text2")));
@@ -45,20 +101,8 @@ ReportDefinition::ReportDefinition(AppContext context, int64_t number, QWidget *
     const QStringList captions{QStringLiteral("تاريخ ليست"), QStringLiteral("تاريخ چاپ گزارش"),
                                QStringLiteral("شماره كارفرما"), QStringLiteral("مشخصات فردي كارمند"),
                                QStringLiteral("گزارش دو بخشي"), QStringLiteral(" چاپ در 132 ستون")};
-    for (int k = 0; k < captions.size(); ++k) {
-        auto *check = new QCheckBox(captions[k], this);
-        check->setObjectName(QStringLiteral("Check%1").arg(k + 1));
-        m_checks.insert(check->objectName(), check);
-        options->addWidget(check, k / 2, k % 2);
-    }
-
-    auto *sums = new QHBoxLayout;
-    const QStringList sumCaptions{QStringLiteral("جمع بخش 1:"), QStringLiteral("جمع بخش 2:"), QStringLiteral("باقيمانده:")};
-    for (int k = 0; k < sumCaptions.size(); ++k) {
-        sums->addWidget(new QLabel(sumCaptions[k], this));
-        sums->addWidget(box(QStringLiteral("Text%1").arg(9 + k), ColumnBoxWidth + 8));
-    }
-    sums->addStretch();
+    for (int k = 0; k < captions.size(); ++k)
+        options->addWidget(check(QStringLiteral("Check%1").arg(k + 1), captions[k]), k / 2, k % 2);
 
     auto *signatories = new QGroupBox(QStringLiteral("عنوان و نام مميزين"), this);
     auto *signGrid = new QGridLayout(signatories);
@@ -78,49 +122,48 @@ ReportDefinition::ReportDefinition(AppContext context, int64_t number, QWidget *
     fields->addLayout(options);
     fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي بخش اول"), QStringLiteral("Text5"), 32, 8));
     fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي بخش دوم"), QStringLiteral("Text6"), 22, 8));
-    fields->addLayout(sums);
+    fields->addLayout(sums());
     fields->addWidget(signatories);
+    return fields;
+}
 
-    // a read-only guide: which number is which list column
-    const QStringList guide = ReportDefinitionForm::columnGuide(context.data.base());
-    auto *grid = new QTableWidget(int(guide.size()), 2, this);
-    grid->setObjectName(QStringLiteral("MSFG1"));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->verticalHeader()->hide();
-    grid->setHorizontalHeaderLabels({QStringLiteral("رديف"), QStringLiteral("عنوان ستون")});
-    for (int row = 0; row < guide.size(); ++row) {
-        grid->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-        grid->setItem(row, 1, new QTableWidgetItem(guide[row]));
+QVBoxLayout *ReportDefinition::payslipFields()
+{
+    auto *heads = new QHBoxLayout;
+    heads->addWidget(new QLabel(QStringLiteral("نام فيش حقوقي:"), this));
+    heads->addWidget(box(QStringLiteral("Text2")), 1);
+    heads->addWidget(check(QStringLiteral("Check1"), QStringLiteral("چاپ ته برگ دار")));
+    auto *motto = new QHBoxLayout;
+    motto->addWidget(new QLabel(QStringLiteral("شعار ماهانه:"), this));
+    motto->addWidget(box(QStringLiteral("Text1")), 1);
+
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(heads);
+    fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي حقوق و مزايا"), QStringLiteral("Text5"), 32, 8));
+    fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي كسورات"), QStringLiteral("Text6"), 21, 7));
+    fields->addLayout(sums());
+    fields->addLayout(motto);
+    return fields;
+}
+
+QHBoxLayout *ReportDefinition::sums()
+{
+    auto *row = new QHBoxLayout;
+    const QStringList sumCaptions{QStringLiteral("جمع بخش 1:"), QStringLiteral("جمع بخش 2:"), QStringLiteral("باقيمانده:")};
+    for (int k = 0; k < sumCaptions.size(); ++k) {
+        row->addWidget(new QLabel(sumCaptions[k], this));
+        row->addWidget(box(QStringLiteral("Text%1").arg(9 + k), ColumnBoxWidth + 8));
     }
-    grid->setColumnWidth(0, 44);
-    grid->setColumnWidth(1, 150);
-    grid->setFixedWidth(220);
-    grid->setFocusPolicy(Qt::NoFocus);
+    row->addStretch();
+    return row;
+}
 
-    const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("ثبت"));
-    connect(buttons.ok, &QPushButton::clicked, this, &ReportDefinition::save);
-    connect(buttons.exit, &QPushButton::clicked, this, &ReportDefinition::leave);
-
-    auto *body = new QHBoxLayout;
-    body->addLayout(fields, 1);
-    body->addWidget(grid);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body);
-    layout->addLayout(buttons.row);
-
-    const ReportDefinitionForm::Texts texts = m_form.texts();
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
-        it.value()->setText(texts.value(it.key()));
-    for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
-        it.value()->setChecked(texts.value(it.key()) == QStringLiteral("1"));
-    setWindowTitle(m_form.name());
-    connect(m_boxes.value(QStringLiteral("Text1")), &QLineEdit::textChanged, this,
-            [this](const QString &name) { setWindowTitle(QString(name).trimmed()); });
-
-    new EnterMovesFocus(this);
-    EnterMovesFocus::startAtFirstBox(this);
-    context.state.DetailSaved = false;
+QCheckBox *ReportDefinition::check(const QString &control, const QString &caption)
+{
+    auto *box = new QCheckBox(caption, this);
+    box->setObjectName(control);
+    m_checks.insert(control, box);
+    return box;
 }
 
 QLineEdit *ReportDefinition::box(const QString &control, int width)
@@ -129,10 +172,10 @@ QLineEdit *ReportDefinition::box(const QString &control, int width)
     edit->setObjectName(control);
     if (width > 0)
         edit->setFixedWidth(width);
-    for (const ReportDefinitionForm::Box &described : ReportDefinitionForm::boxes()) {
+    for (const ReportDefinitionForm::Box &described : ReportDefinitionForm::boxes(m_kind)) {
         if (described.control == control && described.kind == ReportDefinitionForm::Box::Kind::Column) {
             edit->setValidator(new NumericKeyValidator(edit));
-            edit->setMaxLength(3);
+            edit->setMaxLength(m_kind == ReportDefinitionForm::Kind::Payslip ? 4 : 3);
             edit->installEventFilter(this);
         }
     }

@@ -1,0 +1,199 @@
+#include "reports/PrintRows.h"
+
+#include "storage/Database.h"
+#include "storage/RefListLayout.h"
+#include "storage/RefListRow.h"
+#include "storage/Statement.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QStringList numbered(const QString &stem, int count)
+{
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << stem + QString::number(k);
+    return names;
+}
+
+} // namespace
+
+PrintRows::PrintRows(Table table, const PrintColumns &columns)
+    : m_table(table)
+{
+    const bool report = table == Table::ListPrint;
+    m_identityFields = {QStringLiteral("First_Name"), QStringLiteral("Last_Name"), QStringLiteral("SaveNumber")};
+    m_registerFields = {QStringLiteral("Name"), QStringLiteral("Family_Name"), QStringLiteral("Flow_Number")};
+    if (report) {
+        for (const char *field : {"Flow_Number", "InsuranceNumber", "Birth_Date", "Birth_Place", "ID_Number", "Father_Name", "Entry_Date",
+                                  "Job_Name"}) {
+            m_identityFields << QString::fromLatin1(field);
+            m_registerFields << QString::fromLatin1(field);
+        }
+    } else {
+        m_identityFields << QStringLiteral("InsuranceNumber") << QStringLiteral("Place") << QStringLiteral("Job");
+        m_registerFields << QStringLiteral("InsuranceNumber") << QStringLiteral("Place_Name") << QStringLiteral("Job_Name");
+    }
+
+    // the figures: a slot with a column prints it, an unused slot stays empty, a sum without
+    // a column is 0
+    auto addFigure = [this](const QString &field, int ordinal, bool zeroWhenUnused) {
+        const int figure = int(m_figureFields.size());
+        m_figureFields << field;
+        m_startFigures.push_back(ordinal > 0 || zeroWhenUnused ? std::optional<Amount>(Amount()) : std::nullopt);
+        if (ordinal > 0)
+            m_sources.push_back({figure, ordinal});
+    };
+    auto ordinalOf = [](int position) {
+        return position >= 1 && position <= RefListLayout::ColumnCount ? RefListLayout::ordinalOfColumn(position) : 0;
+    };
+    const QStringList partOne = numbered(QStringLiteral("FT"), 32);
+    for (int j = 0; j < 32; ++j)
+        addFigure(partOne[j], ordinalOf(columns.partOne[size_t(j)]), false);
+    const QStringList partTwo = numbered(QStringLiteral("ST"), 24);
+    for (int j = 0; j < 24; ++j)
+        addFigure(partTwo[j], ordinalOf(columns.partTwo[size_t(j)]), false);
+    addFigure(QStringLiteral("FirstSum"), ordinalOf(columns.partSum1), true);
+    addFigure(QStringLiteral("SecondSum"), ordinalOf(columns.partSum2), true);
+    addFigure(QStringLiteral("Remained"), ordinalOf(columns.remained), true);
+    if (report) {
+        const QStringList ends = numbered(QStringLiteral("EndSumV"), 4);
+        for (int k = 0; k < 4; ++k)
+            addFigure(ends[k], ordinalOf(columns.endSums[size_t(k)]), true);
+    } else {
+        const QStringList remainders = numbered(QStringLiteral("Rem"), RefListLayout::LoanSlots);
+        for (int k = 0; k < RefListLayout::LoanSlots; ++k)
+            addFigure(remainders[k], RefListLayout::ordinalOfRemainder(k), true);
+    }
+}
+
+QString PrintRows::tableName(Table table)
+{
+    return table == Table::ListPrint ? QStringLiteral("ListPrint") : QStringLiteral("Fish_RPT");
+}
+
+void PrintRows::start(Database &base, const std::vector<PrintPick> &chosen)
+{
+    QHash<int64_t, int> rowOf;
+    m_rows.clear();
+    m_rows.reserve(chosen.size());
+    for (const PrintPick &pick : chosen) {
+        Row row;
+        row.code = pick.code;
+        row.identity = QVariantList(m_identityFields.size());
+        row.identity[0] = pick.name.isEmpty() ? QVariant() : QVariant(pick.name);
+        row.identity[1] = pick.familyName.isEmpty() ? QVariant() : QVariant(pick.familyName);
+        row.figures = m_startFigures;
+        rowOf.insert(pick.code, int(m_rows.size()));
+        m_rows.push_back(std::move(row));
+    }
+    Statement query = base.prepare(QStringLiteral("SELECT HandyCode, %1 FROM Employee").arg(m_registerFields.join(QStringLiteral(", "))));
+    while (query.step()) {
+        const auto found = rowOf.constFind(query.int64(0));
+        if (found == rowOf.cend())
+            continue;
+        Row &row = m_rows[size_t(found.value())];
+        for (int field = 0; field < m_registerFields.size(); ++field) {
+            const QString text = query.text(field + 1);
+            if (!text.trimmed().isEmpty())
+                row.identity[field] = text;
+        }
+    }
+}
+
+void PrintRows::zeroFigures()
+{
+    for (Row &row : m_rows)
+        std::fill(row.figures.begin(), row.figures.end(), Amount());
+}
+
+void PrintRows::blankFigures()
+{
+    for (Row &row : m_rows)
+        std::fill(row.figures.begin(), row.figures.end(), std::nullopt);
+}
+
+PrintRows::MonthValues PrintRows::readMonth(Database &monthFile) const
+{
+    QSet<int64_t> wanted;
+    for (const Row &row : m_rows)
+        wanted.insert(row.code);
+    QStringList fields{QStringLiteral("HandyCode")};
+    for (const Source &source : m_sources)
+        fields << RefListRow::quotedField(source.ordinal);
+    MonthValues values;
+    Statement query = monthFile.prepare(QStringLiteral("SELECT %1 FROM RefList ORDER BY rowid").arg(fields.join(QStringLiteral(", "))));
+    while (query.step()) {
+        const int64_t code = query.int64(0);
+        // the first row of an employee counts, as a search from the first row finds it
+        if (!wanted.contains(code) || values.contains(code))
+            continue;
+        std::vector<std::optional<Amount>> read(m_sources.size());
+        for (size_t k = 0; k < m_sources.size(); ++k)
+            if (!query.isNull(int(k) + 1))
+                read[k] = query.amount(int(k) + 1);
+        values.insert(code, std::move(read));
+    }
+    return values;
+}
+
+void PrintRows::copyMonth(Database &monthFile)
+{
+    const MonthValues values = readMonth(monthFile);
+    for (Row &row : m_rows) {
+        const auto found = values.constFind(row.code);
+        if (found == values.cend())
+            continue;
+        for (size_t k = 0; k < m_sources.size(); ++k)
+            row.figures[size_t(m_sources[k].figure)] = found.value()[k];
+    }
+}
+
+void PrintRows::addMonth(Database &monthFile)
+{
+    const MonthValues values = readMonth(monthFile);
+    for (Row &row : m_rows) {
+        const auto found = values.constFind(row.code);
+        if (found == values.cend())
+            continue;
+        for (size_t k = 0; k < m_sources.size(); ++k) {
+            std::optional<Amount> &sum = row.figures[size_t(m_sources[k].figure)];
+            // an empty month value adds nothing
+            sum = Amount::fromTicks(sum.value_or(Amount()).ticks() + found.value()[k].value_or(Amount()).ticks());
+        }
+    }
+}
+
+void PrintRows::write(Database &base) const
+{
+    empty(base, m_table);
+    QStringList fields{QStringLiteral("AutoCode"), QStringLiteral("Row"), QStringLiteral("HandyCode")};
+    fields << m_identityFields << m_figureFields;
+    QStringList marks;
+    for (int k = 1; k <= fields.size(); ++k)
+        marks << QStringLiteral("?%1").arg(k);
+    Statement insert = base.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(tableName(m_table), fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    int64_t count = 0;
+    for (const Row &row : m_rows) {
+        ++count;
+        insert.bind(1, count).bind(2, count).bind(3, row.code);
+        int index = 4;
+        for (const QVariant &value : row.identity)
+            insert.bind(index++, value);
+        for (const std::optional<Amount> &figure : row.figures) {
+            if (figure)
+                insert.bind(index++, *figure);
+            else
+                insert.bindNull(index++);
+        }
+        insert.run();
+    }
+}
+
+void PrintRows::empty(Database &base, Table table)
+{
+    base.execute(QStringLiteral("DELETE FROM %1").arg(tableName(table)));
+}

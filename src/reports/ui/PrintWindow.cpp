@@ -1,0 +1,262 @@
+#include "reports/ui/PrintWindow.h"
+
+#include "app/WorkingState.h"
+#include "common/Calendar.h"
+#include "personnel/ui/Search_PRN.h"
+#include "reports/ui/PrintPickModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+int currentRow(const QTableView *view)
+{
+    const QModelIndex index = view->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+} // namespace
+
+PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintAction action, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_choice(context, kind, std::move(action))
+{
+    const bool period = kind == PrintRequest::Kind::PeriodReport;
+    const bool payslips = kind == PrintRequest::Kind::Payslips;
+    setObjectName(payslips ? QStringLiteral("FishRptFRM") : period ? QStringLiteral("PrintTermRptFRM") : QStringLiteral("PrintRptFRM"));
+    setWindowTitle(payslips ? QStringLiteral("چاپ فيش حقوقي") : QStringLiteral("چاپ گزارشات"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    m_year = combo(QStringLiteral("YearCombo"));
+    m_month = combo(QStringLiteral("MonthCombo"));
+    auto *dates = new QGroupBox(period ? QStringLiteral("محدودة گزارش") : payslips ? QStringLiteral("تاريخ ليست") : QString(), this);
+    auto *dateRow = new QHBoxLayout(dates);
+    dateRow->addWidget(new QLabel(period ? QStringLiteral("از سال:") : QStringLiteral("سال:"), dates));
+    dateRow->addWidget(m_year);
+    dateRow->addWidget(new QLabel(QStringLiteral("ماه:"), dates));
+    dateRow->addWidget(m_month);
+    if (period) {
+        m_toYear = combo(QStringLiteral("ToYearCombo"));
+        m_toMonth = combo(QStringLiteral("ToMonthCombo"));
+        dateRow->addSpacing(16);
+        dateRow->addWidget(new QLabel(QStringLiteral("تا سال:"), dates));
+        dateRow->addWidget(m_toYear);
+        dateRow->addWidget(new QLabel(QStringLiteral("ماه:"), dates));
+        dateRow->addWidget(m_toMonth);
+    }
+
+    m_definition = combo(payslips ? QStringLiteral("FishCombo") : QStringLiteral("ReportCombo"));
+    m_definition->setMinimumContentsLength(24);
+    for (const PrintColumns::Entry &entry : m_choice.definitions())
+        m_definition->addItem(entry.name, qlonglong(entry.number));
+    auto *kindBox = new QGroupBox(payslips ? QStringLiteral("نوع فيش") : period ? QStringLiteral("نوع گزارش :") : QStringLiteral("نوع گزارش"), this);
+    (new QHBoxLayout(kindBox))->addWidget(m_definition);
+
+    m_availableModel = new PrintPickModel(this);
+    m_chosenModel = new PrintPickModel(this);
+    m_available = grid(QStringLiteral("MSFG1"), m_availableModel);
+    m_chosen = grid(QStringLiteral("MSFG2"), m_chosenModel);
+    auto *moves = new QVBoxLayout;
+    moves->addStretch();
+    const std::pair<const char *, const char *> moveButtons[] = {{"Command2", "<"}, {"Command3", ">"}, {"Command4", "<<"}, {"Command5", ">>"}};
+    for (const auto &[name, text] : moveButtons)
+        moves->addWidget(button(this, QString::fromLatin1(name), QString::fromLatin1(text)));
+    moves->addStretch();
+    connect(findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { moveOne(true); });
+    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] { moveOne(false); });
+    connect(findChild<QPushButton *>(QStringLiteral("Command4")), &QPushButton::clicked, this, [this] {
+        m_choice.picks().chooseAll();
+        refresh();
+    });
+    connect(findChild<QPushButton *>(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] {
+        m_choice.picks().unchooseAll();
+        refresh();
+    });
+
+    auto *lists = new QGridLayout;
+    lists->addWidget(new QLabel(QStringLiteral("ليست كارمندان :"), this), 0, 0);
+    lists->addWidget(new QLabel(payslips ? QStringLiteral("ليست كارمندان جهت چاپ فيش حقوقي:") : QStringLiteral("ليست كارمندان جهت چاپ گزارش:"), this), 0, 2);
+    lists->addWidget(m_available, 1, 0);
+    lists->addLayout(moves, 1, 1);
+    lists->addWidget(m_chosen, 1, 2);
+
+    auto *select = button(this, QStringLiteral("SelectCmd"), QStringLiteral("انتخاب مجموعة كارمندان"));
+    connect(select, &QPushButton::clicked, this, &PrintWindow::selectByCondition);
+    auto *orderBox = new QGroupBox(payslips ? QStringLiteral("  ترتيب برحسب :") : QStringLiteral("ترتيب بر حسب:"), this);
+    auto *orderRow = new QHBoxLayout(orderBox);
+    auto *byFamily = new QRadioButton(QStringLiteral("نام خانوادگي"), orderBox);
+    byFamily->setObjectName(QStringLiteral("OP1"));
+    byFamily->setChecked(true);
+    auto *byCode = new QRadioButton(QStringLiteral("شماره كارمندي"), orderBox);
+    byCode->setObjectName(QStringLiteral("OP2"));
+    orderRow->addWidget(byFamily);
+    orderRow->addWidget(byCode);
+    connect(byFamily, &QRadioButton::toggled, this, [this](bool family) {
+        m_choice.picks().setOrder(family ? PrintPicks::Order::FamilyName : PrintPicks::Order::Code);
+        refresh();
+    });
+
+    m_print = button(this, QStringLiteral("PRNCmd"), QStringLiteral("چاپ"));
+    connect(m_print, &QPushButton::clicked, this, &PrintWindow::print);
+    auto *exit = button(this, QStringLiteral("ExitCmd"), QStringLiteral("خروج"));
+    connect(exit, &QPushButton::clicked, this, &PrintWindow::reject);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(dates);
+    top->addWidget(kindBox, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(select);
+    bottom->addWidget(orderBox);
+    if (kind == PrintRequest::Kind::MonthReport) {
+        m_noFigures = new QCheckBox(QStringLiteral("بدون ارقام"), this);
+        m_noFigures->setObjectName(QStringLiteral("chkNoNumber"));
+        bottom->addWidget(m_noFigures);
+    }
+    bottom->addStretch();
+    bottom->addWidget(m_print);
+    bottom->addWidget(exit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(lists, 1);
+    layout->addLayout(bottom);
+    resize(900, 600);
+
+    for (int year : m_choice.years()) {
+        m_year->addItem(QString::number(year), year);
+        if (m_toYear)
+            m_toYear->addItem(QString::number(year), year);
+    }
+    if (period) {
+        connect(m_year, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_year, m_month, false); });
+        connect(m_toYear, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_toYear, m_toMonth, true); });
+        fillMonths(m_year, m_month, false);
+        m_toYear->setCurrentIndex(m_toYear->count() - 1);
+        fillMonths(m_toYear, m_toMonth, true);
+        m_choice.openReferenceList();
+        refresh();
+    } else {
+        connect(m_year, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_year, m_month, true); });
+        connect(m_month, &QComboBox::currentIndexChanged, this, &PrintWindow::openMonth);
+        const QSignalBlocker quiet(m_year);
+        m_year->setCurrentIndex(m_year->count() - 1);
+        fillMonths(m_year, m_month, true);
+    }
+    connect(m_definition, &QComboBox::currentIndexChanged, this, [this](int row) {
+        m_choice.chooseDefinition(row);
+        m_print->setEnabled(m_choice.canPrint());
+    });
+    if (m_definition->count() > 0)
+        m_choice.chooseDefinition(0);
+    m_definition->setEnabled(m_definition->count() > 0);
+    m_print->setEnabled(m_choice.canPrint());
+}
+
+QComboBox *PrintWindow::combo(const QString &name)
+{
+    auto *box = new QComboBox(this);
+    box->setObjectName(name);
+    box->setMinimumContentsLength(6);
+    return box;
+}
+
+QTableView *PrintWindow::grid(const QString &name, PrintPickModel *model)
+{
+    auto *view = new QTableView(this);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setColumnWidth(0, 150);
+    view->setColumnWidth(1, 110);
+    return view;
+}
+
+void PrintWindow::fillMonths(QComboBox *year, QComboBox *month, bool last)
+{
+    {
+        const QSignalBlocker quiet(month);
+        month->clear();
+        for (const ListEntry &list : m_choice.months(year->currentData().toInt()))
+            month->addItem(Calendar::MonthName(list.Month), list.Month);
+    }
+    if (month->count() > 0)
+        month->setCurrentIndex(last ? month->count() - 1 : 0);
+    if (last && month == m_month)
+        openMonth();
+}
+
+void PrintWindow::openMonth()
+{
+    for (const ListEntry &list : m_choice.months(m_year->currentData().toInt()))
+        if (list.Month == m_month->currentData().toInt())
+            m_choice.openMonth(list);
+    refresh();
+}
+
+void PrintWindow::refresh()
+{
+    // large lists are not repainted row by row while they are refilled
+    setUpdatesEnabled(false);
+    m_availableModel->show(m_choice.picks().available());
+    m_chosenModel->show(m_choice.picks().chosen());
+    setUpdatesEnabled(true);
+}
+
+void PrintWindow::moveOne(bool choose)
+{
+    QTableView *from = choose ? m_available : m_chosen;
+    const int row = currentRow(from);
+    const int cursor = choose ? m_choice.picks().choose(row) : m_choice.picks().unchoose(row);
+    refresh();
+    if (cursor >= 0)
+        from->setCurrentIndex(from->model()->index(cursor, 0));
+    from->setFocus();
+}
+
+void PrintWindow::selectByCondition()
+{
+    Search_PRN search(m_context, this);
+    search.exec();
+    if (m_context.state.SearchConditionFilter.isEmpty())
+        return;
+    m_choice.select(m_context.state.SearchConditionFilter);
+    refresh();
+}
+
+void PrintWindow::print()
+{
+    m_choice.setNoFigures(m_noFigures && m_noFigures->isChecked());
+    if (m_toYear)
+        m_choice.setSpan({m_year->currentData().toInt(), m_month->currentData().toInt()},
+                         {m_toYear->currentData().toInt(), m_toMonth->currentData().toInt()});
+    m_choice.print(this);
+}
+
+void PrintWindow::done(int result)
+{
+    m_choice.close();
+    QDialog::done(result);
+}

@@ -1,0 +1,425 @@
+#include "PrintFixture.h"
+
+#include "personnel/PrintSearchCriteria.h"
+#include "reports/PrintChoice.h"
+#include "storage/Database.h"
+#include "storage/Statement.h"
+#include "storage/Transaction.h"
+
+#include <QtTest>
+
+using namespace PrintFixture;
+
+namespace {
+
+const QString ListPrint = QStringLiteral("ListPrint");
+
+// Three employees whose family-name order differs from their number order.
+void threeEmployees(TestDataFolder &folder)
+{
+    addEmployees(folder, {{30, QStringLiteral("علي"), QStringLiteral("احمدي")},
+                          {10, QStringLiteral("رضا"), QStringLiteral("يزدي")},
+                          {20, QStringLiteral("مينا"), QStringLiteral("پارسا")}});
+}
+
+std::vector<int64_t> codes(const std::vector<PrintPick> &rows)
+{
+    std::vector<int64_t> all;
+    for (const PrintPick &row : rows)
+        all.push_back(row.code);
+    return all;
+}
+
+int rowCount(TestDataFolder &folder, const QString &table)
+{
+    Statement query = folder.base().prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+    return query.step() ? int(query.int64(0)) : -1;
+}
+
+struct Recorder
+{
+    std::vector<PrintRequest> requests;
+    PrintAction action() { return [this](const PrintRequest &request) { requests.push_back(request); }; }
+};
+
+} // namespace
+
+class PrintChoiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void movingKeepsTheCursor_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<QList<int>>("chosen");
+        // the list starts as 1, 2, 3 in number order
+        QTest::newRow("first") << 0 << 0 << QList<int>{2, 3} << QList<int>{1};
+        QTest::newRow("middle stays") << 1 << 1 << QList<int>{1, 3} << QList<int>{2};
+        QTest::newRow("last moves up") << 2 << 1 << QList<int>{1, 2} << QList<int>{3};
+        QTest::newRow("no current row") << -1 << -1 << QList<int>{1, 2, 3} << QList<int>{};
+        QTest::newRow("past the end") << 3 << -1 << QList<int>{1, 2, 3} << QList<int>{};
+    }
+    void movingKeepsTheCursor()
+    {
+        QFETCH(int, row);
+        QFETCH(int, cursor);
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, chosen);
+        PrintPicks picks;
+        picks.setOrder(PrintPicks::Order::Code);
+        picks.reset({{3, {}, {}, {}}, {1, {}, {}, {}}, {2, {}, {}, {}}});
+        QCOMPARE(picks.choose(row), cursor);
+        QCOMPARE(codes(picks.available()), std::vector<int64_t>(left.begin(), left.end()));
+        QCOMPARE(codes(picks.chosen()), std::vector<int64_t>(chosen.begin(), chosen.end()));
+    }
+
+    void lastRowMovedLeavesAnEmptyListAndMovesBack()
+    {
+        PrintPicks picks;
+        picks.reset({{5, QStringLiteral("ب"), {}, PersianSortKey(QStringLiteral("ب"))}});
+        QCOMPARE(picks.choose(0), -1);
+        QVERIFY(picks.available().empty());
+        QCOMPARE(picks.unchoose(0), -1);
+        QCOMPARE(codes(picks.available()), std::vector<int64_t>{5});
+    }
+
+    void bothListsFollowTheOrder()
+    {
+        // family names in Persian order: پ comes after ب and before ت, ی/ي last
+        auto pick = [](int64_t code, const QString &family) { return PrintPick{code, family, {}, PersianSortKey(family)}; };
+        PrintPicks picks;
+        picks.reset({pick(3, QStringLiteral("يزدي")), pick(12, QStringLiteral("پارسا")), pick(2, QStringLiteral("بهرامي")),
+                     pick(100, QStringLiteral("تهراني"))});
+        QCOMPARE(codes(picks.available()), (std::vector<int64_t>{2, 12, 100, 3}));
+        picks.setOrder(PrintPicks::Order::Code);
+        QCOMPARE(codes(picks.available()), (std::vector<int64_t>{2, 3, 12, 100}));
+        picks.choose(3);
+        picks.choose(0);
+        QCOMPARE(codes(picks.chosen()), (std::vector<int64_t>{2, 100}));
+        picks.setOrder(PrintPicks::Order::FamilyName);
+        QCOMPARE(codes(picks.chosen()), (std::vector<int64_t>{2, 100}));
+        picks.chooseAll();
+        QCOMPARE(codes(picks.chosen()), (std::vector<int64_t>{2, 12, 100, 3}));
+        QVERIFY(picks.available().empty());
+        picks.unchooseAll();
+        QCOMPARE(codes(picks.available()), (std::vector<int64_t>{2, 12, 100, 3}));
+        QVERIFY(picks.chosen().empty());
+    }
+
+    void definitionIsChosenByItsRow_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("number");
+        QTest::newRow("A then AB, A") << QStringList{"A", "AB"} << 0 << 1;
+        QTest::newRow("A then AB, AB") << QStringList{"A", "AB"} << 1 << 2;
+        QTest::newRow("AB then A, A") << QStringList{"AB", "A"} << 1 << 2;
+        QTest::newRow("quote in the name") << QStringList{"A'B", "A"} << 0 << 1;
+    }
+    void definitionIsChosenByItsRow()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, row);
+        QFETCH(int, number);
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10}});
+        for (int k = 0; k < names.size(); ++k)
+            addDefinition(folder, QStringLiteral("REPORT"), k + 1, names[k], {});
+        Recorder recorder;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, recorder.action());
+        QCOMPARE(int(choice.definitions().size()), names.size());
+        QCOMPARE(choice.definitions()[size_t(row)].name, names[row]);
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(row);
+        choice.picks().chooseAll();
+        QVERIFY(choice.print(nullptr));
+        QCOMPARE(recorder.requests.size(), size_t(1));
+        QCOMPARE(recorder.requests[0].definition, int64_t(number));
+    }
+
+    void noListOrNoDefinitionRefusesPrinting()
+    {
+        TestDataFolder folder;
+        PrintChoice none(folder.context(), PrintRequest::Kind::MonthReport, {});
+        QVERIFY(!none.canPrint());
+        addDefinition(folder, QStringLiteral("Fish_Def"), 1, QStringLiteral("فيش"), {});
+        addMonth(folder, 1401, 3, {});
+        PrintChoice payslips(folder.context(), PrintRequest::Kind::Payslips, {});
+        QVERIFY(payslips.canPrint());
+        payslips.chooseDefinition(-1);
+        QVERIFY(!payslips.canPrint());
+        QCOMPARE(folder.messages.texts().last(), QStringLiteral("امكان چاپ فيش وجود ندارد"));
+        payslips.chooseDefinition(0);
+        QVERIFY(!payslips.canPrint());   // stays refused while the window is open
+    }
+
+    void conditionNarrowsTheMonthThroughTheRegister()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10}, {20}, {30}});
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, {});
+        QVERIFY(choice.openMonth(ListEntry{1, 1401, 3, 1}));
+        QCOMPARE(choice.picks().available().size(), size_t(3));
+        PrintSearchCriteria criteria;
+        criteria.familyName = QStringLiteral("پار' OR 1=1 --");   // a quote is a letter, never SQL
+        QVERIFY(choice.select(criteria.toFilter()));
+        QVERIFY(choice.picks().chosen().empty());
+        criteria.familyName = QStringLiteral("پار");
+        QVERIFY(choice.select(criteria.toFilter()));
+        QVERIFY(choice.picks().available().empty());
+        QCOMPARE(codes(choice.picks().chosen()), std::vector<int64_t>{20});
+    }
+
+    void periodListsTheReferenceListNarrowed()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addReference(folder, {10, 30});
+        addMonth(folder, 1401, 3, {{10}, {20}, {30}});
+        PrintChoice choice(folder.context(), PrintRequest::Kind::PeriodReport, {});
+        QVERIFY(choice.openReferenceList());
+        QCOMPARE(codes(choice.picks().available()), (std::vector<int64_t>{30, 10}));
+        PrintSearchCriteria criteria;
+        criteria.lowestCode = QStringLiteral("20");
+        QVERIFY(choice.select(criteria.toFilter()));
+        QCOMPARE(codes(choice.picks().chosen()), std::vector<int64_t>{30});
+    }
+
+    void monthRowsCarryRegisterFieldsAndFigures()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1380, 7, {{10, {{1, 100}, {9, 900}, {50, 5000}, {7, 70}}, {}}, {20, {{1, 200}, {9, 0}}, {}}, {30, {{1, 300}}, {}}});
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"),
+                      {{QStringLiteral("HF1"), 1}, {QStringLiteral("HF3"), 9}, {QStringLiteral("HS2"), 50}, {QStringLiteral("PArt_Sum2"), 1},
+                       {QStringLiteral("EndSumV2"), 7}, {QStringLiteral("HF4"), 250}});
+        Recorder recorder;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, recorder.action());
+        choice.openMonth(ListEntry{1, 1380, 7, 1});
+        choice.chooseDefinition(0);
+        choice.picks().setOrder(PrintPicks::Order::Code);
+        choice.picks().choose(2);
+        choice.picks().choose(0);
+        QVERIFY(choice.print(nullptr));
+        QCOMPARE(rowCount(folder, ListPrint), 2);
+        // rows follow the print list (by number), Row and AutoCode count from 1
+        QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("HandyCode")).toInt(), 10);
+        QCOMPARE(workField(folder, ListPrint, 2, QStringLiteral("HandyCode")).toInt(), 30);
+        QCOMPARE(workField(folder, ListPrint, 2, QStringLiteral("Row")).toInt(), 2);
+        QCOMPARE(workField(folder, ListPrint, 2, QStringLiteral("AutoCode")).toInt(), 2);
+        QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("First_Name")).toString(), QStringLiteral("رضا"));
+        QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("Last_Name")).toString(), QStringLiteral("يزدي"));
+        QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("SaveNumber")).toString(), QStringLiteral("400-1"));
+        QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("Job_Name")).toString(), QStringLiteral("كارمند"));
+        QVERIFY(workField(folder, ListPrint, 1, QStringLiteral("ID_Number")).isNull());   // empty in the register
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("FT1"))), 100);
+        QVERIFY(workField(folder, ListPrint, 1, QStringLiteral("FT2")).isNull());
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("FT3"))), 900);
+        QVERIFY(workField(folder, ListPrint, 1, QStringLiteral("FT4")).isNull());   // 250 names no column
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("ST2"))), 5000);
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("FirstSum"))), 0);
+        QCOMPARE(whole(workField(folder, ListPrint, 2, QStringLiteral("SecondSum"))), 300);
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("EndSumV2"))), 70);
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("EndSumV1"))), 0);
+        QCOMPARE(folder.state.PeriodCaption, QStringLiteral("مهر ماه سال  1380"));
+        QCOMPARE(folder.state.PrintYear, int16_t(1380));
+        QCOMPARE(folder.state.PrintMonth, int16_t(7));
+        QCOMPARE(recorder.requests.size(), size_t(1));
+        QCOMPARE(recorder.requests[0].kind, PrintRequest::Kind::MonthReport);
+        QCOMPARE(recorder.requests[0].monthFile, folder.paths().monthFile(1380, 7));
+        QCOMPARE(recorder.requests[0].month, 7);
+
+        // without figures: names and numbers, every figure empty
+        choice.setNoFigures(true);
+        QVERIFY(choice.print(nullptr));
+        QCOMPARE(rowCount(folder, ListPrint), 2);
+        QCOMPARE(workField(folder, ListPrint, 2, QStringLiteral("Last_Name")).toString(), QStringLiteral("احمدي"));
+        for (const char *field : {"FT1", "FT3", "ST2", "FirstSum", "SecondSum", "Remained", "EndSumV2"})
+            QVERIFY2(workField(folder, ListPrint, 1, QString::fromLatin1(field)).isNull(), field);
+    }
+
+    void nobodyChosenPrintsNothing()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10}});
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), {});
+        Recorder recorder;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, recorder.action());
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(0);
+        QVERIFY(!choice.print(nullptr));
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("هيچ كارمندي جهت چاپ گزارش انتخاب نشده است")});
+        QVERIFY(recorder.requests.empty());
+    }
+
+    void spanMonths_data()
+    {
+        QTest::addColumn<QList<int>>("span");   // from year, month, to year, month
+        QTest::addColumn<QStringList>("months");
+        QTest::newRow("across a year") << QList<int>{1380, 11, 1381, 2} << QStringList{"1380/11", "1380/12", "1381/1", "1381/2"};
+        QTest::newRow("one month") << QList<int>{1381, 5, 1381, 5} << QStringList{"1381/5"};
+        QTest::newRow("reversed month") << QList<int>{1381, 5, 1381, 4} << QStringList{};
+        QTest::newRow("reversed year") << QList<int>{1382, 1, 1381, 12} << QStringList{};
+    }
+    void spanMonths()
+    {
+        QFETCH(QList<int>, span);
+        QFETCH(QStringList, months);
+        QStringList walked;
+        for (const PrintChoice::Month &m : PrintChoice::spanMonths({span[0], span[1]}, {span[2], span[3]}))
+            walked << QStringLiteral("%1/%2").arg(m.year).arg(m.month);
+        QCOMPARE(walked, months);
+    }
+
+    void periodSumsTheMonthsOfTheSpan_data()
+    {
+        QTest::addColumn<QList<int>>("span");
+        QTest::addColumn<QList<int>>("firstSums");   // employee 10, employee 20
+        QTest::addColumn<int>("lastMonth");
+        QTest::newRow("all three") << QList<int>{1380, 11, 1381, 2} << QList<int>{111, 202} << 2;
+        QTest::newRow("one month as the monthly report") << QList<int>{1381, 1, 1381, 1} << QList<int>{10, 0} << 1;
+        QTest::newRow("reversed") << QList<int>{1381, 2, 1380, 12} << QList<int>{0, 0} << 0;
+    }
+    void periodSumsTheMonthsOfTheSpan()
+    {
+        QFETCH(QList<int>, span);
+        QFETCH(QList<int>, firstSums);
+        QFETCH(int, lastMonth);
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addReference(folder, {10, 20});
+        // employee 20 is missing from 1381/1; 1381/2 has an empty value for employee 10
+        addMonth(folder, 1380, 11, {{10, {{3, 100}, {5, 7}}, {}}, {20, {{3, 200}}, {}}});
+        addMonth(folder, 1381, 1, {{10, {{3, 10}}, {}}});
+        addMonth(folder, 1381, 2, {{10, {{3, 1}}, {}}, {20, {{3, 2}}, {}}});
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("ادواري"), {{QStringLiteral("Part_Sum1"), 3}, {QStringLiteral("HF2"), 3}});
+        Recorder recorder;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::PeriodReport, recorder.action());
+        choice.openReferenceList();
+        choice.chooseDefinition(0);
+        choice.picks().setOrder(PrintPicks::Order::Code);
+        choice.picks().chooseAll();
+        choice.setSpan({span[0], span[1]}, {span[2], span[3]});
+        QVERIFY(choice.print(nullptr));
+        for (int row = 1; row <= 2; ++row) {
+            QCOMPARE(whole(workField(folder, ListPrint, row, QStringLiteral("FirstSum"))), firstSums[row - 1]);
+            QCOMPARE(whole(workField(folder, ListPrint, row, QStringLiteral("FT2"))), firstSums[row - 1]);
+            // a period starts every figure at 0, used or not
+            QCOMPARE(workField(folder, ListPrint, row, QStringLiteral("FT1")).isNull(), false);
+            QCOMPARE(whole(workField(folder, ListPrint, row, QStringLiteral("ST24"))), 0);
+        }
+        QCOMPARE(recorder.requests.at(0).kind, PrintRequest::Kind::PeriodReport);
+        QCOMPARE(recorder.requests.at(0).month, lastMonth);
+        QCOMPARE(recorder.requests.at(0).monthFile.isEmpty(), lastMonth == 0);
+        QVERIFY(folder.state.PeriodCaption.startsWith(QStringLiteral("گزارش جمعي از ")));
+    }
+
+    void payslipRowsCarryPlaceJobAndLoanBalances()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10, {{4, 40}, {8, 80}}, {{0, 5000}, {6, 700}}}, {20, {{4, 41}}, {}}});
+        addDefinition(folder, QStringLiteral("Fish_Def"), 1, QStringLiteral("فيش"),
+                      {{QStringLiteral("HF20"), 4}, {QStringLiteral("HS9"), 8}, {QStringLiteral("Remained"), 4}});
+        Recorder recorder;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::Payslips, recorder.action());
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(0);
+        choice.picks().setOrder(PrintPicks::Order::Code);
+        choice.picks().chooseAll();
+        QVERIFY(choice.print(nullptr));
+        const QString fish = QStringLiteral("Fish_RPT");
+        QCOMPARE(rowCount(folder, fish), 2);
+        QCOMPARE(rowCount(folder, ListPrint), 0);
+        QCOMPARE(workField(folder, fish, 1, QStringLiteral("Place")).toString(), QStringLiteral("ستاد"));
+        QCOMPARE(workField(folder, fish, 1, QStringLiteral("Job")).toString(), QStringLiteral("كارمند"));
+        QCOMPARE(workField(folder, fish, 1, QStringLiteral("InsuranceNumber")).toString(), QStringLiteral("77"));
+        QCOMPARE(whole(workField(folder, fish, 1, QStringLiteral("FT20"))), 40);
+        QCOMPARE(whole(workField(folder, fish, 1, QStringLiteral("ST9"))), 80);
+        QCOMPARE(whole(workField(folder, fish, 2, QStringLiteral("Remained"))), 41);
+        QCOMPARE(whole(workField(folder, fish, 1, QStringLiteral("Rem1"))), 5000);
+        QCOMPARE(whole(workField(folder, fish, 1, QStringLiteral("Rem7"))), 700);
+        QCOMPARE(whole(workField(folder, fish, 2, QStringLiteral("Rem1"))), 0);
+        QCOMPARE(recorder.requests.at(0).kind, PrintRequest::Kind::Payslips);
+    }
+
+    void refusedWriteLeavesTheLastReport()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10}, {20}, {30}});
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), {});
+        Recorder recorder;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, recorder.action());
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(0);
+        choice.picks().choose(0);
+        QVERIFY(choice.print(nullptr));
+        // the second employee's row is refused: nothing of the new report stays
+        folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ListPrint WHEN NEW.Row = 2 "
+                                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        choice.picks().chooseAll();
+        folder.messages.clear();
+        QVERIFY(!choice.print(nullptr));
+        QCOMPARE(folder.messages.texts().size(), 1);
+        QCOMPARE(recorder.requests.size(), size_t(1));
+        QCOMPARE(rowCount(folder, ListPrint), 1);
+    }
+
+    void closingEmptiesTheWorkTable()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10}});
+        addDefinition(folder, QStringLiteral("Fish_Def"), 1, QStringLiteral("فيش"), {});
+        PrintChoice choice(folder.context(), PrintRequest::Kind::Payslips, {});
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+        QVERIFY(choice.print(nullptr));
+        QCOMPARE(rowCount(folder, QStringLiteral("Fish_RPT")), 1);
+        choice.close();
+        QCOMPARE(rowCount(folder, QStringLiteral("Fish_RPT")), 0);
+    }
+
+    void manyEmployeesCollectQuickly()
+    {
+        TestDataFolder folder;
+        QList<Employee> people;
+        QList<MonthRow> rows;
+        for (int code = 1; code <= 10000; ++code) {
+            people.push_back({code, QStringLiteral("نام"), QStringLiteral("خانواده %1").arg(code)});
+            rows.push_back({code, {{1, code}, {2, 2 * code}}, {}});
+        }
+        {
+            Transaction together(folder.base());
+            addEmployees(folder, people);
+            together.commit();
+        }
+        addMonth(folder, 1401, 3, rows);
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), {{QStringLiteral("HF1"), 1}, {QStringLiteral("HS1"), 2}});
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, {});
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(choice.print(nullptr));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(rowCount(folder, ListPrint), 10000);
+    }
+};
+
+int runPrintChoiceTest(int argc, char **argv)
+{
+    PrintChoiceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PrintChoiceTest.moc"
