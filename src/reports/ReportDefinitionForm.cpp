@@ -28,33 +28,24 @@ QString numbered(const char *stem, int number) { return QString::fromLatin1(stem
 
 const CodeFamilyMember &ReportDefinitionForm::listMember(Kind kind)
 {
-    static const CodeFamilyMember payslips = [] {
+    auto describe = [](const char *table, const char *window, const QString &caption, const QString &newCaption,
+                       const QString &noneSelected, const QString &nameHeading) {
         CodeFamilyMember m;
-        m.table = {QStringLiteral("Fish_Def"), QStringLiteral("AutoNumber"), QStringLiteral("AutoNumber")};
-        m.list.window = QStringLiteral("FishDefList");
-        m.list.caption = QStringLiteral("ليست فيش ها");
-        m.list.newCaption = QStringLiteral("فيش جديد");
-        m.list.newToolTip = QStringLiteral("فيش جديد");
-        m.list.noneSelectedText = QStringLiteral("هيچ فيشي انتخاب نشده است");
+        m.table = {QString::fromLatin1(table), QStringLiteral("AutoNumber"), QStringLiteral("AutoNumber")};
+        m.list.window = QString::fromLatin1(window);
+        m.list.caption = caption;
+        m.list.newCaption = newCaption;
+        m.list.newToolTip = newCaption;
+        m.list.noneSelectedText = noneSelected;
         m.list.rowNumberHeader = QStringLiteral("رديف");
-        m.list.columns = {{QStringLiteral("نام فيش"), QStringLiteral("Name"), CodeFamilyColumn::Format::TrimmedRight, 260}};
+        m.list.columns = {{nameHeading, QStringLiteral("Name"), CodeFamilyColumn::Format::TrimmedRight, 260}};
         return m;
-    }();
-    if (kind == Kind::Payslip)
-        return payslips;
-    static const CodeFamilyMember member = [] {
-        CodeFamilyMember m;
-        m.table = {QStringLiteral("REPORT"), QStringLiteral("AutoNumber"), QStringLiteral("AutoNumber")};
-        m.list.window = QStringLiteral("ReportDefList");
-        m.list.caption = QStringLiteral("ليست گزارش ها");
-        m.list.newCaption = QStringLiteral("گزارش جديد");
-        m.list.newToolTip = QStringLiteral("گزارش جديد");
-        m.list.noneSelectedText = QStringLiteral("هيچ گزارشي انتخاب نشده است");
-        m.list.rowNumberHeader = QStringLiteral("رديف");
-        m.list.columns = {{QStringLiteral("نام گزارش"), QStringLiteral("Name"), CodeFamilyColumn::Format::TrimmedRight, 260}};
-        return m;
-    }();
-    return member;
+    };
+    static const CodeFamilyMember reports = describe("REPORT", "ReportDefList", QStringLiteral("ليست گزارش ها"), QStringLiteral("گزارش جديد"),
+                                                     QStringLiteral("هيچ گزارشي انتخاب نشده است"), QStringLiteral("نام گزارش"));
+    static const CodeFamilyMember payslips = describe("Fish_Def", "FishDefList", QStringLiteral("ليست فيش ها"), QStringLiteral("فيش جديد"),
+                                                      QStringLiteral("هيچ فيشي انتخاب نشده است"), QStringLiteral("نام فيش"));
+    return kind == Kind::Payslip ? payslips : reports;
 }
 
 const std::vector<ReportDefinitionForm::Box> &ReportDefinitionForm::boxes(Kind kind)

@@ -38,7 +38,11 @@
 #include "transfer/ui/StructSettingsWindow.h"
 #include "transfer/ui/TransferFormatWindow.h"
 #include "storage/DataLink.h"
+#include "reports/ui/PrintWindow.h"
+#include "reports/ui/ReportDefinition.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -182,6 +186,21 @@ int draw(const QString &outDir, const QString &dataRoot)
     });
     gallery.drawModal(QStringLiteral("YesNoFrm"), [&] {
         YesNoFrm window(QStringLiteral("آيا مايل به حذف اين كارمند هستيد ؟"), &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("FishDefinition"), [&] {
+        ReportDefinition window(context, 1, ReportDefinitionForm::Kind::Payslip, &mainWindow);
+        window.exec();
+    });
+    gallery.drawModal(QStringLiteral("FishRptFRM-chosen"), [&] {
+        // a few employees moved to the print list, sorted by number
+        PrintWindow window(context, PrintRequest::Kind::Payslips, {}, &mainWindow);
+        window.findChild<QWidget *>(QStringLiteral("OP2"))->setProperty("checked", true);
+        auto *available = window.findChild<QAbstractItemView *>(QStringLiteral("MSFG1"));
+        for (int k = 0; k < 4; ++k) {
+            available->setCurrentIndex(available->model()->index(k, 0));
+            QMetaObject::invokeMethod(window.findChild<QAbstractButton *>(QStringLiteral("Command2")), "click");
+        }
         window.exec();
     });
 

@@ -201,10 +201,11 @@ void PrintWindow::fillMonths(QComboBox *year, QComboBox *month, bool last)
         month->clear();
         for (const ListEntry &list : m_choice.months(year->currentData().toInt()))
             month->addItem(Calendar::MonthName(list.Month), list.Month);
+        if (month->count() > 0)
+            month->setCurrentIndex(last ? month->count() - 1 : 0);
     }
-    if (month->count() > 0)
-        month->setCurrentIndex(last ? month->count() - 1 : 0);
-    if (last && month == m_month)
+    // a month report or payslips read the month chosen; a period only reads its span on printing
+    if (month == m_month && m_choice.kind() != PrintRequest::Kind::PeriodReport)
         openMonth();
 }
 
