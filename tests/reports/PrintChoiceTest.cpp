@@ -243,6 +243,23 @@ private slots:
             QVERIFY2(workField(folder, ListPrint, 1, QString::fromLatin1(field)).isNull(), field);
     }
 
+    void employeeGoneFromTheRegisterKeepsTheListName()
+    {
+        TestDataFolder folder;
+        threeEmployees(folder);
+        addMonth(folder, 1401, 3, {{10, {{1, 5}}, {}}});
+        folder.base().execute(QStringLiteral("DELETE FROM Employee WHERE HandyCode = 10"));
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), {{QStringLiteral("HF1"), 1}});
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, {});
+        choice.openMonth(ListEntry{1, 1401, 3, 1});
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+        QVERIFY(choice.print(nullptr));
+        QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("Last_Name")).toString(), QStringLiteral("يزدي"));
+        QVERIFY(workField(folder, ListPrint, 1, QStringLiteral("SaveNumber")).isNull());
+        QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("FT1"))), 5);
+    }
+
     void nobodyChosenPrintsNothing()
     {
         TestDataFolder folder;
