@@ -48,7 +48,7 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
 
     m_year = combo(QStringLiteral("YearCombo"));
     m_month = combo(QStringLiteral("MonthCombo"));
-    auto *dates = new QGroupBox(period ? QStringLiteral("محدودة گزارش") : payslips ? QStringLiteral("تاريخ ليست") : QString(), this);
+    auto *dates = new QGroupBox(period ? QStringLiteral("محدودة گزارش") : QStringLiteral("تاريخ ليست"), this);
     auto *dateRow = new QHBoxLayout(dates);
     dateRow->addWidget(new QLabel(period ? QStringLiteral("از سال:") : QStringLiteral("سال:"), dates));
     dateRow->addWidget(m_year);
