@@ -6,10 +6,12 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/HardDiskCopy.h"
+#include "common/ProgramVersion.h"
 #include "payroll/ListHistory.h"
 #include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
 #include "storage/DataFolderLock.h"
+#include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
 
@@ -137,6 +139,7 @@ bool nothing(const QStringList &arguments)
 
 } // namespace
 
+// A new command is one row here and one entry in packaging/dolvira-admin.1.
 const std::vector<Command> &all()
 {
     static const std::vector<Command> commands = {
@@ -167,7 +170,7 @@ const std::vector<Command> &all()
 
 QString helpText()
 {
-    QString text = QStringLiteral("usage: dolvira-admin [--data DIR] COMMAND [ARGUMENTS]\n\ncommands:\n");
+    QString text = QStringLiteral("usage: dolvira-admin [--data DIR] COMMAND [ARGUMENTS]\n       dolvira-admin --version | --help\n\ncommands:\n");
     for (const Command &command : all())
         text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.arguments, command.description).replace(QStringLiteral(" \n"), QStringLiteral("\n"));
     text += QStringLiteral(
@@ -183,6 +186,10 @@ int runCommandLine(const QStringList &words)
     QString root = DataPaths::defaultRoot();
     if (rest.value(0) == QStringLiteral("--help") || rest.value(0) == QStringLiteral("-h")) {
         out() << helpText();
+        return Ok;
+    }
+    if (rest.value(0) == QStringLiteral("--version")) {
+        out() << "dolvira-admin " << ProgramVersion::Text << Qt::endl;
         return Ok;
     }
     if (rest.value(0) == QStringLiteral("--data")) {
@@ -213,6 +220,8 @@ int runCommandLine(const QStringList &words)
             }
             lock.emplace(paths.lockFile());
             lock->acquire();
+            // a folder a newer program wrote is not for this one, not even to back up or restore
+            SchemaVersion::base().refuseNewer(paths.baseDatabase());
         }
         return found->run(paths, rest.mid(1));
     } catch (const StartupError &error) {

@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "common/ProgramVersion.h"
 #include "shell/MainMenuController.h"
 #include "shell/Startup.h"
 #include "app/WorkingState.h"
@@ -9,6 +10,8 @@
 #include "shell/ui/WindowCatalog.h"
 #include "storage/DataPaths.h"
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -38,6 +41,11 @@ int runProgram(WorkingState &state, WidgetMessages &messages)
 
 int main(int argc, char *argv[])
 {
+    // answered before any window or data folder is touched, so scripts can ask it anywhere
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("dolvira %s\n", ProgramVersion::Text);
+        return 0;
+    }
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dolvira"));
     QApplication::setOrganizationName(QStringLiteral("Dolvira"));

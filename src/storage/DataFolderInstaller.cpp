@@ -5,6 +5,7 @@
 #include "storage/BaseSeed.h"
 #include "storage/Database.h"
 #include "storage/FileSchemas.h"
+#include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
@@ -52,11 +53,13 @@ void DataFolderInstaller::buildTree(const DataPaths &paths)
     createDatabase(paths.baseDatabase(), [](Database &db) {
         BaseSchema::create(db);
         BaseSchema::seed(db);
+        SchemaVersion::record(db, SchemaVersion::base().current());
     });
     Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
     createDatabase(paths.monthTemplate(), [&base](Database &db) {
         TableSchema::create(db, MonthSchema::tables());
         BaseSeed::copyColumnTitles(base, db);
+        SchemaVersion::record(db, SchemaVersion::monthFile().current()); // every month list is a copy of it
     });
     createDatabase(paths.groupTemplate(), [&base](Database &db) {
         TableSchema::create(db, GroupSchema::tables());

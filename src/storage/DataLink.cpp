@@ -2,6 +2,7 @@
 
 #include "storage/BaseSchema.h"
 #include "storage/FileSchemas.h"
+#include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
 
@@ -13,8 +14,10 @@ const QString MissingBaseText = QStringLiteral("فايل اطلاعات پايه
 const QString BadBaseText = QStringLiteral("فايل اطلاعات پايه معتبر نيست يا خراب شده است و باز نشد:\n%1\nفايل دست نخورده باقي ماند. برنامه بسته ميشود.");
 const QString BadMonthListText = QStringLiteral("فايل ليست ماهانه معتبر نيست:\n%1\nبرنامه بسته ميشود.");
 
-// Opens without creating anything and checks the tables; the file is left as it was.
-Database openChecked(const QString &path, const std::vector<TableDef> &tables, const QString &missingText, const QString &badText)
+// Opens without creating anything, brings an older file up to this program's tables (a newer
+// one is refused untouched) and checks the tables; a file that fails is left as it was.
+Database openChecked(const QString &path, const std::vector<TableDef> &tables, const SchemaVersion &version,
+                     const QString &missingText, const QString &badText)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -23,7 +26,9 @@ Database openChecked(const QString &path, const std::vector<TableDef> &tables, c
         throw StartupError(badText.arg(path));
     try {
         Database db(path, Database::Mode::ReadWrite);
-        if (!TableSchema::difference(db, tables).isEmpty())
+        const auto ours = [&tables](Database &file) { return TableSchema::difference(file, tables).isEmpty(); };
+        const SchemaVersion::Outcome outcome = version.bringUpToDate(db, ours);
+        if (outcome == SchemaVersion::Outcome::NotOurs || (outcome == SchemaVersion::Outcome::Same && !ours(db)))
             throw StartupError(badText.arg(path));
         return db;
     } catch (const StorageError &) {
@@ -40,8 +45,8 @@ DataLink::DataLink(const DataPaths &paths)
 
 void DataLink::open()
 {
-    m_base = openChecked(m_paths.baseDatabase(), BaseSchema::tables(), MissingBaseText, BadBaseText);
-    m_monthList = openChecked(m_paths.monthListDatabase(), MonthSchema::tables(), BadMonthListText, BadMonthListText);
+    m_base = openChecked(m_paths.baseDatabase(), BaseSchema::tables(), SchemaVersion::base(), MissingBaseText, BadBaseText);
+    m_monthList = openChecked(m_paths.monthListDatabase(), MonthSchema::tables(), SchemaVersion::monthFile(), BadMonthListText, BadMonthListText);
 }
 
 void DataLink::close()

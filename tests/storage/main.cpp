@@ -5,6 +5,7 @@ int runSchemaTest(int argc, char **argv);
 int runInstallTest(int argc, char **argv);
 int runDatabaseTest(int argc, char **argv);
 int runRefListRowWriterTest(int argc, char **argv);
+int runSchemaVersionTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     failures += runInstallTest(argc, argv);
     failures += runDatabaseTest(argc, argv);
     failures += runRefListRowWriterTest(argc, argv);
+    failures += runSchemaVersionTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

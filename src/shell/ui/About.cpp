@@ -1,5 +1,6 @@
 #include "shell/ui/About.h"
 
+#include "common/ProgramVersion.h"
 #include "shell/ui/Artwork.h"
 
 #include <QPainter>
@@ -27,7 +28,12 @@ void About::paintEvent(QPaintEvent *)
     font.setBold(false);
     painter.setFont(font);
     painter.drawText(rect().adjusted(20, 120, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("سيستم حقوق و دستمزد و كارگزيني\nنسخه %1").arg(QStringLiteral(DOLVIRA_VERSION)));
+                     versionText());
+}
+
+QString About::versionText()
+{
+    return QStringLiteral("سيستم حقوق و دستمزد و كارگزيني\nنسخه %1").arg(QLatin1String(ProgramVersion::Text));
 }
 
 void About::mousePressEvent(QMouseEvent *)

@@ -9,6 +9,9 @@ class About : public QDialog
 public:
     explicit About(QWidget *parent = nullptr);
 
+    // The lines under the title, with the program's version.
+    static QString versionText();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

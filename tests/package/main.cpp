@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QtTest>
+
+int runProgramVersionTest(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += runProgramVersionTest(argc, argv);
+    return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
+}
