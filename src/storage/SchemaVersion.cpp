@@ -83,7 +83,9 @@ SchemaVersion::Outcome SchemaVersion::bringUpToDate(Database &db, const std::fun
 
 void SchemaVersion::refuseNewer(const QString &path) const
 {
-    Database db(path, Database::Mode::ReadOnly);
+    // not read-only: a transaction a killed program left must be rolled back before the
+    // header is read, and only a writer can do that; nothing else is written
+    Database db(path, Database::Mode::ReadWrite);
     refuseIfNewer(path, recorded(db));
 }
 
