@@ -10,6 +10,7 @@ int runListPrintReportTest(int argc, char **argv);
 int runReportPreviewTest(int argc, char **argv);
 int runPrintChoiceTest(int argc, char **argv);
 int runPrintWindowTest(int argc, char **argv);
+int runPrintActionsTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -23,5 +24,6 @@ int main(int argc, char **argv)
     failures += runReportPreviewTest(argc, argv);
     failures += runPrintChoiceTest(argc, argv);
     failures += runPrintWindowTest(argc, argv);
+    failures += runPrintActionsTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 
 #include "app/Messages.h"
 #include "family/ui/ModalWindow.h"
+#include "reports/PrinterControl.h"
 #include "reports/ui/FishDefList.h"
+#include "reports/ui/PrintActions.h"
 #include "reports/ui/PrintWindow.h"
 #include "reports/ui/ReportDefList.h"
 
@@ -10,9 +12,13 @@ namespace {
 
 void registerPrintWindow(WindowRegistry &registry, const QString &name, PrintRequest::Kind kind, AppContext context, QWidget *parent)
 {
-    // wired to the layouts by the lead
-    PrintAction action = [context](const PrintRequest &) { context.messages.showTimedMessage(QStringLiteral("امكان چاپ وجود ندارد")); };
     registry.registerWindow(name, [=] {
+        PrinterControl control; // the window's own, for its life
+        PrintAction action = kind == PrintRequest::Kind::Payslips
+                                 ? PrintAction([context](const PrintRequest &) {
+                                       context.messages.showTimedMessage(QStringLiteral("امكان چاپ وجود ندارد"));
+                                   })
+                                 : PrintActions::listReport(context, control);
         PrintWindow window(context, kind, action, parent);
         window.exec();
     });

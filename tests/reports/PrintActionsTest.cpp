@@ -1,0 +1,97 @@
+#include "PrintFixture.h"
+
+#include "reports/PrintChoice.h"
+#include "reports/PrinterControl.h"
+#include "reports/ui/PrintActions.h"
+#include "support/ModalDriver.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QtTest>
+
+using namespace PrintFixture;
+
+using Columns = QMap<QString, int>;
+
+// The printing windows' print step wired to the list layouts: the layout the definition
+// chooses opens in the preview, turned for this job only.
+class PrintActionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theChosenLayoutOpensTurnedForTheJob_data()
+    {
+        QTest::addColumn<Columns>("columns");
+        QTest::addColumn<bool>("previewed");
+        QTest::addColumn<int>("printedOrientation");
+        QTest::addColumn<int>("directionAfter");
+        QTest::addColumn<QString>("message");
+        // eight part-one columns: the landscape one-part layout, then back to portrait
+        QTest::newRow("landscape") << Columns{{QStringLiteral("HF1"), 1}, {QStringLiteral("HF8"), 2}} << true
+                                   << int(QPageLayout::Landscape) << int(PrinterControl::Portrait) << QString();
+        QTest::newRow("portrait") << Columns{{QStringLiteral("HF1"), 1}} << true << int(QPageLayout::Portrait)
+                                  << int(PrinterControl::Portrait) << QString();
+        // wider than any one-part layout: nothing prints, and the clerk is told
+        QTest::newRow("no layout") << Columns{{QStringLiteral("HF27"), 1}} << false << -1 << 0
+                                   << QStringLiteral("امكان چاپ گزارش وجود ندارد");
+    }
+
+    void theChosenLayoutOpensTurnedForTheJob()
+    {
+        QFETCH(Columns, columns);
+        QFETCH(bool, previewed);
+        QFETCH(int, printedOrientation);
+        QFETCH(int, directionAfter);
+        QFETCH(QString, message);
+
+        TestDataFolder folder;
+        addEmployees(folder, {{10, QStringLiteral("رضا"), QStringLiteral("يزدي")}});
+        addMonth(folder, 1401, 3, {{10, {{1, 2500000}, {2, 300000}}, {}}});
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), columns);
+
+        PrinterControl control;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, PrintActions::listReport(folder.context(), control));
+        QVERIFY(choice.openMonth(ListEntry{1, 1401, 3, 1}));
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+
+        int printed = -1;
+        if (previewed)
+            ModalDriver::onNextModal([&](QWidget *window) {
+                auto *preview = qobject_cast<QPrintPreviewDialog *>(window);
+                QVERIFY(preview);
+                printed = int(preview->printer()->pageLayout().orientation());
+                preview->reject();
+            }, QStringLiteral("ReportPreview"));
+        QVERIFY(choice.print(nullptr));
+        QCOMPARE(previewed, !ModalDriver::failed() && printed != -1);
+        QCOMPARE(printed, printedOrientation);
+        QCOMPARE(int(control.PageDirection), directionAfter);
+        QCOMPARE(folder.messages.texts().isEmpty() ? QString() : folder.messages.texts().last(), message);
+    }
+
+    void anUnreadableMonthFileIsNotPrinted()
+    {
+        TestDataFolder folder;
+        addEmployees(folder, {{10, QStringLiteral("رضا"), QStringLiteral("يزدي")}});
+        addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), {{QStringLiteral("HF1"), 1}});
+        PrinterControl control;
+        const PrintAction action = PrintActions::listReport(folder.context(), control);
+        PrintRequest request;
+        request.kind = PrintRequest::Kind::MonthReport;
+        request.definition = 1;
+        request.monthFile = folder.paths().monthFile(1401, 3);   // never written
+        action(request);
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("امكان چاپ وجود ندارد")});
+        QCOMPARE(int(control.PageDirection), 0);
+    }
+};
+
+int runPrintActionsTest(int argc, char **argv)
+{
+    PrintActionsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PrintActionsTest.moc"
