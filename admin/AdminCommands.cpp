@@ -1,6 +1,7 @@
 #include "AdminCommands.h"
 
 #include "CycleCommands.h"
+#include "ReportCommand.h"
 #include "TerminalProgress.h"
 #include "TransferCommand.h"
 #include "backup/BackupFailure.h"
@@ -164,6 +165,10 @@ const std::vector<Command> &all()
          QStringLiteral("write the bank or insurance files of structure STRUCTCODE for the list YEAR/MONTH into the folder DEST,\n"
                         "      for every employee of the list (the default) or the numbers given, as the transfer window does"),
          true, TransferCommand::accepts, TransferCommand::run},
+        {QStringLiteral("report"), QStringLiteral("DEFINITION YEAR MONTH OUT [--to YEAR MONTH] [--no-figures] [--handy N,N,...]"),
+         QStringLiteral("write report DEFINITION over the list YEAR/MONTH (or summed up to --to YEAR MONTH) into OUT,\n"
+                        "      a PDF file, or CSV when OUT ends in .csv, for every employee or the numbers given, as the printing windows do"),
+         true, ReportCommand::accepts, ReportCommand::run},
     };
     return commands;
 }

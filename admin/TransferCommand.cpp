@@ -1,6 +1,7 @@
 #include "TransferCommand.h"
 
 #include "AdminSession.h"
+#include "EmployeeNumbers.h"
 #include "TerminalProgress.h"
 #include "transfer/TransferChoice.h"
 
@@ -14,13 +15,6 @@ namespace {
 const QString NoListText = QStringLiteral("ليست ماه %2 سال %1 وجود ندارد");
 const QString NotInListText = QStringLiteral("اين شماره هاي كارمندي در ليست ماه نيستند: %1");
 
-std::optional<uint32_t> code(const QString &text)
-{
-    bool ok = false;
-    const uint32_t value = text.toUInt(&ok);
-    return ok && value > 0 ? std::optional(value) : std::nullopt;
-}
-
 // The numbers after --handy; empty when one of them is not a number.
 std::optional<QList<uint32_t>> handyCodes(const QStringList &arguments)
 {
@@ -28,14 +22,7 @@ std::optional<QList<uint32_t>> handyCodes(const QStringList &arguments)
         return QList<uint32_t>{};
     if (arguments.size() != 6 || arguments[4] != QStringLiteral("--handy"))
         return std::nullopt;
-    QList<uint32_t> codes;
-    for (const QString &text : arguments[5].split(u',')) {
-        const std::optional<uint32_t> value = code(text.trimmed());
-        if (!value)
-            return std::nullopt;
-        codes << *value;
-    }
-    return codes;
+    return EmployeeNumbers::list(arguments[5]);
 }
 
 } // namespace
@@ -46,7 +33,7 @@ bool accepts(const QStringList &arguments)
     bool monthOk = false;
     const int year = arguments.value(1).toInt(&yearOk);
     const int month = arguments.value(2).toInt(&monthOk);
-    return code(arguments.value(0)) && yearOk && monthOk && year >= 1 && month >= 1 && month <= 12 && !arguments.value(3).isEmpty()
+    return EmployeeNumbers::one(arguments.value(0)) && yearOk && monthOk && year >= 1 && month >= 1 && month <= 12 && !arguments.value(3).isEmpty()
            && handyCodes(arguments);
 }
 

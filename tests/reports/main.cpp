@@ -11,6 +11,7 @@ int runReportPreviewTest(int argc, char **argv);
 int runPrintChoiceTest(int argc, char **argv);
 int runPrintWindowTest(int argc, char **argv);
 int runPrintActionsTest(int argc, char **argv);
+int runAdminReportTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -25,5 +26,6 @@ int main(int argc, char **argv)
     failures += runPrintChoiceTest(argc, argv);
     failures += runPrintWindowTest(argc, argv);
     failures += runPrintActionsTest(argc, argv);
+    failures += runAdminReportTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "TransferFixture.h"
 
 #include "support/ChildProgram.h"
+#include "support/DataFolderCopy.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,21 +20,6 @@ constexpr int StructureCode = 7;
 int runAdmin(const QStringList &arguments, QString *errors = nullptr)
 {
     return runChildProgram(QStringLiteral(DOLVIRA_ADMIN), arguments, errors);
-}
-
-// The data folder as it stands, without the running program's lock, for the command to use.
-void copyDataFolder(const DataPaths &paths, const QString &to)
-{
-    const QDir from(paths.root());
-    QDirIterator it(paths.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (QFileInfo(file).absoluteFilePath() == QFileInfo(paths.lockFile()).absoluteFilePath())
-            continue;
-        const QString target = to + u'/' + from.relativeFilePath(file);
-        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
-        QVERIFY(QFile::copy(file, target));
-    }
 }
 
 QList<Person> people()

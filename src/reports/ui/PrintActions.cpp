@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "reports/ListPrintReport.h"
+#include "reports/PrintTitles.h"
 #include "reports/PrinterControl.h"
 #include "reports/ui/ReportPreview.h"
 #include "storage/DataLink.h"
@@ -11,25 +12,13 @@ namespace {
 
 const QString NotPrintable = QStringLiteral("امكان چاپ وجود ندارد");
 
-// A period that added no month file takes its titles from the current list.
-template<typename Use>
-void withTitles(AppContext context, const PrintRequest &request, Use use)
-{
-    if (request.monthFile.isEmpty()) {
-        use(context.data.base());
-        return;
-    }
-    Database month(request.monthFile, Database::Mode::ReadOnly);
-    use(month);
-}
-
 } // namespace
 
 PrintAction PrintActions::listReport(AppContext context, PrinterControl &control)
 {
     return [context, &control](const PrintRequest &request) {
         try {
-            withTitles(context, request, [&](Database &titles) {
+            PrintTitles::use(context.data.base(), request.monthFile, [&](Database &titles) {
                 const auto built = ListPrintReport::build(context.data.base(), titles, request.definition, context.state);
                 if (!built) {
                     // no layout holds this shape of definition
