@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class DataLink;
+struct DecreePrintData;
+class QWidget;
 class FormulaEvaluator;
 class Messages;
 class WorkingState;
@@ -13,4 +17,6 @@ struct AppContext
     DataLink &data;
     Messages &messages;
     FormulaEvaluator *evaluator = nullptr; // loaded at start-up from the base database
+    // Opens the decree printout (app/DecreePrintData.h); set by the shell, empty without it.
+    std::function<void(const DecreePrintData &decree, QWidget *parent)> printDecree;
 };

@@ -3,6 +3,8 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
+#include "codetables/DepartmentDetails.h"
+#include "common/Calendar.h"
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
 #include "definitions/GroupColumnFile.h"
@@ -190,4 +192,48 @@ QImage DecreeForm::photograph() const
     if (!m_decree || m_decree->EmployeeCode <= 0)
         return {};
     return PictureFile::load(m_context.data.paths().employeePicture(uint32_t(m_decree->EmployeeCode)));
+}
+
+DecreePrintData DecreeForm::printData(const QStringList &slotTexts) const
+{
+    DecreePrintData print;
+    if (!m_decree)
+        return print;
+    using PersianText::trimmedRight;
+    const DecreeRecord &d = *m_decree;
+    const std::array<QString, DepartmentDetails::FieldCount> department = DepartmentDetails(m_context).load();
+    print.organisation = trimmedRight(department[0]);
+    print.manager = trimmedRight(department[2]);
+    print.accountant = trimmedRight(department[3]);
+
+    print.number = QString::number(d.HandyCode);
+    print.date = trimmedRight(d.Date);
+    print.doDate = trimmedRight(d.DoDate);
+    print.employeeCode = QString::number(d.EmployeeCode);
+    print.name = trimmedRight(d.Name);
+    print.familyName = trimmedRight(d.Family_Name);
+    print.education = trimmedRight(d.Educate_Name);
+    print.married = trimmedRight(d.Married);
+    print.children = QString::number(d.Childs);
+    print.group = trimmedRight(d.Staff_Name);
+    print.job = trimmedRight(d.Job_Name);
+    print.place = trimmedRight(d.Place_Name);
+    print.decreeType = trimmedRight(d.SetupType);
+    print.body = trimmedRight(d.SetupDiscribe);
+    print.yearsOfService = QStringLiteral("-");
+    if (const std::optional<EmployeeRecord> employee = EmployeeRepository(m_context.data.base()).load(d.EmployeeCode)) {
+        print.fatherName = trimmedRight(employee->Father_Name);
+        print.idNumber = trimmedRight(employee->ID_Number);
+        print.idPlace = trimmedRight(employee->Birth_Place);
+        print.birthDate = trimmedRight(employee->Birth_Date);
+        print.entryDate = trimmedRight(employee->Entry_Date);
+        if (!print.entryDate.isEmpty())
+            print.yearsOfService = QString::number(Calendar::DaysBetween(d.Date, employee->Entry_Date) / 365);
+    }
+    const std::vector<DecreeSlots::Slot> &shown = m_slots.shown();
+    for (size_t slot = 0; slot < shown.size(); ++slot)
+        print.constants.push_back({shown[slot].name, TypedNumber::amount(slot < size_t(slotTexts.size()) ? slotTexts[int(slot)]
+                                                                                                        : QString())});
+    print.photograph = photograph();
+    return print;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/DecreePrintData.h"
 #include "personnel/DecreeRecord.h"
 #include "personnel/DecreeSlots.h"
 
@@ -61,6 +62,10 @@ public:
     const QString &refusedBox() const { return m_refusedBox; }
 
     QImage photograph() const;
+
+    // What the decree printout shows: the stored decree, its employee and the organisation,
+    // with the slots' captions and the amounts their boxes hold now. Read failures throw.
+    DecreePrintData printData(const QStringList &slotTexts) const;
 
 private:
     void buildSlots();

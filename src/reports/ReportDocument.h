@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportColumn.h"
+#include "reports/ReportForm.h"
 #include "reports/ReportValue.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,4 +66,8 @@ struct ReportDocument
     int totalsLabelColumns = 1;     // the first columns, where the caption stands instead of totals
     std::vector<Caption> endTotals;
     std::vector<Signatory> signatories;
+
+    // A form-shaped detail (payslips, the decree printout): drawn in place of the columns,
+    // rows and page header above.
+    std::optional<ReportForm> form;
 };

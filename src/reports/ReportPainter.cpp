@@ -1,5 +1,6 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportFormPainter.h"
 #include "reports/ReportTotals.h"
 
 #include <QFont>
@@ -88,6 +89,8 @@ ReportPagination::Heights ReportPainter::heights(double contentHeight) const
 int ReportPainter::paint(QPagedPaintDevice &device) const
 {
     applyPageLayout(device, m_document);
+    if (m_document.form)
+        return ReportFormPainter(m_document).paint(device);
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("the print device cannot be painted on");

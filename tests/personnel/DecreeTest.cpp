@@ -1,6 +1,8 @@
 // Employment decrees driven through their real windows offscreen: the number dialog, the
 // decree window in issue and look-up mode, and what a save writes.
 #include "PersonnelFixture.h"
+#include "app/DecreePrintData.h"
+#include "app/WorkingState.h"
 #include "definitions/CalculationFixture.h"
 #include "family/ui/PictureBox.h"
 #include "personnel/DecreeRepository.h"
@@ -477,6 +479,49 @@ private slots:
         }, QStringLiteral("JobRecord"));
         QVERIFY(controller.trigger(QStringLiteral("SetupJobM")));
         QVERIFY(!ModalDriver::failed());
+    }
+    // The print command hands the printout the stored decree, its employee, the organisation
+    // and what the slot boxes hold now; without a printout it stays disabled.
+    void printCommandHandsTheDecreeToThePrintout()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        EmployeeRepository employees(folder.base());
+        EmployeeRecord record = *employees.load(Employee);
+        record.Father_Name = QStringLiteral("حسين");
+        record.Entry_Date = QStringLiteral(" 1380/02/05");
+        QVERIFY(employees.save(record));
+        allot(folder, 1);
+        {
+            JobRecord window(folder.context(), 1);
+            QVERIFY(!child<QPushButton>(window, "Command1")->isEnabled());
+        }
+        std::vector<DecreePrintData> printed;
+        AppContext context = folder.context();
+        context.printDecree = [&](const DecreePrintData &decree, QWidget *) { printed.push_back(decree); };
+        JobRecord window(context, 1);
+        QPushButton *print = child<QPushButton>(window, "Command1");
+        QVERIFY(print->isEnabled());
+        slotBox(window, 1)->setText(QStringLiteral("۱۲۰۰۰۰۰"));   // typed, not yet saved
+        print->click();
+        QCOMPARE(printed.size(), size_t(1));
+        const DecreePrintData &decree = printed.front();
+        QCOMPARE(folder.state.DecreeSlotCount, int16_t(2));
+        QCOMPARE(decree.number, QStringLiteral("1"));
+        QCOMPARE(decree.familyName, QStringLiteral("رضايي"));
+        QCOMPARE(decree.fatherName, QStringLiteral("حسين"));
+        QCOMPARE(decree.yearsOfService, QStringLiteral("21"));
+        QCOMPARE(decree.constants.size(), size_t(2));
+        QCOMPARE(decree.constants[0].caption, QStringLiteral("حقوق پايه"));
+        QCOMPARE(decree.constants[0].amount, Amount::fromWhole(1000000));
+        QCOMPARE(decree.constants[1].amount, Amount::fromWhole(1200000));
+        QVERIFY(!decree.photograph.isNull());
+
+        // an employee without an employment date has no years of service
+        record.Entry_Date = QString();
+        QVERIFY(employees.save(record));
+        print->click();
+        QCOMPARE(printed.back().yearsOfService, QStringLiteral("-"));
     }
 };
 

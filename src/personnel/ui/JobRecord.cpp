@@ -1,11 +1,14 @@
 #include "personnel/ui/JobRecord.h"
 
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/EntryBoxes.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/PictureBox.h"
+#include "storage/StorageError.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -152,13 +155,13 @@ void JobRecord::build()
     m_ok = buttons.ok;
     m_ok->setToolTip(QStringLiteral("ثبت اطلاعات"));
     buttons.exit->setToolTip(QStringLiteral("خروج"));
-    // the decree printout is not part of the program yet
     m_print = new QPushButton(QStringLiteral("چاپ"), this);
     m_print->setObjectName(QStringLiteral("Command1"));
     m_print->setAutoDefault(false);
     m_print->setEnabled(false);
     buttons.row->insertWidget(1, m_print);
     connect(m_ok, &QPushButton::clicked, this, &JobRecord::save);
+    connect(m_print, &QPushButton::clicked, this, &JobRecord::print);
     connect(buttons.exit, &QPushButton::clicked, this, &JobRecord::reject);
 
     auto *top = new QHBoxLayout;
@@ -219,6 +222,7 @@ void JobRecord::showDecree()
     combo("EducateCombo", d.Educate_Name);
     showSlots();
     m_picture->setPicture(m_form.photograph());
+    m_print->setEnabled(bool(m_context.printDecree));
 }
 
 void JobRecord::showSlots()
@@ -267,6 +271,25 @@ void JobRecord::save()
         refused->setFocus(Qt::OtherFocusReason);
         refused->lineEdit()->selectAll();
     }
+}
+
+void JobRecord::print()
+{
+    if (!m_form.isOpen() || !m_context.printDecree)
+        return;
+    const size_t used = m_form.decreeSlots().shown().size();
+    QStringList slotTexts;
+    for (size_t k = 0; k < used; ++k)
+        slotTexts << m_slotBoxes[k]->text();
+    m_context.state.DecreeSlotCount = int16_t(used);
+    DecreePrintData decree;
+    try {
+        decree = m_form.printData(slotTexts);
+    } catch (const StorageError &) {
+        m_context.messages.showTimedMessage(QStringLiteral("امكان چاپ وجود ندارد"));
+        return;
+    }
+    m_context.printDecree(decree, this);
 }
 
 void JobRecord::lookUp()

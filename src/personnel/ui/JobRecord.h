@@ -35,6 +35,7 @@ private:
     void showSlots();
     void groupNamed(const QString &name);
     void save();
+    void print();
     void lookUp();
     void disableAll();
 

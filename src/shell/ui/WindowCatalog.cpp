@@ -9,6 +9,7 @@
 #include "payroll/ui/MonthlyListWindows.h"
 #include "payroll/ui/PayrollWindows.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/ui/DecreePreview.h"
 #include "reports/ui/ReportWindows.h"
 #include "shell/ui/About.h"
 #include "transfer/ui/TransferWindows.h"
@@ -17,6 +18,7 @@ namespace WindowCatalog {
 
 void registerAll(WindowRegistry &controller, AppContext context, QWidget *parent)
 {
+    context.printDecree = DecreePreview::hook(context);
     registerCodeTableWindows(controller, context, parent);
     registerDefinitionWindows(controller, context, parent);
     registerCalculationWindows(controller, context, parent);

@@ -1,0 +1,365 @@
+#include "reports/ReportFormPainter.h"
+
+#include "reports/ReportDocument.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Sizes in points.
+constexpr double Pad = 3;
+constexpr double TextLine = 11;
+constexpr double HeadingHeight = 16;
+constexpr double IdentityHeight = 15;
+constexpr double SloganHeight = 14;
+constexpr double StripGap = 6;
+constexpr double BandGap = 1;   // between neighbouring bands, where the paper is cut
+
+QFont formFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Noto Sans Arabic"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+double points(int twips)
+{
+    return twips / 20.0;
+}
+
+// The designer's labels put the colon first (":نام") and read left to right; any other text
+// reads right to left.
+Qt::LayoutDirection labelDirection(const QString &label)
+{
+    return label.startsWith(QLatin1Char(':')) ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+double lineHeight(const ReportForm::Line &line)
+{
+    double height = TextLine + 2 * Pad;
+    for (const ReportForm::Box &box : line.boxes) {
+        if (box.style == ReportForm::BoxStyle::Stacked)
+            height = std::max(height, 2 * TextLine + 2 * Pad);
+        if (box.style == ReportForm::BoxStyle::Paragraph)
+            height = std::max(height, std::max(line.heightLines, 1) * TextLine + 2 * Pad);
+    }
+    return height;
+}
+
+} // namespace
+
+// Device units per point and the text helpers that use them.
+struct ReportFormPainter::Frame
+{
+    double unit = 1;
+    QRectF device(double x, double y, double w, double h) const { return {x * unit, y * unit, w * unit, h * unit}; }
+
+    // A text shaped once: ten thousand payslips repeat the same labels and many of the same
+    // figures, and shaping is most of the cost of drawing them.
+    struct Shaped
+    {
+        QList<QGlyphRun> runs;
+        double width = 0;     // device units
+        double height = 0;
+    };
+    mutable QHash<QString, Shaped> shaped;
+
+    const Shaped &shape(QPainter &painter, const QString &text, Qt::LayoutDirection direction) const
+    {
+        const QFont &font = painter.font();
+        const QString key = text + QChar(0x1f) + QString::number(font.pointSizeF()) + (font.bold() ? u'b' : u'n')
+            + (direction == Qt::RightToLeft ? u'r' : u'l');
+        const auto found = shaped.constFind(key);
+        if (found != shaped.constEnd())
+            return *found;
+        if (shaped.size() > 50000)
+            shaped.clear();
+        QTextLayout layout(text, font, painter.device());
+        // laid out from x = 0 whatever the direction; the caller places it
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(direction);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        Shaped result;
+        result.width = line.naturalTextWidth();
+        result.height = line.height();
+        result.runs = layout.glyphRuns();
+        return *shaped.insert(key, result);
+    }
+
+    // Draws one text in a rectangle given in points; too long a text loses its end.
+    void text(QPainter &painter, const QRectF &points, const QString &text, Qt::Alignment alignment,
+              Qt::LayoutDirection direction, bool wrap = false) const
+    {
+        if (text.isEmpty())
+            return;
+        QTextOption option(alignment | Qt::AlignAbsolute);
+        option.setTextDirection(direction);
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        const QRectF rect = device(points.x(), points.y(), points.width(), points.height());
+        if (wrap) {
+            painter.drawText(rect, text, option);
+            return;
+        }
+        const Shaped &laid = shape(painter, text, direction);
+        if (laid.width > rect.width()) {
+            const QFontMetricsF metrics(painter.font(), painter.device());
+            painter.drawText(rect, metrics.elidedText(text, Qt::ElideLeft, rect.width()), option);
+            return;
+        }
+        double x = rect.left();
+        if (alignment & Qt::AlignRight)
+            x = rect.right() - laid.width;
+        else if (alignment & Qt::AlignHCenter)
+            x = rect.left() + (rect.width() - laid.width) / 2;
+        const double y = rect.top() + (rect.height() - laid.height) / 2;
+        for (const QGlyphRun &run : laid.runs)
+            painter.drawGlyphRun(QPointF(x, y), run);
+    }
+
+    double advance(QPainter &painter, const QString &text) const
+    {
+        return shape(painter, text, Qt::RightToLeft).width / unit;
+    }
+};
+
+ReportFormPainter::ReportFormPainter(const ReportDocument &document)
+    : m_document(document)
+    , m_form(*document.form)
+{
+}
+
+int ReportFormPainter::bandsPerPage(const ReportForm &form, double contentHeight)
+{
+    const double band = points(form.bandHeightTwips);
+    if (band <= 0)
+        return 1;
+    return std::max(1, int(std::floor((contentHeight + BandGap) / (band + BandGap))));
+}
+
+int ReportFormPainter::paint(QPagedPaintDevice &device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw std::runtime_error("the print device cannot be painted on");
+    const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Point);
+    Frame frame;
+    frame.unit = device.logicalDpiX() / 72.0;
+    const double contentHeight = paintRect.height();
+    const int perPage = bandsPerPage(m_form, contentHeight);
+    const double band = std::min(points(m_form.bandHeightTwips), contentHeight);
+    painter.setLayoutDirection(Qt::RightToLeft);
+
+    const int bandCount = int(m_form.bands.size());
+    const int pages = std::max(1, (bandCount + perPage - 1) / perPage);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage())
+            throw std::runtime_error("the print device refused a new page");
+        for (int slot = 0; slot < perPage; ++slot) {
+            const int index = page * perPage + slot;
+            if (index >= bandCount)
+                break;
+            paintBand(painter, frame, m_form.bands[size_t(index)], slot * (band + BandGap));
+        }
+    }
+    if (!painter.end())
+        throw std::runtime_error("the print device did not finish");
+    return pages;
+}
+
+void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const std::vector<QString> &values,
+                                  double top) const
+{
+    const double width = painter.device()->width() / frame.unit;
+    const double height = std::min(points(m_form.bandHeightTwips), painter.device()->height() / frame.unit);
+    QPen pen(Qt::black);
+    pen.setWidthF(0.6 * frame.unit);
+    painter.setPen(pen);
+    painter.drawRect(frame.device(0, top, width, height));
+
+    const double strip = points(m_form.counterfoilTwips);
+    double left = 0;
+    if (strip > 0) {
+        paintCounterfoil(painter, frame, values, QRectF(0, top, strip, height));
+        QPen tear(Qt::black);
+        tear.setWidthF(0.6 * frame.unit);
+        tear.setStyle(Qt::DashLine);
+        painter.setPen(tear);
+        painter.drawLine(QPointF((strip + StripGap / 2) * frame.unit, top * frame.unit),
+                         QPointF((strip + StripGap / 2) * frame.unit, (top + height) * frame.unit));
+        painter.setPen(pen);
+        left = strip + StripGap;
+    }
+    const double right = width;
+    const double inner = right - left - 2 * Pad;
+
+    if (!m_form.background.isNull()) {
+        const QRectF area = frame.device(left + Pad, top + Pad, inner, height - 2 * Pad);
+        const QSizeF fitted = QSizeF(m_form.background.size()).scaled(area.size(), Qt::KeepAspectRatio);
+        painter.setOpacity(0.12);
+        painter.drawImage(QRectF(area.center().x() - fitted.width() / 2, area.center().y() - fitted.height() / 2,
+                                 fitted.width(), fitted.height()),
+                          m_form.background);
+        painter.setOpacity(1);
+    }
+    for (const ReportForm::Picture &picture : m_form.pictures) {
+        if (picture.image.isNull())
+            continue;
+        const double pictureLeft = picture.fromLeft ? left + Pad + points(picture.edgeTwips)
+                                                    : right - Pad - points(picture.edgeTwips) - points(picture.widthTwips);
+        const QRectF area = frame.device(pictureLeft,
+                                         top + Pad + points(picture.topTwips), points(picture.widthTwips),
+                                         points(picture.heightTwips));
+        const QSizeF fitted = QSizeF(picture.image.size()).scaled(area.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(area.center().x() - fitted.width() / 2, area.top(), fitted.width(), fitted.height()),
+                          picture.image);
+    }
+
+    double y = top + Pad;
+    if (!m_form.heading.isEmpty()) {
+        painter.setFont(formFont(11, true));
+        frame.text(painter, QRectF(left, y, right - left, HeadingHeight), m_form.heading, Qt::AlignCenter,
+                   Qt::RightToLeft);
+        y += HeadingHeight;
+    }
+    if (!m_form.title.isEmpty()) {
+        painter.setFont(formFont(12, true));
+        frame.text(painter, QRectF(left, y, right - left, HeadingHeight), m_form.title, Qt::AlignCenter,
+                   Qt::RightToLeft);
+        y += HeadingHeight;
+    }
+
+    if (!m_form.identity.empty() || !m_form.period.isEmpty()) {
+        const double periodWidth = m_form.period.isEmpty() ? 0 : inner / 8;
+        painter.setFont(formFont(8.5, true));
+        frame.text(painter, QRectF(left + Pad, y, periodWidth, IdentityHeight), m_form.period,
+                   Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
+        const double share = m_form.identity.empty() ? 0 : (inner - periodWidth) / double(m_form.identity.size());
+        double slotRight = right - Pad;
+        for (const ReportForm::Pair &pair : m_form.identity) {
+            painter.setFont(formFont(7.5, true));
+            const double labelWidth = std::min(frame.advance(painter, pair.label) + 2, share * 0.6);
+            frame.text(painter, QRectF(slotRight - labelWidth, y, labelWidth, IdentityHeight), pair.label,
+                       Qt::AlignRight | Qt::AlignVCenter, labelDirection(pair.label));
+            painter.setFont(formFont(7.5));
+            if (pair.value >= 0 && size_t(pair.value) < values.size())
+                frame.text(painter, QRectF(slotRight - share + 2, y, share - labelWidth - 5, IdentityHeight),
+                           values[size_t(pair.value)], Qt::AlignRight | Qt::AlignVCenter, Qt::RightToLeft);
+            slotRight -= share;
+        }
+        y += IdentityHeight;
+    }
+
+    for (const ReportForm::Line &line : m_form.lines)
+        y += paintLine(painter, frame, line, values, right - Pad, inner, y);
+
+    if (!m_form.slogan.isEmpty()) {
+        painter.setFont(formFont(9, true));
+        const double sloganTop = std::max(y, top + height - Pad - SloganHeight);
+        frame.text(painter, QRectF(left, sloganTop, right - left, SloganHeight), m_form.slogan, Qt::AlignCenter,
+                   Qt::RightToLeft);
+    }
+}
+
+double ReportFormPainter::paintLine(QPainter &painter, const Frame &frame, const ReportForm::Line &line,
+                                    const std::vector<QString> &values, double right, double width, double y) const
+{
+    const double height = lineHeight(line);
+    int shares = 0;
+    for (const ReportForm::Box &box : line.boxes)
+        shares += std::max(box.widthShare, 1);
+    if (shares == 0)
+        return height;
+    double edge = right;
+    for (const ReportForm::Box &box : line.boxes) {
+        const double boxWidth = width * std::max(box.widthShare, 1) / shares;
+        const QRectF rect(edge - boxWidth, y, boxWidth, height);
+        edge -= boxWidth;
+        const QString value = box.value >= 0 && size_t(box.value) < values.size() ? values[size_t(box.value)] : QString();
+        const Qt::LayoutDirection valueDirection = box.amount ? Qt::LeftToRight : Qt::RightToLeft;
+        if (box.framed)
+            painter.drawRect(frame.device(rect.x(), rect.y(), rect.width(), rect.height()));
+        const QRectF inside = rect.adjusted(Pad, Pad, -Pad, -Pad);
+        switch (box.style) {
+        case ReportForm::BoxStyle::Stacked: {
+            const QRectF labelRect(rect.x(), rect.y(), rect.width(), height / 2);
+            if (box.framed && !box.label.isEmpty()) {
+                painter.fillRect(frame.device(labelRect.x() + 0.3, labelRect.y() + 0.3, labelRect.width() - 0.6,
+                                              labelRect.height() - 0.3),
+                                 QColor(236, 236, 236));
+                painter.drawLine(QPointF(labelRect.left() * frame.unit, labelRect.bottom() * frame.unit),
+                                 QPointF(labelRect.right() * frame.unit, labelRect.bottom() * frame.unit));
+            }
+            painter.setFont(formFont(7, true));
+            frame.text(painter, labelRect.adjusted(1, 0, -1, 0), box.label, Qt::AlignCenter, labelDirection(box.label));
+            painter.setFont(formFont(8));
+            frame.text(painter, QRectF(rect.x() + 1, rect.y() + height / 2, rect.width() - 2, height / 2), value,
+                       Qt::AlignCenter, valueDirection);
+            break;
+        }
+        case ReportForm::BoxStyle::Inline: {
+            painter.setFont(formFont(8, true));
+            const double labelWidth = std::min(frame.advance(painter, box.label) + 2, inside.width() * 0.6);
+            frame.text(painter, QRectF(inside.right() - labelWidth, inside.y(), labelWidth, inside.height()), box.label,
+                       Qt::AlignRight | Qt::AlignVCenter, labelDirection(box.label));
+            painter.setFont(formFont(8));
+            const QRectF valueRect(inside.x(), inside.y(), inside.width() - labelWidth - 4, inside.height());
+            frame.text(painter, valueRect, value, (box.amount ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                       valueDirection);
+            break;
+        }
+        case ReportForm::BoxStyle::Paragraph: {
+            painter.setFont(formFont(8, true));
+            const double labelWidth = std::min(frame.advance(painter, box.label) + 2, inside.width() * 0.4);
+            frame.text(painter, QRectF(inside.right() - labelWidth, inside.y(), labelWidth, TextLine), box.label,
+                       Qt::AlignRight | Qt::AlignVCenter, labelDirection(box.label));
+            painter.setFont(formFont(8));
+            frame.text(painter, QRectF(inside.x(), inside.y(), inside.width() - labelWidth - 4, inside.height()), value,
+                       Qt::AlignRight | Qt::AlignTop, Qt::RightToLeft, true);
+            break;
+        }
+        }
+    }
+    return height;
+}
+
+void ReportFormPainter::paintCounterfoil(QPainter &painter, const Frame &frame, const std::vector<QString> &values,
+                                         const QRectF &strip) const
+{
+    const QRectF inside = strip.adjusted(Pad, Pad, -Pad, -Pad);
+    double y = inside.top();
+    painter.setFont(formFont(8.5, true));
+    frame.text(painter, QRectF(inside.x(), y, inside.width(), 2 * TextLine + 2), m_form.heading, Qt::AlignCenter,
+               Qt::RightToLeft, true);
+    y += 2 * TextLine + 4;
+    painter.setFont(formFont(8, true));
+    frame.text(painter, QRectF(inside.x(), y, inside.width(), TextLine + 2), m_form.period, Qt::AlignCenter,
+               Qt::RightToLeft);
+    y += TextLine + 6;
+    for (const ReportForm::Pair &pair : m_form.counterfoil) {
+        painter.setFont(formFont(8, true));
+        const double labelWidth = std::min(frame.advance(painter, pair.label) + 2, inside.width() / 2);
+        frame.text(painter, QRectF(inside.right() - labelWidth, y, labelWidth, TextLine + 2), pair.label,
+                   Qt::AlignRight | Qt::AlignVCenter, labelDirection(pair.label));
+        painter.setFont(formFont(8));
+        if (pair.value >= 0 && size_t(pair.value) < values.size())
+            frame.text(painter, QRectF(inside.x(), y, inside.width() - labelWidth - 4, TextLine + 2),
+                       values[size_t(pair.value)], Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
+        y += TextLine + 5;
+    }
+}

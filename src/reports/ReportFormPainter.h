@@ -1,0 +1,36 @@
+#pragma once
+
+#include "reports/ReportForm.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+struct ReportDocument;
+
+// Draws a form-shaped document: as many whole bands on a page as fit, never one split
+// across pages. The report painter hands form documents here, so a PDF, a printer and the
+// preview all draw them with this code.
+class ReportFormPainter
+{
+public:
+    explicit ReportFormPainter(const ReportDocument &document);
+
+    // Whole bands on a page of this printable height (points); at least one.
+    static int bandsPerPage(const ReportForm &form, double contentHeight);
+    // Draws every page on a device already given its page layout; returns the page count.
+    // Throws std::runtime_error when the device cannot be painted on.
+    int paint(QPagedPaintDevice &device) const;
+
+private:
+    struct Frame;
+    void paintBand(QPainter &painter, const Frame &frame, const std::vector<QString> &values, double top) const;
+    double paintLine(QPainter &painter, const Frame &frame, const ReportForm::Line &line,
+                     const std::vector<QString> &values, double right, double width, double y) const;
+    void paintCounterfoil(QPainter &painter, const Frame &frame, const std::vector<QString> &values,
+                          const QRectF &strip) const;
+
+    const ReportDocument &m_document;
+    const ReportForm &m_form;
+};
