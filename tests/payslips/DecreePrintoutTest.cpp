@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString Caption = QStringLiteral("ثابت حكمي");
+
 DecreePrintData decree(const std::vector<int64_t> &amounts)
 {
     DecreePrintData data;
@@ -24,7 +26,7 @@ DecreePrintData decree(const std::vector<int64_t> &amounts)
     data.decreeType = QStringLiteral("ترفيع");
     data.body = QStringLiteral("به موجب اين حكم از تاريخ اجرا حقوق شما به شرح زير تعيين مي گردد");
     for (size_t slot = 0; slot < amounts.size(); ++slot)
-        data.constants.push_back({QStringLiteral("ثابت %1").arg(slot + 1), Amount::fromWhole(amounts[slot])});
+        data.constants.push_back({Caption, Amount::fromWhole(amounts[slot])});
     return data;
 }
 
@@ -54,18 +56,18 @@ private slots:
         const QString text = printedText(decree({5000000, 1200000, 800000}), &pages);
         QCOMPARE(pages, 1);
         for (const QString &expected : {QStringLiteral("حكم كارگزيني"), QStringLiteral("شركت نمونه"), QStringLiteral("رضایی"),
-                                        QStringLiteral("ترفيع"), QStringLiteral("ثابت 3"), QStringLiteral("5,000,000"),
+                                        QStringLiteral("ترفيع"), QStringLiteral("5,000,000"),
                                         QStringLiteral("1,200,000"), QStringLiteral("800,000"), QStringLiteral("7,000,000"),
                                         QStringLiteral("پرويز احمدي"), QStringLiteral("مدير عامل")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + text));
+        QCOMPARE(text.count(Caption), 3);
     }
 
     void onlyFifteenPairsButEverySlotInTheTotal()
     {
         const std::vector<int64_t> amounts(17, 1000000);
         const QString text = printedText(decree(amounts));
-        QVERIFY2(text.contains(QStringLiteral("ثابت 15")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("ثابت 16")), qPrintable(text));
+        QCOMPARE(text.count(Caption), 15);
         QVERIFY2(text.contains(QStringLiteral("17,000,000")), qPrintable(text));
     }
 

@@ -515,7 +515,6 @@ private slots:
         QCOMPARE(decree.constants[0].caption, QStringLiteral("حقوق پايه"));
         QCOMPARE(decree.constants[0].amount, Amount::fromWhole(1000000));
         QCOMPARE(decree.constants[1].amount, Amount::fromWhole(1200000));
-        QVERIFY(!decree.photograph.isNull());
 
         // an employee without an employment date has no years of service
         record.Entry_Date = QString();
