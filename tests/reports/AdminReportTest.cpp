@@ -1,6 +1,6 @@
 // dolvira-admin report as a child process: the same rows as the printing windows, written as
 // PDF or CSV, and the refusals as exit codes with the reasons on standard error.
-#include "PdfText.h"
+#include "support/PdfText.h"
 #include "PrintFixture.h"
 
 #include "reports/ListPrintReport.h"

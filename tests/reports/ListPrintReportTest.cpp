@@ -1,5 +1,5 @@
 #include "ListPrintFixture.h"
-#include "PdfText.h"
+#include "support/PdfText.h"
 #include "common/Numbers.h"
 #include "reports/ListPrintReport.h"
 #include "reports/ReportCsv.h"

@@ -5,7 +5,10 @@
 #include "reports/ui/PrintActions.h"
 #include "support/ModalDriver.h"
 
+#include <QAction>
+#include <QDir>
 #include <QPrintPreviewDialog>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QtTest>
 
@@ -69,6 +72,41 @@ private slots:
         QCOMPARE(printed, printedOrientation);
         QCOMPARE(int(control.PageDirection), directionAfter);
         QCOMPARE(folder.messages.texts().isEmpty() ? QString() : folder.messages.texts().last(), message);
+    }
+
+    void payslipsOpenTurnedAndSaveOneFileEach()
+    {
+        TestDataFolder folder;
+        addEmployees(folder, {{10, QStringLiteral("رضا"), QStringLiteral("يزدي")}, {20, QStringLiteral("مينا"), QStringLiteral("پارسا")}});
+        addMonth(folder, 1401, 3, {{10, {{1, 2500000}}, {}}, {20, {{1, 1800000}}, {}}});
+        addDefinition(folder, QStringLiteral("Fish_Def"), 1, QStringLiteral("فيش"), {{QStringLiteral("HF1"), 1}});
+
+        QTemporaryDir out;
+        PrinterControl control;
+        PrintChoice choice(folder.context(), PrintRequest::Kind::Payslips,
+                           PrintActions::payslips(folder.context(), control, [&](QWidget *) { return out.path(); }));
+        QVERIFY(choice.openMonth(ListEntry{1, 1401, 3, 1}));
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+        int printed = -1;
+        bool csvOffered = true;
+        ModalDriver::onNextModal([&](QWidget *window) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(window);
+            QVERIFY(preview);
+            printed = int(preview->printer()->pageLayout().orientation());
+            csvOffered = preview->findChild<QAction *>(QStringLiteral("SaveCsvCmd")) != nullptr;
+            auto *each = preview->findChild<QAction *>(QStringLiteral("SaveEachCmd"));
+            QVERIFY(each);
+            each->trigger();
+            preview->reject();
+        }, QStringLiteral("ReportPreview"));
+        QVERIFY(choice.print(nullptr));
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(printed, int(QPageLayout::Landscape));
+        QVERIFY(!csvOffered);
+        QCOMPARE(int(control.PageDirection), int(PrinterControl::Portrait));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("10.pdf"), QStringLiteral("20.pdf")}));
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("2 فيش در پوشه ذخيره شد")});
     }
 
     void anUnreadableMonthFileIsNotPrinted()

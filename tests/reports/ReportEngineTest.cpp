@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "support/PdfText.h"
 #include "reports/ReportPagination.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportTotals.h"

@@ -3,11 +3,22 @@
 #include "app/AppContext.h"
 #include "reports/PrintRequest.h"
 
+#include <QString>
+#include <functional>
+
 class PrinterControl;
 
 // What the printing windows show once they have collected their work table: the layout the
 // definition chooses, in a modal print preview, turned as the layout wants for this job only.
 namespace PrintActions {
+
+// Asks for the folder the payslips go into, one file each; empty when the clerk cancels.
+using FolderChooser = std::function<QString(QWidget *parent)>;
+
 // Month and period reports over ListPrint. control is the window's own and must outlive it.
 PrintAction listReport(AppContext context, PrinterControl &control);
+// Payslips over Fish_RPT; the preview can also save one PDF per employee (the folder dialog
+// when chooseFolder is empty).
+PrintAction payslips(AppContext context, PrinterControl &control, FolderChooser chooseFolder = {});
+
 } // namespace PrintActions

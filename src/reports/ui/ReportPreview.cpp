@@ -92,10 +92,14 @@ void show(const ReportDocument &document, Messages &messages, QWidget *parent, c
         saveWith(QStringLiteral("ذخيره به صورت PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"),
                  [&](const QString &path, QString *error) { return ReportPdf::write(job, path, error); });
     });
-    addSaveCommand(preview, QStringLiteral("SaveCsvCmd"), QStringLiteral("ذخيره به صورت CSV"), [&] {
-        saveWith(QStringLiteral("ذخيره به صورت CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"),
-                 [&](const QString &path, QString *error) { return ReportCsv::write(job, path, error); });
-    });
+    // a form (payslips, a decree) has no table to give a spreadsheet
+    if (!job.form)
+        addSaveCommand(preview, QStringLiteral("SaveCsvCmd"), QStringLiteral("ذخيره به صورت CSV"), [&] {
+            saveWith(QStringLiteral("ذخيره به صورت CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"),
+                     [&](const QString &path, QString *error) { return ReportCsv::write(job, path, error); });
+        });
+    for (const Options::Command &command : options.commands)
+        addSaveCommand(preview, command.objectName, command.text, [&] { command.run(&preview); });
     preview.exec();
 }
 

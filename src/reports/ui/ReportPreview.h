@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 struct ReportDocument;
 class Messages;
@@ -22,6 +23,14 @@ struct Options
     const PrinterControl *orientation = nullptr;
     // The file dialog when empty.
     PathChooser choosePath;
+    // Further commands on the preview's tool bar for this kind of document.
+    struct Command
+    {
+        QString objectName;
+        QString text;
+        std::function<void(QWidget *preview)> run;
+    };
+    std::vector<Command> commands;
 };
 
 void show(const ReportDocument &document, Messages &messages, QWidget *parent, const Options &options = {});

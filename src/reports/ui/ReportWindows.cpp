@@ -14,11 +14,8 @@ void registerPrintWindow(WindowRegistry &registry, const QString &name, PrintReq
 {
     registry.registerWindow(name, [=] {
         PrinterControl control; // the window's own, for its life
-        PrintAction action = kind == PrintRequest::Kind::Payslips
-                                 ? PrintAction([context](const PrintRequest &) {
-                                       context.messages.showTimedMessage(QStringLiteral("امكان چاپ وجود ندارد"));
-                                   })
-                                 : PrintActions::listReport(context, control);
+        const PrintAction action = kind == PrintRequest::Kind::Payslips ? PrintActions::payslips(context, control)
+                                                                         : PrintActions::listReport(context, control);
         PrintWindow window(context, kind, action, parent);
         window.exec();
     });
