@@ -169,6 +169,10 @@ const std::vector<Command> &all()
          QStringLiteral("write report DEFINITION over the list YEAR/MONTH (or summed up to --to YEAR MONTH) into OUT,\n"
                         "      a PDF file, or CSV when OUT ends in .csv, for every employee or the numbers given, as the printing windows do"),
          true, ReportCommand::accepts, ReportCommand::run},
+        {QStringLiteral("payslips"), QStringLiteral("DEFINITION YEAR MONTH OUT [--each] [--handy N,N,...]"),
+         QStringLiteral("write the payslips of definition DEFINITION for the list YEAR/MONTH into the PDF file OUT,\n"
+                        "      or with --each one PDF per employee (CODE.pdf) into the folder OUT, as the payslip window does"),
+         true, ReportCommand::acceptsPayslips, ReportCommand::runPayslips},
     };
     return commands;
 }

@@ -2,7 +2,10 @@
 
 #include "AdminSession.h"
 #include "EmployeeNumbers.h"
+#include "TerminalProgress.h"
 #include "reports/ListPrintReport.h"
+#include "reports/PayslipFiles.h"
+#include "reports/PayslipReport.h"
 #include "reports/PrintChoice.h"
 #include "reports/PrintTitles.h"
 #include "reports/ReportCsv.h"
@@ -18,6 +21,7 @@ namespace {
 
 const QString NoListText = QStringLiteral("ليست ماه %2 سال %1 وجود ندارد");
 const QString NoDefinitionText = QStringLiteral("گزارش شماره %1 تعريف نشده است");
+const QString NoPayslipText = QStringLiteral("فيش شماره %1 تعريف نشده است");
 const QString NotInListText = QStringLiteral("اين شماره هاي كارمندي در ليست نيستند: %1");
 
 struct Arguments
@@ -27,6 +31,7 @@ struct Arguments
     std::optional<PrintChoice::Month> to;
     QString out;
     bool noFigures = false;
+    bool each = false;       // payslips: one PDF per employee into the folder OUT
     QList<uint32_t> handy;   // empty: everyone
 };
 
@@ -41,7 +46,8 @@ std::optional<PrintChoice::Month> month(const QString &yearText, const QString &
     return PrintChoice::Month{year, month};
 }
 
-std::optional<Arguments> parse(const QStringList &arguments)
+// The options a report takes (--to, --no-figures) or payslips take (--each); --handy both.
+std::optional<Arguments> parse(const QStringList &arguments, bool payslips)
 {
     if (arguments.size() < 4)
         return std::nullopt;
@@ -54,13 +60,15 @@ std::optional<Arguments> parse(const QStringList &arguments)
     parsed.from = *from;
     parsed.out = arguments[3];
     for (int i = 4; i < arguments.size(); ++i) {
-        if (arguments[i] == QStringLiteral("--to") && i + 2 < arguments.size() && !parsed.to) {
+        if (arguments[i] == QStringLiteral("--to") && !payslips && i + 2 < arguments.size() && !parsed.to) {
             parsed.to = month(arguments[i + 1], arguments[i + 2]);
             if (!parsed.to)
                 return std::nullopt;
             i += 2;
-        } else if (arguments[i] == QStringLiteral("--no-figures")) {
+        } else if (arguments[i] == QStringLiteral("--no-figures") && !payslips) {
             parsed.noFigures = true;
+        } else if (arguments[i] == QStringLiteral("--each") && payslips) {
+            parsed.each = true;
         } else if (arguments[i] == QStringLiteral("--handy") && i + 1 < arguments.size() && parsed.handy.isEmpty()) {
             const std::optional<QList<uint32_t>> codes = EmployeeNumbers::list(arguments[++i]);
             if (!codes)
@@ -108,28 +116,65 @@ bool open(PrintChoice &choice, const Arguments &arguments, TerminalMessages &mes
     return false;
 }
 
-} // namespace
-
-bool accepts(const QStringList &arguments)
+// Writes the report of the collected ListPrint; false, the clerk told why, when it cannot.
+bool writeReport(AdminSession &session, const Arguments &arguments, const PrintRequest &request, int &pages)
 {
-    return parse(arguments).has_value();
+    bool written = false;
+    PrintTitles::use(session.data().base(), request.monthFile, [&](Database &titles) {
+        const auto built = ListPrintReport::build(session.data().base(), titles, arguments.definition, session.state());
+        if (!built) {
+            session.messages().showMessage(QStringLiteral("امكان چاپ گزارش وجود ندارد"));
+            return;
+        }
+        QString error;
+        written = arguments.out.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                      ? ReportCsv::write(built->document, arguments.out, &error)
+                      : ReportPdf::write(built->document, arguments.out, &error, &pages);
+        if (!written)
+            session.messages().showMessage(QStringLiteral("امكان چاپ وجود ندارد: %1").arg(error));
+    });
+    return written;
 }
 
-int run(const DataPaths &paths, const QStringList &arguments)
+// Writes the payslips of the collected Fish_RPT, as one PDF or one per employee.
+bool writePayslips(AdminSession &session, const Arguments &arguments, const PrintRequest &request, int &pages)
 {
-    const Arguments parsed = *parse(arguments);
+    bool written = false;
+    PrintTitles::use(session.data().base(), request.monthFile, [&](Database &titles) {
+        QString error;
+        const auto payslips = PayslipReport::build(session.data().base(), titles, int(arguments.definition), session.state(), &error);
+        if (payslips) {
+            if (arguments.each) {
+                TerminalProgress progress;
+                written = PayslipFiles::writePerEmployee(*payslips, arguments.out,
+                                                         [&progress](int done, int total) { progress.show(done, total); }, &error);
+            } else {
+                written = ReportPdf::write(payslips->document, arguments.out, &error, &pages);
+            }
+        }
+        if (!written)
+            session.messages().showMessage(QStringLiteral("امكان چاپ وجود ندارد: %1").arg(error));
+    });
+    return written;
+}
+
+int runPrint(const DataPaths &paths, const QStringList &arguments, bool payslips)
+{
+    const Arguments parsed = *parse(arguments, payslips);
     AdminSession session(paths);
     TerminalMessages &messages = session.messages();
 
     std::optional<PrintRequest> request;
-    PrintChoice choice(session.context(), parsed.to ? PrintRequest::Kind::PeriodReport : PrintRequest::Kind::MonthReport,
-                       [&request](const PrintRequest &collected) { request = collected; });
+    const PrintRequest::Kind kind = payslips     ? PrintRequest::Kind::Payslips
+                                    : parsed.to ? PrintRequest::Kind::PeriodReport
+                                                : PrintRequest::Kind::MonthReport;
+    PrintChoice choice(session.context(), kind, [&request](const PrintRequest &collected) { request = collected; });
     int row = -1;
     for (size_t i = 0; i < choice.definitions().size(); ++i)
         if (choice.definitions()[i].number == parsed.definition)
             row = int(i);
     if (row < 0) {
-        messages.showMessage(NoDefinitionText.arg(parsed.definition));
+        messages.showMessage((payslips ? NoPayslipText : NoDefinitionText).arg(parsed.definition));
         return messages.finish(false);
     }
     if (!open(choice, parsed, messages))
@@ -142,19 +187,7 @@ int run(const DataPaths &paths, const QStringList &arguments)
     bool written = false;
     int pages = 0;
     try {
-        PrintTitles::use(session.data().base(), request->monthFile, [&](Database &titles) {
-            const auto built = ListPrintReport::build(session.data().base(), titles, parsed.definition, session.state());
-            if (!built) {
-                messages.showMessage(QStringLiteral("امكان چاپ گزارش وجود ندارد"));
-                return;
-            }
-            QString error;
-            written = parsed.out.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                          ? ReportCsv::write(built->document, parsed.out, &error)
-                          : ReportPdf::write(built->document, parsed.out, &error, &pages);
-            if (!written)
-                messages.showMessage(QStringLiteral("امكان چاپ وجود ندارد: %1").arg(error));
-        });
+        written = payslips ? writePayslips(session, parsed, *request, pages) : writeReport(session, parsed, *request, pages);
     } catch (const StorageError &error) {
         messages.showMessage(QStringLiteral("امكان چاپ وجود ندارد: %1").arg(QString::fromUtf8(error.what())));
     }
@@ -171,6 +204,28 @@ int run(const DataPaths &paths, const QStringList &arguments)
         std::fflush(stdout);
     }
     return exitCode;
+}
+
+} // namespace
+
+bool accepts(const QStringList &arguments)
+{
+    return parse(arguments, false).has_value();
+}
+
+int run(const DataPaths &paths, const QStringList &arguments)
+{
+    return runPrint(paths, arguments, false);
+}
+
+bool acceptsPayslips(const QStringList &arguments)
+{
+    return parse(arguments, true).has_value();
+}
+
+int runPayslips(const DataPaths &paths, const QStringList &arguments)
+{
+    return runPrint(paths, arguments, true);
 }
 
 } // namespace ReportCommand

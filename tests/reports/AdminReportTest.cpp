@@ -11,6 +11,7 @@
 #include "support/ChildProgram.h"
 #include "support/DataFolderCopy.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +114,30 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("احمدي")));
     }
 
+    void writesPayslipsWholeOrOneFileEach()
+    {
+        TestDataFolder folder;
+        fill(folder);
+        addDefinition(folder, QStringLiteral("Fish_Def"), 1, QStringLiteral("فيش"), {{QStringLiteral("HF1"), 1}});
+        QTemporaryDir out;
+        const QString root = out.filePath(QStringLiteral("data"));
+        copyDataFolder(folder.paths(), root);
+        const QString whole = out.filePath(QStringLiteral("payslips.pdf"));
+        QCOMPARE(runAdmin(root, {QStringLiteral("payslips"), QStringLiteral("1"), QStringLiteral("1401"), QStringLiteral("3"), whole}), 0);
+        const QString text = pdfText(whole);
+        for (const QString &expected : {QStringLiteral("رضايي"), QStringLiteral("احمدي"), QStringLiteral("كريمي"), QStringLiteral("2,500,000")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+
+        const QString each = out.filePath(QStringLiteral("each"));
+        QVERIFY(QDir().mkpath(each));
+        QCOMPARE(runAdmin(root, {QStringLiteral("payslips"), QStringLiteral("1"), QStringLiteral("1401"), QStringLiteral("4"), each,
+                                 QStringLiteral("--each")}),
+                 0);
+        QCOMPARE(QDir(each).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("10.pdf"), QStringLiteral("20.pdf")}));
+        QVERIFY(pdfText(each + QStringLiteral("/20.pdf")).contains(QStringLiteral("احمدي")));
+        QVERIFY(!pdfText(each + QStringLiteral("/20.pdf")).contains(QStringLiteral("رضايي")));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -128,6 +153,12 @@ private slots:
             << 3 << QStringLiteral("اين شماره هاي كارمندي در ليست نيستند: 30");
         QTest::newRow("month out of range") << QStringList{QStringLiteral("1"), QStringLiteral("1401"), QStringLiteral("13"), out} << 1
                                             << QString();
+        QTest::newRow("no such payslip") << QStringList{QStringLiteral("payslips"), QStringLiteral("1"), QStringLiteral("1401"), QStringLiteral("3"), out}
+                                         << 3 << QStringLiteral("فيش شماره 1 تعريف نشده است");
+        QTest::newRow("a span of payslips")
+            << QStringList{QStringLiteral("payslips"), QStringLiteral("1"), QStringLiteral("1401"), QStringLiteral("3"), out, QStringLiteral("--to"),
+                           QStringLiteral("1401"), QStringLiteral("4")}
+            << 1 << QString();
         QTest::newRow("unknown option") << QStringList{QStringLiteral("1"), QStringLiteral("1401"), QStringLiteral("3"), out, QStringLiteral("--all")}
                                         << 1 << QString();
     }
@@ -145,7 +176,9 @@ private slots:
         const QString path = out.filePath(QStringLiteral("report.pdf"));
         arguments.replaceInStrings(QStringLiteral("OUT"), path);
         QString errors;
-        QCOMPARE(runAdmin(root, QStringList{QStringLiteral("report")} + arguments, &errors), exitCode);
+        if (arguments.first() != QStringLiteral("payslips"))
+            arguments.prepend(QStringLiteral("report"));
+        QCOMPARE(runAdmin(root, arguments, &errors), exitCode);
         if (!reason.isEmpty())
             QVERIFY2(errors.contains(reason), qPrintable(errors));
         QVERIFY(!QFile::exists(path));
