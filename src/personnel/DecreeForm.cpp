@@ -237,3 +237,12 @@ DecreePrintData DecreeForm::printData(const QStringList &slotTexts) const
     print.photograph = photograph();
     return print;
 }
+
+DecreePrintData DecreeForm::printData() const
+{
+    QStringList stored;
+    if (m_decree)
+        for (size_t slot = 0; slot < m_slots.shown().size(); ++slot)
+            stored << slotText(int(slot));
+    return printData(stored);
+}

@@ -66,6 +66,8 @@ public:
     // What the decree printout shows: the stored decree, its employee and the organisation,
     // with the slots' captions and the amounts their boxes hold now. Read failures throw.
     DecreePrintData printData(const QStringList &slotTexts) const;
+    // The same with the amounts as stored in the decree.
+    DecreePrintData printData() const;
 
 private:
     void buildSlots();

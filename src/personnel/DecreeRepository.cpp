@@ -130,6 +130,15 @@ std::optional<DecreeRecord> DecreeRepository::load(int64_t number)
     return readAll(query);
 }
 
+std::optional<int64_t> DecreeRepository::latestOf(int32_t employeeCode)
+{
+    Statement query = m_base.prepare(QStringLiteral("SELECT MAX(HandyCode) FROM JobSetup WHERE EmployeeCode = ?1"));
+    query.bind(1, int64_t(employeeCode));
+    if (!query.step() || query.isNull(0))
+        return std::nullopt;
+    return query.int64(0);
+}
+
 std::optional<RefListRow> DecreeRepository::referenceRow(int32_t employeeCode)
 {
     Statement query = m_base.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE HandyCode = ?1"));

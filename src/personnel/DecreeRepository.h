@@ -23,6 +23,8 @@ public:
     // 1 when there is no decree, else the greatest number (taken as at least 1) plus 1.
     int64_t proposedNumber();
     std::optional<DecreeRecord> load(int64_t number);
+    // The number of the employee's latest decree (the greatest number); none without a decree.
+    std::optional<int64_t> latestOf(int32_t employeeCode);
 
     // The employee's reference-list row, whose values a new decree starts from.
     std::optional<RefListRow> referenceRow(int32_t employeeCode);

@@ -3,6 +3,9 @@
 #include "shell/ui/WindowCatalog.h"
 #include "support/TestDataFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,6 +47,28 @@ private slots:
             QVERIFY2(picture.canRead(), qPrintable(name));
             QVERIFY2(size.width() >= 100 && size.height() >= 80, qPrintable(name));
         }
+
+        // one page of every printed layout: its PDF and the first page of it as a picture the
+        // size of a page at 100 dots an inch, with ink on it
+        const QStringList layouts{QStringLiteral("GList1_Portrate"), QStringLiteral("GList1_One"), QStringLiteral("GList2_One"),
+                                  QStringLiteral("GList1"), QStringLiteral("GList1_DTL"), QStringLiteral("GList2"),
+                                  QStringLiteral("GList2_DTL"), QStringLiteral("GList2_NS"), QStringLiteral("GList4"),
+                                  QStringLiteral("GList1_132"), QStringLiteral("GList2_132"), QStringLiteral("GList3_132"),
+                                  QStringLiteral("FishRTP"), QStringLiteral("FishRTP2"), QStringLiteral("FishRTP2_132"),
+                                  QStringLiteral("DecreePrintout")};
+        QDir pages(out.filePath(QStringLiteral("pages")));
+        for (const QString &layout : layouts) {
+            QVERIFY2(QFileInfo(pages.filePath(layout + QStringLiteral(".pdf"))).size() > 1000, qPrintable(layout));
+            QImage page(pages.filePath(layout + QStringLiteral(".png")));
+            QVERIFY2(!page.isNull(), qPrintable(layout));
+            QVERIFY2(std::min(page.width(), page.height()) >= 800 && std::max(page.width(), page.height()) >= 1100, qPrintable(layout));
+            int inked = 0;
+            for (int y = 0; y < page.height(); y += 4)
+                for (int x = 0; x < page.width(); x += 4)
+                    inked += qGray(page.pixel(x, y)) < 128;
+            QVERIFY2(inked > 500, qPrintable(layout));
+        }
+        QCOMPARE(pages.entryList({QStringLiteral("*.png")}).size(), layouts.size());
     }
 
     void refusesAWrongCommandLine()

@@ -1,5 +1,6 @@
 #include "CalculationFixture.h"
 #include "MonthlyFixture.h"
+#include "app/DecreePrintData.h"
 #include "app/WorkingState.h"
 #include "definitions/CalculationTexts.h"
 #include "payroll/ListHistory.h"
@@ -8,6 +9,7 @@
 #include "payroll/ui/MonthlyListWindows.h"
 #include "payroll/ui/MonthListfrm.h"
 #include "payroll/ui/NewList.h"
+#include "personnel/DecreeRepository.h"
 #include "shell/MainMenuController.h"
 #include "common/Numbers.h"
 #include "storage/DataLink.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -250,6 +253,58 @@ private slots:
 
     // Calculate-all with 31 days chosen: the employee whose group file is gone is named and
     // skipped, the other is recalculated and saved.
+    // The print command hands the decree printout the employee's latest decree with its stored
+    // constants and the number of pairs shown; an employee without a decree is told so.
+    void printCommandPrintsTheLatestDecree()
+    {
+        TestDataFolder folder;
+        withList(folder);
+        DecreeRepository decrees(folder.base());
+        for (const auto &[number, employee, salary] : {std::tuple{3, 1001, 900000}, std::tuple{7, 1001, 1000000},
+                                                       std::tuple{2, 1001, 800000}, std::tuple{9, 1005, 5000000}}) {
+            DecreeRecord decree;
+            decree.HandyCode = number;
+            decree.EmployeeCode = employee;
+            decree.Staff_Code = 1;
+            decree.Family_Name = QStringLiteral("خانواده%1").arg(employee);
+            decree.setValue(Salary, Amount::fromWhole(salary));
+            decrees.insert(decree);
+        }
+        {
+            MonthListfrm list(folder.context());
+            ModalDriver::onNextModal([&](QWidget *detail) {
+                QVERIFY(!child<QPushButton>(*detail, "Command1")->isEnabled());
+                WindowSteps::click(detail, QStringLiteral("ExitCmd"));
+            }, QStringLiteral("MonthDTLPerson"));
+            WindowSteps::click(&list, QStringLiteral("CorrectCmd"));
+            QVERIFY(!ModalDriver::failed());
+        }
+        std::vector<DecreePrintData> printed;
+        AppContext context = folder.context();
+        context.printDecree = [&](const DecreePrintData &decree, QWidget *) { printed.push_back(decree); };
+        MonthListfrm list(context);
+        child<QAbstractButton>(list, "OP2")->click();
+        ModalDriver::onNextModal([&](QWidget *detail) {
+            QCOMPARE(child<QLineEdit>(*detail, "CodeText")->text(), QStringLiteral("1001"));
+            child<QLineEdit>(*detail, "Text2_0")->setText(QStringLiteral("12")); // typed, not saved
+            WindowSteps::click(detail, QStringLiteral("Command1"));
+            QCOMPARE(printed.size(), size_t(1));
+            QCOMPARE(printed[0].number, QStringLiteral("7"));
+            QCOMPARE(printed[0].familyName, QStringLiteral("خانواده1001"));
+            QCOMPARE(printed[0].constants.size(), size_t(1));
+            QCOMPARE(printed[0].constants[0].amount, Amount::fromWhole(1000000));
+            QCOMPARE(folder.state.DecreeSlotCount, int16_t(1));
+            WindowSteps::click(detail, QStringLiteral("NextEMPCmd"));
+            WindowSteps::click(detail, QStringLiteral("Command1"));
+            QCOMPARE(printed.size(), size_t(1));
+            QCOMPARE(folder.messages.last(), QStringLiteral("براي اين كارمند حكمي ثبت نشده است"));
+            WindowSteps::click(detail, QStringLiteral("ExitCmd"));
+        }, QStringLiteral("MonthDTLPerson"));
+        WindowSteps::click(&list, QStringLiteral("CorrectCmd"));
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(monthRow(folder, 1001).column(Days), Amount::fromWhole(30));
+    }
+
     void calculateAllSkipsAnEmployeeWithoutGroupFile()
     {
         TestDataFolder folder;

@@ -1,5 +1,7 @@
 // dolvira_gallery OUT_DIR [DATA_FOLDER]: opens every registered window offscreen on the demo
-// data (in a temporary data folder unless one is given; a new one gets the demo data) and writes one PNG per window.
+// data (in a temporary data folder unless one is given; a new one gets the demo data) and writes one PNG per window;
+// on new demo data also one page of every printed layout into OUT_DIR/pages.
+#include "GalleryPages.h"
 #include "RecordedWindows.h"
 #include "SilentMessages.h"
 #include "WindowGallery.h"
@@ -205,12 +207,17 @@ int draw(const QString &outDir, const QString &dataRoot)
     });
 
     mainWindow.close();
+    // one page of every printed layout, into OUT_DIR/pages; it adds definitions, so only on the demo data
+    GalleryPages pages(context, outDir);
+    if (startup.installedNow())
+        pages.drawAll();
     startup.shutDown();
     QTextStream out(stdout);
-    for (const QString &path : gallery.written())
+    for (const QString &path : gallery.written() + pages.written())
         out << path << '\n';
-    if (!gallery.failed().isEmpty()) {
-        err << "not drawn: " << gallery.failed().join(QStringLiteral(", ")) << '\n';
+    const QStringList failed = gallery.failed() + pages.failed();
+    if (!failed.isEmpty()) {
+        err << "not drawn: " << failed.join(QStringLiteral(", ")) << '\n';
         return 2;
     }
     return 0;

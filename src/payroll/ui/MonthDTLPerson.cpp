@@ -1,11 +1,16 @@
 #include "payroll/ui/MonthDTLPerson.h"
 
+#include "app/Messages.h"
+#include "app/WorkingState.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/PictureBox.h"
 #include "payroll/MonthListModel.h"
+#include "personnel/DecreeForm.h"
+#include "personnel/DecreeRepository.h"
 #include "personnel/EmployeeRepository.h"
+#include "storage/StorageError.h"
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
 
@@ -87,8 +92,13 @@ MonthDTLPerson::MonthDTLPerson(AppContext context, MonthListModel &list, QWidget
     next->setObjectName(QStringLiteral("NextEMPCmd"));
     next->setToolTip(QStringLiteral("(F12)كارمند بعدي"));
     next->setAutoDefault(false);
+    auto *print = new QPushButton(QStringLiteral("چاپ"), this);
+    print->setObjectName(QStringLiteral("Command1"));
+    print->setAutoDefault(false);
+    print->setEnabled(bool(m_context.printDecree));
     buttons.row->insertWidget(1, previous);
     buttons.row->insertWidget(2, next);
+    buttons.row->insertWidget(3, print);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -99,6 +109,7 @@ MonthDTLPerson::MonthDTLPerson(AppContext context, MonthListModel &list, QWidget
     connect(buttons.ok, &QPushButton::clicked, this, &MonthDTLPerson::save);
     connect(previous, &QPushButton::clicked, this, &MonthDTLPerson::previousEmployee);
     connect(next, &QPushButton::clicked, this, &MonthDTLPerson::nextEmployee);
+    connect(print, &QPushButton::clicked, this, &MonthDTLPerson::print);
     connect(buttons.exit, &QPushButton::clicked, this, &MonthDTLPerson::reject);
 
     new EnterMovesFocus(this);
@@ -144,6 +155,30 @@ void MonthDTLPerson::save()
         typed.emplace_back(m_variables[i].position, m_boxes[i]->text());
     if (m_list.correction().save(*rowId, typed))
         m_list.refreshCurrent();
+}
+
+void MonthDTLPerson::print()
+{
+    const std::optional<int64_t> rowId = m_list.selectedRow();
+    if (!rowId || !m_context.printDecree)
+        return;
+    // the employee's latest decree, its constants as stored
+    DecreePrintData decree;
+    try {
+        const std::optional<int64_t> number =
+            DecreeRepository(m_context.data.base()).latestOf(m_list.rows()[size_t(m_list.current())].code);
+        DecreeForm form(m_context);
+        if (!number || !form.open(*number)) {
+            m_context.messages.showTimedMessage(QStringLiteral("براي اين كارمند حكمي ثبت نشده است"));
+            return;
+        }
+        decree = form.printData();
+    } catch (const StorageError &) {
+        m_context.messages.showTimedMessage(QStringLiteral("امكان چاپ وجود ندارد"));
+        return;
+    }
+    m_context.state.DecreeSlotCount = int16_t(m_variables.size());
+    m_context.printDecree(decree, this);
 }
 
 void MonthDTLPerson::previousEmployee()

@@ -20,6 +20,8 @@ public:
     MonthDTLPerson(AppContext context, MonthListModel &list, QWidget *parent = nullptr);
 
     void save();
+    // Hands the employee's latest decree to the decree printout.
+    void print();
     void previousEmployee();
     void nextEmployee();
 
