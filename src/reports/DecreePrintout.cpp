@@ -35,6 +35,7 @@ Box besidePhotograph()
     Box box;
     box.style = Style::Inline;
     box.framed = false;
+    box.widthShare = 3;
     return box;
 }
 
@@ -86,17 +87,20 @@ ReportDocument DecreePrintout::build(const DecreePrintData &decree, const Workin
     form.pictures.push_back({state.LetterheadLogo, false, 0, 0, 1400, 600});   // beside the heading
     form.pictures.push_back({decree.photograph, true, 100, 700, 1700, 2200});
 
-    form.lines.push_back(line({field(":تاريخ صدور حكم", Date, 2), field(":شماره حكم", Number, 2),
-                               field(":تاريخ اجراي حكم", DoDate, 2), besidePhotograph()}));
-    form.lines.push_back(line({field(":نام دستگاه", Organisation, 2), field(":شماره كارمندي", EmployeeCode, 2),
-                               field(":سنوات خدمت", YearsOfService, 2), besidePhotograph()}));
-    form.lines.push_back(line({field(":نام", Name, 2), field(":نام خانوادگي", FamilyName, 2),
-                               field(":نام پدر", FatherName, 2), besidePhotograph()}));
-    form.lines.push_back(line({field(":شماره شناسنامه", IdNumber, 2), field(":محل صدور", IdPlace, 2),
-                               field(":تاريخ تولد", BirthDate, 2), besidePhotograph()}));
-    form.lines.push_back(line({field(":مدرك تحصيلي", Education, 2), field(":تاريخ استخدام", EntryDate, 2),
-                               field(":تعداد فرزندان", Children, 2), field("", Married, 1), besidePhotograph()}));
-    form.lines.push_back(line({field(":گروه", Group), field(":پست سازماني", Job), field(":محل خدمت", Place)}));
+    // three fields of share 4 beside room of share 3: the room is wider than the photograph
+    form.lines.push_back(line({field(":تاريخ صدور حكم", Date, 4), field(":شماره حكم", Number, 4),
+                               field(":تاريخ اجراي حكم", DoDate, 4), besidePhotograph()}));
+    form.lines.push_back(line({field(":نام دستگاه", Organisation, 4), field(":شماره كارمندي", EmployeeCode, 4),
+                               field(":سنوات خدمت", YearsOfService, 4), besidePhotograph()}));
+    form.lines.push_back(line({field(":نام", Name, 4), field(":نام خانوادگي", FamilyName, 4),
+                               field(":نام پدر", FatherName, 4), besidePhotograph()}));
+    form.lines.push_back(line({field(":شماره شناسنامه", IdNumber, 4), field(":محل صدور", IdPlace, 4),
+                               field(":تاريخ تولد", BirthDate, 4), besidePhotograph()}));
+    form.lines.push_back(line({field(":مدرك تحصيلي", Education, 4), field(":تاريخ استخدام", EntryDate, 4),
+                               field(":تعداد فرزندان", Children, 3), field("", Married, 1), besidePhotograph()}));
+    // the photograph reaches down to this line too
+    form.lines.push_back(line({field(":گروه", Group, 4), field(":پست سازماني", Job, 4), field(":محل خدمت", Place, 4),
+                               besidePhotograph()}));
     form.lines.push_back(line({field(":نوع حكم", DecreeType)}));
     Box body = field(":شــــــرح حـــــــــكم", Body);
     body.style = Style::Paragraph;
@@ -113,7 +117,7 @@ ReportDocument DecreePrintout::build(const DecreePrintData &decree, const Workin
         if (slot >= printed)
             continue;
         values.push_back(Numbers::FormatAmount(constant.amount));
-        Box pair = field("", int(values.size()) - 1, 2);
+        Box pair = field("", int(values.size()) - 1, 6);
         pair.label = constant.caption + QLatin1Char(':');
         pair.amount = true;
         pair.framed = true;
@@ -122,7 +126,7 @@ ReportDocument DecreePrintout::build(const DecreePrintData &decree, const Workin
     values[Total] = QStringLiteral("حقوق و مزايا جمعا بمبلغ ") + Numbers::FormatAmount(total)
         + QStringLiteral(" ريال پس از وضع كسور قانوني قابل پرداخت است.");
     form.lines.push_back(line({field("", Total)}));
-    form.lines.push_back(line({field(":تاريخ اجراي حكم", DoDate), besidePhotograph()}));
+    form.lines.push_back(line({field(":تاريخ اجراي حكم", DoDate, 3), besidePhotograph()}));
 
     Box manager = field("مدير عامل", Manager);
     manager.style = Style::Stacked;

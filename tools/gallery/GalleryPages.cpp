@@ -189,6 +189,8 @@ bool GalleryPages::collect(PrintRequest::Kind kind, int64_t definition, const st
     choice.chooseDefinition(int(found - definitions.begin()));
     if (!choice.openMonth(choice.months(choice.years().front()).front()))
         return false;
+    // by code, so the first page starts with the photographed employee, whose decree and loans fill it
+    choice.picks().setOrder(PrintPicks::Order::Code);
     choice.picks().chooseAll();
     bool printed = false;
     try {
