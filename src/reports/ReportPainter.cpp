@@ -108,6 +108,8 @@ int ReportPainter::paint(QPagedPaintDevice &device) const
     if (m_document.page.widthTwips > 0)
         reportWidth = std::min(frame.width, m_document.page.widthTwips / 20.0);
     frame.right = left + frame.width;
+    // the heading, captions, totals and signatures span the table, not the whole paper
+    frame.width = reportWidth;
     int totalTwips = 0;
     for (const ReportColumn &column : m_document.columns)
         totalTwips += std::max(column.widthTwips, 1);

@@ -2,6 +2,7 @@
 #include "app/WorkingState.h"
 #include "reports/DecreePrintout.h"
 #include "reports/ReportPdf.h"
+#include "support/PdfPage.h"
 #include "support/PdfText.h"
 
 #include <QTemporaryDir>
@@ -79,6 +80,42 @@ private slots:
                                            [](const QString &value) { return value.startsWith(TotalSentence); });
         QVERIFY(sentence != values.end());
         QVERIFY2(!sentence->contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(*sentence));
+    }
+
+    // Long values on every line beside the photograph stop short of it: printed as a plain red
+    // picture, the picture's area on the page holds nothing but red.
+    void nothingIsPrintedOverThePhotograph()
+    {
+        DecreePrintData data = decree({5000000, 1200000});
+        const QString longText = QStringLiteral("دفتر مرکزی تهران، ساختمان شماره دو");
+        for (QString *value : {&data.organisation, &data.fatherName, &data.idPlace, &data.education, &data.group,
+                               &data.job, &data.place, &data.decreeType, &data.familyName})
+            *value = longText;
+        data.birthDate = data.entryDate = data.doDate = QStringLiteral("1401/12/29");
+        data.yearsOfService = data.children = QStringLiteral("12");
+        data.married = QStringLiteral("متاهل");
+        data.photograph = QImage(300, 400, QImage::Format_RGB32);
+        data.photograph.fill(Qt::red);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("decree.pdf"));
+        QVERIFY(ReportPdf::write(DecreePrintout::build(data, WorkingState()), pdf));
+        const QImage page = pdfFirstPage(pdf);
+        QVERIFY(!page.isNull());
+
+        const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+        QRect photograph;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (isRed(page.pixel(x, y)))
+                    photograph |= QRect(x, y, 1, 1);
+        QVERIFY(photograph.width() > 50 && photograph.height() > 80);
+        int covered = 0;
+        // one pixel in from the edge, where the picture's own border is smoothed
+        for (int y = photograph.top() + 1; y < photograph.bottom(); ++y)
+            for (int x = photograph.left() + 1; x < photograph.right(); ++x)
+                covered += !isRed(page.pixel(x, y));
+        QCOMPARE(covered, 0);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/PdfPage.h"
 #include "support/PdfText.h"
 #include "reports/ReportPagination.h"
 #include "reports/ReportPdf.h"
@@ -120,6 +121,38 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + text));
         // only the target remains in the folder: the temporary name was renamed
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    }
+
+    // A report narrower than the paper keeps its heading, page number and signatures over the
+    // table: nothing is printed left of the table's left-hand edge.
+    void aNarrowReportKeepsEverythingOverItsTable()
+    {
+        ReportDocument document = smallReport();
+        document.page.widthTwips = 5500;   // the columns' own width, well inside the paper
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("narrow.pdf"));
+        QVERIFY(ReportPdf::write(document, path));
+        const QImage page = pdfFirstPage(path, 72);
+        QVERIFY(!page.isNull());
+        const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+        // the table's rules are the longest dark runs across the page
+        int tableLeft = page.width(), widest = 0, leftmostInk = page.width();
+        for (int y = 0; y < page.height(); ++y) {
+            int count = 0, first = -1;
+            for (int x = 0; x < page.width(); ++x)
+                if (dark(x, y)) {
+                    ++count;
+                    first = first < 0 ? x : first;
+                }
+            if (first >= 0)
+                leftmostInk = std::min(leftmostInk, first);
+            if (count > widest) {
+                widest = count;
+                tableLeft = first;
+            }
+        }
+        QVERIFY(widest > 200);   // 275 points wide
+        QVERIFY2(leftmostInk >= tableLeft - 1, qPrintable(QStringLiteral("ink at %1, table from %2").arg(leftmostInk).arg(tableLeft)));
     }
 
     void manyRowsGiveManyNumberedPages()
