@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextOption>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +37,25 @@ QStringList texts(const ReportDocument::Cell &cell)
     for (const ReportValue &value : cell)
         lines << value.text;
     return lines;
+}
+
+// A lone title too wide for its column is broken between two words onto a second line, at
+// the space that leaves the wider half narrowest, rather than set smaller and cut.
+QStringList brokenTitle(const QString &title, double width, const QFontMetricsF &metrics)
+{
+    if (metrics.horizontalAdvance(title) <= width)
+        return {title};
+    QStringList best{title};
+    double bestWidth = metrics.horizontalAdvance(title);
+    for (qsizetype space = title.indexOf(u' '); space > 0; space = title.indexOf(u' ', space + 1)) {
+        const QString first = title.left(space).trimmed(), second = title.mid(space + 1).trimmed();
+        const double wider = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (!first.isEmpty() && !second.isEmpty() && wider < bestWidth) {
+            best = {first, second};
+            bestWidth = wider;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -197,10 +217,15 @@ void ReportPainter::paintColumnHeads(QPainter &painter, const Frame &frame, doub
         y += GroupHeadHeight;
     }
     const double band = std::max(m_document.depth, 1) * LineHeight + 2 * CellPadding;
+    const QFontMetricsF metrics(painter.font(), painter.device());
     for (size_t column = 0; column < m_document.columns.size(); ++column) {
         const QRectF rect = frame.column(int(column), y, band);
         painter.drawRect(rect);
-        paintCell(painter, frame, rect, m_document.columns[column].titles, false);
+        // stacked titles keep one line each, level with their values
+        QStringList titles = m_document.columns[column].titles;
+        if (titles.size() == 1 && m_document.depth > 1)
+            titles = brokenTitle(titles.front(), rect.width() - 2 * CellPadding * frame.unit, metrics);
+        paintCell(painter, frame, rect, titles, false);
     }
     y += band;
     painter.setFont(reportFont(BodyFont));

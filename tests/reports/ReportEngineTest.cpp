@@ -155,6 +155,24 @@ private slots:
         QVERIFY2(leftmostInk >= tableLeft - 1, qPrintable(QStringLiteral("ink at %1, table from %2").arg(leftmostInk).arg(tableLeft)));
     }
 
+    // A lone title too wide for its narrow column takes the cell's second line, whole words on
+    // each, instead of being set smaller and cut.
+    void aLongTitleIsBrokenBetweenWords()
+    {
+        ReportDocument document = smallReport();
+        document.columns.push_back({{QStringLiteral("بيمه تامين اجتماعی")}, 700, true, true});
+        for (ReportDocument::Row &row : document.rows)
+            row.push_back({ReportValue::ofAmount(Amount::fromWhole(250000))});
+        document.page.widthTwips = 6200;   // the columns at their own widths: 35 points for the new one
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("titles.pdf"));
+        QVERIFY(ReportPdf::write(document, path));
+        const QString text = pdfText(path);
+        for (const QString &word : {QStringLiteral("بيمه"), QStringLiteral("تامين"), QStringLiteral("اجتماعی")})
+            QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" missing from:\n") + text));
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+    }
+
     void manyRowsGiveManyNumberedPages()
     {
         ReportDocument document = smallReport();
