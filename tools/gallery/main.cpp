@@ -40,6 +40,7 @@
 #include "transfer/ui/StructSettingsWindow.h"
 #include "transfer/ui/TransferFormatWindow.h"
 #include "storage/DataLink.h"
+#include "reports/ui/DecreePreview.h"
 #include "reports/ui/PrintWindow.h"
 #include "reports/ui/ReportDefinition.h"
 
@@ -77,6 +78,8 @@ int draw(const QString &outDir, const QString &dataRoot)
     Dolvira mainWindow(context, controller);
     RecordedWindows recorded;
     WindowCatalog::registerAll(recorded, context, &mainWindow);
+    // the windows drawn below with this context print decrees as the registered ones do
+    context.printDecree = DecreePreview::hook(context);
     for (const auto &[name, opener] : recorded.windows)
         controller.registerWindow(name, opener);
     mainWindow.refreshCommands();
