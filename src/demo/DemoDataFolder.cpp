@@ -10,6 +10,10 @@
 #include "definitions/GroupColumnSettings.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
+#include "common/Amount.h"
+#include "storage/Statement.h"
+#include "storage/RefListLayout.h"
+#include "app/WriteBoundary.h"
 #include "payroll/NewListDate.h"
 #include "definitions/LookupTableRows.h"
 #include "family/CodeFamilyDetail.h"
@@ -200,7 +204,14 @@ bool DemoDataFolder::addMonthlyList()
         QString keyColumn;
         settings.save(GroupColumnSettings::MonthlyVariable, QString(), keyColumn, QStringLiteral("0"));
     }
-    const NewListDate date(ListHistory::last(m_context.data.base()), m_context.state.TodayYear, m_context.state.TodayMonth);
+    // every demo employee worked the whole month: decree constants are prorated by these days
+    Database &base = m_context.data.base();
+    const bool daysWritten = WriteBoundary(m_context.messages).run(base, [&] {
+        base.prepare(QStringLiteral("UPDATE RefList SET C%1 = ?1").arg(RefListLayout::DaysPosition)).bind(1, Amount::fromWhole(30)).run();
+    });
+    if (!daysWritten)
+        return false;
+    const NewListDate date(ListHistory::last(base), m_context.state.TodayYear, m_context.state.TodayMonth);
     return MonthListCreation(m_context).create(date.minimumYear(), date.minimumMonth(), 30);
 }
 
