@@ -1,5 +1,6 @@
 // Times 10,000 payslips to one PDF: the rows put straight into Fish_RPT, then the payslips
 // built from them and drawn into one file. The last line is the time of building and drawing.
+// Arguments: the number of payslips (10,000) and where to keep the PDF (not kept).
 #include "app/WorkingState.h"
 #include "reports/PayslipReport.h"
 #include "reports/ReportPdf.h"
@@ -124,7 +125,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const double built = double(timer.nsecsElapsed()) / 1e9;
-    const QString path = dir.filePath(QStringLiteral("payslips.pdf"));
+    // a second argument keeps the PDF there, to look at
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("payslips.pdf"));
     int pages = 0;
     if (!ReportPdf::write(payslips->document, path, &error, &pages)) {
         std::printf("the PDF could not be written: %s\n", qPrintable(error));
