@@ -73,13 +73,25 @@ struct ReportFormPainter::Frame
         double width = 0;     // device units
         double height = 0;
     };
-    mutable QHash<QString, Shaped> shaped;
+    // a text in one size, weight and direction; no string is built to look one up
+    struct ShapeKey
+    {
+        QString text;
+        double points = 0;
+        bool bold = false;
+        bool rightToLeft = false;
+        bool operator==(const ShapeKey &other) const = default;
+        friend size_t qHash(const ShapeKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.points, key.bold, key.rightToLeft);
+        }
+    };
+    mutable QHash<ShapeKey, Shaped> shaped;
 
     const Shaped &shape(QPainter &painter, const QString &text, Qt::LayoutDirection direction) const
     {
         const QFont &font = painter.font();
-        const QString key = text + QChar(0x1f) + QString::number(font.pointSizeF()) + (font.bold() ? u'b' : u'n')
-            + (direction == Qt::RightToLeft ? u'r' : u'l');
+        const ShapeKey key{text, font.pointSizeF(), font.bold(), direction == Qt::RightToLeft};
         const auto found = shaped.constFind(key);
         if (found != shaped.constEnd())
             return *found;
@@ -285,26 +297,48 @@ double ReportFormPainter::paintLine(QPainter &painter, const Frame &frame, const
         shares += std::max(box.widthShare, 1);
     if (shares == 0)
         return height;
+    // The boxes' frames and label shading go out in one call each for the whole line: drawn box
+    // by box, the PDF repeated the pen and the brush for every one of them.
+    std::vector<QRectF> boxes;
+    QList<QRectF> frames, shades;
+    QList<QLineF> rules;
     double edge = right;
     for (const ReportForm::Box &box : line.boxes) {
         const double boxWidth = width * std::max(box.widthShare, 1) / shares;
         const QRectF rect(edge - boxWidth, y, boxWidth, height);
+        boxes.push_back(rect);
         edge -= boxWidth;
+        if (!box.framed)
+            continue;
+        frames << frame.device(rect.x(), rect.y(), rect.width(), rect.height());
+        if (box.style == ReportForm::BoxStyle::Stacked && !box.label.isEmpty()) {
+            shades << frame.device(rect.x() + 0.3, rect.y() + 0.3, rect.width() - 0.6, height / 2 - 0.3);
+            rules << QLineF(rect.left() * frame.unit, (y + height / 2) * frame.unit, rect.right() * frame.unit,
+                            (y + height / 2) * frame.unit);
+        }
+    }
+    if (!shades.isEmpty()) {
+        const QPen pen = painter.pen();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(236, 236, 236));
+        painter.drawRects(shades);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(pen);
+    }
+    if (!frames.isEmpty())
+        painter.drawRects(frames);
+    if (!rules.isEmpty())
+        painter.drawLines(rules);
+
+    for (size_t index = 0; index < line.boxes.size(); ++index) {
+        const ReportForm::Box &box = line.boxes[index];
+        const QRectF &rect = boxes[index];
         const QString value = box.value >= 0 && size_t(box.value) < values.size() ? values[size_t(box.value)] : QString();
         const Qt::LayoutDirection valueDirection = box.amount ? Qt::LeftToRight : Qt::RightToLeft;
-        if (box.framed)
-            painter.drawRect(frame.device(rect.x(), rect.y(), rect.width(), rect.height()));
         const QRectF inside = rect.adjusted(Pad, Pad, -Pad, -Pad);
         switch (box.style) {
         case ReportForm::BoxStyle::Stacked: {
             const QRectF labelRect(rect.x(), rect.y(), rect.width(), height / 2);
-            if (box.framed && !box.label.isEmpty()) {
-                painter.fillRect(frame.device(labelRect.x() + 0.3, labelRect.y() + 0.3, labelRect.width() - 0.6,
-                                              labelRect.height() - 0.3),
-                                 QColor(236, 236, 236));
-                painter.drawLine(QPointF(labelRect.left() * frame.unit, labelRect.bottom() * frame.unit),
-                                 QPointF(labelRect.right() * frame.unit, labelRect.bottom() * frame.unit));
-            }
             painter.setFont(formFont(7, true));
             frame.text(painter, labelRect.adjusted(1, 0, -1, 0), box.label, Qt::AlignCenter, labelDirection(box.label));
             painter.setFont(formFont(8));
