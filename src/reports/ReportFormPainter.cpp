@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,44 @@ struct ReportFormPainter::Frame
             x = rect.left() + (rect.width() - laid.width) / 2;
         const double y = rect.top() + (rect.height() - laid.height) / 2;
         for (const QGlyphRun &run : laid.runs)
-            painter.drawGlyphRun(QPointF(x, y), run);
+            gather(run, QPointF(x, y));
+    }
+
+    // The glyphs of a band in one run a font: drawn text by text, the PDF repeated the font,
+    // colour and text state for each of the band's hundred or so texts.
+    struct Gathered
+    {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    mutable std::vector<Gathered> gathered;
+
+    void gather(const QGlyphRun &run, const QPointF &origin) const
+    {
+        const QRawFont font = run.rawFont();
+        auto into = std::find_if(gathered.begin(), gathered.end(), [&](const Gathered &batch) {
+            return batch.flags == run.flags() && batch.font == font;
+        });
+        if (into == gathered.end())
+            into = gathered.insert(gathered.end(), Gathered{font, run.flags(), {}, {}});
+        into->glyphs += run.glyphIndexes();
+        for (const QPointF &position : run.positions())
+            into->positions << position + origin;
+    }
+
+    void drawGathered(QPainter &painter) const
+    {
+        for (Gathered &batch : gathered) {
+            QGlyphRun run;
+            run.setRawFont(batch.font);
+            run.setFlags(batch.flags);
+            run.setGlyphIndexes(batch.glyphs);
+            run.setPositions(batch.positions);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        gathered.clear();
     }
 
     double advance(QPainter &painter, const QString &text) const
@@ -286,6 +324,7 @@ void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const s
         frame.text(painter, QRectF(left, sloganTop, right - left, SloganHeight), m_form.slogan, Qt::AlignCenter,
                    Qt::RightToLeft);
     }
+    frame.drawGathered(painter);
 }
 
 double ReportFormPainter::paintLine(QPainter &painter, const Frame &frame, const ReportForm::Line &line,
