@@ -4,28 +4,41 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-// A lock file that names no process is what a run killed between creating the file and writing
-// its process into it leaves. QLockFile never takes such a file for stale, so the data folder
-// would stay locked for good. Its holder also keeps an flock on it while it runs: if nobody holds
-// that, nobody holds the folder.
-bool leftByAKilledRun(QLockFile &lock, const QString &path)
+bool nobodyHolds(const QString &path)
 {
-    qint64 pid = 0;
-    QString host, application;
-    if (lock.getLockInfo(&pid, &host, &application))
-        return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return free;
+}
+
+// What a killed run can leave that QLockFile never clears by itself: a lock file that names no
+// process (killed between creating the file and writing itself into it), or a dead process's
+// lock beside an empty removal lock (".rmlock", killed while clearing an older stale lock),
+// which keeps QLockFile from removing the stale one. A live holder keeps an flock on the lock
+// file while it runs: if nobody holds that, and no live process is named, nobody holds the folder.
+bool leftByAKilledRun(QLockFile &lock, const QString &path)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application) && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
+        return false;
+    if (!nobodyHolds(path))
+        return false;
+    const QString removal = path + QStringLiteral(".rmlock");
+    if (QFile::exists(removal) && nobodyHolds(removal))
+        QFile::remove(removal);
+    return true;
 }
 
 } // namespace

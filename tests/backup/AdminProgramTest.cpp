@@ -132,7 +132,9 @@ private slots:
         }
         qInfo("killed %d restores: %d left the old database, %d the new", runs, endedOld, endedNew);
         // a lock left by a killed run is taken over
-        QCOMPARE(runAdmin(restore), 0);
+        QString errors;
+        const int code = runAdmin(restore, &errors);
+        QVERIFY2(code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(code).arg(errors)));
         QCOMPARE(fileDigest(live), newDigest);
     }
 

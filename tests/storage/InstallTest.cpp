@@ -168,11 +168,15 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("heldByALiveProgram");
         QTest::addColumn<bool>("takenOver");
+        QTest::addColumn<bool>("removalLockLeft");
         const QByteArray dead = "999999\nDolvira\n" + QSysInfo::machineHostName().toUtf8() + "\n";
-        QTest::newRow("names a process that no longer exists") << dead << false << true;
+        QTest::newRow("names a process that no longer exists") << dead << false << true << false;
         // killed between creating the lock file and writing itself into it
-        QTest::newRow("empty, left by a killed run") << QByteArray() << false << true;
-        QTest::newRow("empty, but a live program holds it") << QByteArray() << true << false;
+        QTest::newRow("empty, left by a killed run") << QByteArray() << false << true << false;
+        QTest::newRow("empty, but a live program holds it") << QByteArray() << true << false << false;
+        // killed while clearing an older run's stale lock, before writing its removal lock
+        QTest::newRow("dead process, empty removal lock left") << dead << false << true << true;
+        QTest::newRow("held, empty removal lock left") << QByteArray() << true << false << true;
     }
 
     void lockOfADeadProgramIsTakenOver()
@@ -180,6 +184,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, heldByALiveProgram);
         QFETCH(bool, takenOver);
+        QFETCH(bool, removalLockLeft);
         QTemporaryDir dir;
         {
             WorkingState state;
@@ -188,6 +193,10 @@ private slots:
             install.shutDown();
         }
         QFile lock(DataPaths(dir.path()).lockFile());
+        if (removalLockLeft) {
+            QFile removal(lock.fileName() + QStringLiteral(".rmlock"));
+            QVERIFY(removal.open(QIODevice::WriteOnly));
+        }
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(content);
         lock.flush();
