@@ -12,7 +12,6 @@
 #include "reports/ReportPdf.h"
 #include "storage/StorageError.h"
 
-#include <QSet>
 #include <cstdio>
 
 namespace ReportCommand {
@@ -82,22 +81,14 @@ std::optional<Arguments> parse(const QStringList &arguments, bool payslips)
 }
 
 // Chooses everyone, or the numbers given; false, the clerk told which, when one is not listed.
-bool choose(PrintPicks &picks, const QList<uint32_t> &given, TerminalMessages &messages)
+bool choose(EmployeePicks &picks, const QList<uint32_t> &given, TerminalMessages &messages)
 {
-    if (given.isEmpty()) {
-        picks.chooseAll();
-        return true;
-    }
-    QSet<uint32_t> missing(given.begin(), given.end());
-    for (int i = int(picks.available().size()) - 1; i >= 0; --i)
-        if (missing.remove(uint32_t(picks.available()[size_t(i)].code)))
-            picks.choose(i);
-    if (missing.isEmpty())
+    const QList<uint32_t> notListed = picks.chooseNumbers(given);
+    if (notListed.isEmpty())
         return true;
     QStringList numbers;
-    for (uint32_t number : given)
-        if (missing.contains(number))
-            numbers << QString::number(number);
+    for (uint32_t number : notListed)
+        numbers << QString::number(number);
     messages.showMessage(NotInListText.arg(numbers.join(QStringLiteral("، "))));
     return false;
 }

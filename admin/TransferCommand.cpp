@@ -5,7 +5,6 @@
 #include "TerminalProgress.h"
 #include "transfer/TransferChoice.h"
 
-#include <QSet>
 #include <cstdio>
 
 namespace TransferCommand {
@@ -56,21 +55,13 @@ int run(const DataPaths &paths, const QStringList &arguments)
 
     // the employees as the window lists them once chosen: all, or the numbers given
     const QList<uint32_t> given = *handyCodes(arguments);
-    if (given.isEmpty()) {
-        choice.chooseAll();
-    } else {
-        QSet<uint32_t> missing(given.begin(), given.end());
-        for (int i = int(choice.available().size()) - 1; i >= 0; --i)
-            if (missing.remove(choice.available()[size_t(i)].code))
-                choice.choose(i);
-        if (!missing.isEmpty()) {
-            QStringList numbers;
-            for (uint32_t number : given)
-                if (missing.contains(number))
-                    numbers << QString::number(number);
-            session.messages().showMessage(NotInListText.arg(numbers.join(QStringLiteral("، "))));
-            return session.messages().finish(false);
-        }
+    const QList<uint32_t> notListed = choice.picks().chooseNumbers(given);
+    if (!notListed.isEmpty()) {
+        QStringList numbers;
+        for (uint32_t number : notListed)
+            numbers << QString::number(number);
+        session.messages().showMessage(NotInListText.arg(numbers.join(QStringLiteral("، "))));
+        return session.messages().finish(false);
     }
 
     const std::optional<TransferSend> send = choice.prepare(arguments[0].toInt());

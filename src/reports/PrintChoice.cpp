@@ -103,7 +103,7 @@ bool PrintChoice::select(const SearchFilter &filter)
 
 bool PrintChoice::load(const SearchFilter &filter)
 {
-    std::vector<PrintPick> rows;
+    std::vector<EmployeePick> rows;
     auto take = [&rows](Statement &select) {
         while (select.step()) {
             const QString family = PersianText::trimmedRight(select.text(1));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "family/EmployeePicks.h"
 #include "payroll/ListEntry.h"
 #include "reports/PrintColumns.h"
-#include "reports/PrintPicks.h"
 #include "reports/PrintRequest.h"
 #include "reports/PrintRows.h"
 #include "storage/SearchFilter.h"
@@ -46,7 +46,7 @@ public:
     // Narrows the list to the employees the filter selects and chooses them all.
     bool select(const SearchFilter &filter);
 
-    PrintPicks &picks() { return m_picks; }
+    EmployeePicks &picks() { return m_picks; }
     void setNoFigures(bool none) { m_noFigures = none; }
     // The span of a period report, both ends included.
     void setSpan(Month from, Month to);
@@ -77,5 +77,5 @@ private:
     bool m_canPrint = true;
     bool m_noFigures = false;
     Month m_from, m_to;
-    PrintPicks m_picks;
+    EmployeePicks m_picks;
 };

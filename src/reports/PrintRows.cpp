@@ -74,12 +74,12 @@ QString PrintRows::tableName(Table table)
     return table == Table::ListPrint ? QStringLiteral("ListPrint") : QStringLiteral("Fish_RPT");
 }
 
-void PrintRows::start(Database &base, const std::vector<PrintPick> &chosen)
+void PrintRows::start(Database &base, const std::vector<EmployeePick> &chosen)
 {
     QHash<int64_t, int> rowOf;
     m_rows.clear();
     m_rows.reserve(chosen.size());
-    for (const PrintPick &pick : chosen) {
+    for (const EmployeePick &pick : chosen) {
         Row row;
         row.code = pick.code;
         row.identity = QVariantList(m_identityFields.size());

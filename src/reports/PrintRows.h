@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Amount.h"
+#include "family/EmployeePick.h"
 #include "reports/PrintColumns.h"
-#include "reports/PrintPicks.h"
 
 #include <QString>
 #include <QVariant>
@@ -23,7 +23,7 @@ public:
 
     // One row per chosen employee in print-list order with its register fields; figures empty,
     // the sums 0. An employee gone from the register keeps the list's name.
-    void start(Database &base, const std::vector<PrintPick> &chosen);
+    void start(Database &base, const std::vector<EmployeePick> &chosen);
     // Every figure 0: the start of running sums.
     void zeroFigures();
     // Every figure empty: a report of names and numbers only.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "family/EmployeePicks.h"
 #include "payroll/ListEntry.h"
 #include "storage/SearchFilter.h"
 #include "transfer/TransferDestination.h"
-#include "transfer/TransferPick.h"
 #include "transfer/TransferSend.h"
 #include "transfer/TransferStructures.h"
 
@@ -15,8 +15,6 @@
 class TransferChoice
 {
 public:
-    enum class Order { FamilyName, Code };
-
     explicit TransferChoice(AppContext context);
 
     // Years that have a list, in History order without repeats; the lists of one year.
@@ -30,13 +28,7 @@ public:
     bool select(const SearchFilter &filter);
     const std::optional<ListEntry> &month() const { return m_month; }
 
-    const std::vector<TransferPick> &available() const { return m_available; }
-    const std::vector<TransferPick> &chosen() const { return m_chosen; }
-    void choose(int index);
-    void unchoose(int index);
-    void chooseAll();
-    void unchooseAll();
-    void setOrder(Order order);
+    EmployeePicks &picks() { return m_picks; }
 
     // The send of the chosen employees, top to bottom, in the structure of that code; empty,
     // the clerk told why, without a month or a structure.
@@ -44,14 +36,11 @@ public:
 
 private:
     bool load(const SearchFilter &filter);
-    void sort(std::vector<TransferPick> &rows) const;
 
     AppContext m_context;
     std::vector<ListEntry> m_lists;
     std::vector<int> m_years;
     QList<TransferStructures::Entry> m_structures;
     std::optional<ListEntry> m_month;
-    std::vector<TransferPick> m_available;
-    std::vector<TransferPick> m_chosen;
-    Order m_order = Order::FamilyName;
+    EmployeePicks m_picks;
 };

@@ -22,10 +22,10 @@ void threeEmployees(TestDataFolder &folder)
                           {20, QStringLiteral("مينا"), QStringLiteral("پارسا")}});
 }
 
-std::vector<int64_t> codes(const std::vector<PrintPick> &rows)
+std::vector<int64_t> codes(const std::vector<EmployeePick> &rows)
 {
     std::vector<int64_t> all;
-    for (const PrintPick &row : rows)
+    for (const EmployeePick &row : rows)
         all.push_back(row.code);
     return all;
 }
@@ -49,66 +49,6 @@ class PrintChoiceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void movingKeepsTheCursor_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<QList<int>>("left");
-        QTest::addColumn<QList<int>>("chosen");
-        // the list starts as 1, 2, 3 in number order
-        QTest::newRow("first") << 0 << 0 << QList<int>{2, 3} << QList<int>{1};
-        QTest::newRow("middle stays") << 1 << 1 << QList<int>{1, 3} << QList<int>{2};
-        QTest::newRow("last moves up") << 2 << 1 << QList<int>{1, 2} << QList<int>{3};
-        QTest::newRow("no current row") << -1 << -1 << QList<int>{1, 2, 3} << QList<int>{};
-        QTest::newRow("past the end") << 3 << -1 << QList<int>{1, 2, 3} << QList<int>{};
-    }
-    void movingKeepsTheCursor()
-    {
-        QFETCH(int, row);
-        QFETCH(int, cursor);
-        QFETCH(QList<int>, left);
-        QFETCH(QList<int>, chosen);
-        PrintPicks picks;
-        picks.setOrder(PrintPicks::Order::Code);
-        picks.reset({{3, {}, {}, {}}, {1, {}, {}, {}}, {2, {}, {}, {}}});
-        QCOMPARE(picks.choose(row), cursor);
-        QCOMPARE(codes(picks.available()), std::vector<int64_t>(left.begin(), left.end()));
-        QCOMPARE(codes(picks.chosen()), std::vector<int64_t>(chosen.begin(), chosen.end()));
-    }
-
-    void lastRowMovedLeavesAnEmptyListAndMovesBack()
-    {
-        PrintPicks picks;
-        picks.reset({{5, QStringLiteral("ب"), {}, PersianSortKey(QStringLiteral("ب"))}});
-        QCOMPARE(picks.choose(0), -1);
-        QVERIFY(picks.available().empty());
-        QCOMPARE(picks.unchoose(0), -1);
-        QCOMPARE(codes(picks.available()), std::vector<int64_t>{5});
-    }
-
-    void bothListsFollowTheOrder()
-    {
-        // family names in Persian order: پ comes after ب and before ت, ی/ي last
-        auto pick = [](int64_t code, const QString &family) { return PrintPick{code, family, {}, PersianSortKey(family)}; };
-        PrintPicks picks;
-        picks.reset({pick(3, QStringLiteral("يزدي")), pick(12, QStringLiteral("پارسا")), pick(2, QStringLiteral("بهرامي")),
-                     pick(100, QStringLiteral("تهراني"))});
-        QCOMPARE(codes(picks.available()), (std::vector<int64_t>{2, 12, 100, 3}));
-        picks.setOrder(PrintPicks::Order::Code);
-        QCOMPARE(codes(picks.available()), (std::vector<int64_t>{2, 3, 12, 100}));
-        picks.choose(3);
-        picks.choose(0);
-        QCOMPARE(codes(picks.chosen()), (std::vector<int64_t>{2, 100}));
-        picks.setOrder(PrintPicks::Order::FamilyName);
-        QCOMPARE(codes(picks.chosen()), (std::vector<int64_t>{2, 100}));
-        picks.chooseAll();
-        QCOMPARE(codes(picks.chosen()), (std::vector<int64_t>{2, 12, 100, 3}));
-        QVERIFY(picks.available().empty());
-        picks.unchooseAll();
-        QCOMPARE(codes(picks.available()), (std::vector<int64_t>{2, 12, 100, 3}));
-        QVERIFY(picks.chosen().empty());
-    }
-
     void definitionIsChosenByItsRow_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -202,7 +142,7 @@ private slots:
         PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, recorder.action());
         choice.openMonth(ListEntry{1, 1380, 7, 1});
         choice.chooseDefinition(0);
-        choice.picks().setOrder(PrintPicks::Order::Code);
+        choice.picks().setOrder(EmployeePicks::Order::Code);
         choice.picks().choose(2);
         choice.picks().choose(0);
         QVERIFY(choice.print(nullptr));
@@ -320,7 +260,7 @@ private slots:
         PrintChoice choice(folder.context(), PrintRequest::Kind::PeriodReport, recorder.action());
         choice.openReferenceList();
         choice.chooseDefinition(0);
-        choice.picks().setOrder(PrintPicks::Order::Code);
+        choice.picks().setOrder(EmployeePicks::Order::Code);
         choice.picks().chooseAll();
         choice.setSpan({span[0], span[1]}, {span[2], span[3]});
         QVERIFY(choice.print(nullptr));
@@ -348,7 +288,7 @@ private slots:
         PrintChoice choice(folder.context(), PrintRequest::Kind::Payslips, recorder.action());
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(0);
-        choice.picks().setOrder(PrintPicks::Order::Code);
+        choice.picks().setOrder(EmployeePicks::Order::Code);
         choice.picks().chooseAll();
         QVERIFY(choice.print(nullptr));
         const QString fish = QStringLiteral("Fish_RPT");

@@ -21,10 +21,10 @@ namespace {
 
 constexpr qint64 Rial = 10000;
 
-QList<uint32_t> codes(const std::vector<TransferPick> &rows)
+QList<int64_t> codes(const std::vector<EmployeePick> &rows)
 {
-    QList<uint32_t> all;
-    for (const TransferPick &row : rows)
+    QList<int64_t> all;
+    for (const EmployeePick &row : rows)
         all << row.code;
     return all;
 }
@@ -49,23 +49,23 @@ private slots:
         addPeople(folder);
         TransferChoice choice(folder.context());
         QVERIFY(choice.openMonth(choice.months(TransferFixture::Year).front()));
-        QCOMPARE(codes(choice.available()), (QList<uint32_t>{9, 10, 11}));   // by family name: احمدي رضايي كريمي
-        choice.setOrder(TransferChoice::Order::Code);
-        choice.choose(1);
-        QCOMPARE(codes(choice.chosen()), QList<uint32_t>{10});
-        choice.chooseAll();
-        QCOMPARE(codes(choice.chosen()), (QList<uint32_t>{9, 10, 11}));   // 9 before 10
-        QVERIFY(choice.available().empty());
+        QCOMPARE(codes(choice.picks().available()), (QList<int64_t>{9, 10, 11}));   // by family name: احمدي رضايي كريمي
+        choice.picks().setOrder(EmployeePicks::Order::Code);
+        choice.picks().choose(1);
+        QCOMPARE(codes(choice.picks().chosen()), QList<int64_t>{10});
+        choice.picks().chooseAll();
+        QCOMPARE(codes(choice.picks().chosen()), (QList<int64_t>{9, 10, 11}));   // 9 before 10
+        QVERIFY(choice.picks().available().empty());
 
         // a condition on the register, bound, never pasted: a quote is only a letter
         SearchFilter nobody;
         nobody.add({QStringLiteral("Family_Name"), SearchTerm::Kind::Prefix, QStringLiteral("x' OR 1=1 --"), QStringLiteral("x")});
         QVERIFY(choice.select(nobody));
-        QVERIFY(choice.available().empty() && choice.chosen().empty());
+        QVERIFY(choice.picks().available().empty() && choice.picks().chosen().empty());
         SearchFilter some;
         some.add({QStringLiteral("Family_Name"), SearchTerm::Kind::Prefix, QStringLiteral("ك"), QStringLiteral("ك")});
         QVERIFY(choice.select(some));
-        QCOMPARE(codes(choice.chosen()), QList<uint32_t>{11});
+        QCOMPARE(codes(choice.picks().chosen()), QList<int64_t>{11});
     }
 
     // The first year and month of History open; send delivers the chosen employees' file.

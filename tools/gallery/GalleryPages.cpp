@@ -190,7 +190,7 @@ bool GalleryPages::collect(PrintRequest::Kind kind, int64_t definition, const st
     if (!choice.openMonth(choice.months(choice.years().front()).front()))
         return false;
     // by code, so the first page starts with the photographed employee, whose decree and loans fill it
-    choice.picks().setOrder(PrintPicks::Order::Code);
+    choice.picks().setOrder(EmployeePicks::Order::Code);
     choice.picks().chooseAll();
     bool printed = false;
     try {

@@ -168,7 +168,7 @@ int draw(const QString &outDir, const QString &dataRoot)
         // the format window of each kind, every employee of the demo list chosen
         TransferChoice choice(context);
         if (!choice.years().empty() && choice.openMonth(choice.months(choice.years().front()).front())) {
-            choice.chooseAll();
+            choice.picks().chooseAll();
             const std::pair<int, const char *> formats[] = {{DemoDataFolder::BankMelliStructure, "DiskBankMelli"},
                                                             {DemoDataFolder::SibaStructure, "DiskBankMelli_Siba"},
                                                             {DemoDataFolder::MellatStructure, "DiskBankMellat"},

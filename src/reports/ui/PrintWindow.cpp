@@ -2,19 +2,15 @@
 
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
+#include "family/ui/EmployeePickPanel.h"
 #include "personnel/ui/Search_PRN.h"
-#include "reports/ui/PrintPickModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,12 +21,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-int currentRow(const QTableView *view)
-{
-    const QModelIndex index = view->currentIndex();
-    return index.isValid() ? index.row() : -1;
 }
 
 } // namespace
@@ -71,49 +61,13 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
     auto *kindBox = new QGroupBox(payslips ? QStringLiteral("نوع فيش") : period ? QStringLiteral("نوع گزارش :") : QStringLiteral("نوع گزارش"), this);
     (new QHBoxLayout(kindBox))->addWidget(m_definition);
 
-    m_availableModel = new PrintPickModel(this);
-    m_chosenModel = new PrintPickModel(this);
-    m_available = grid(QStringLiteral("MSFG1"), m_availableModel);
-    m_chosen = grid(QStringLiteral("MSFG2"), m_chosenModel);
-    auto *moves = new QVBoxLayout;
-    moves->addStretch();
-    const std::pair<const char *, const char *> moveButtons[] = {{"Command2", "<"}, {"Command3", ">"}, {"Command4", "<<"}, {"Command5", ">>"}};
-    for (const auto &[name, text] : moveButtons)
-        moves->addWidget(button(this, QString::fromLatin1(name), QString::fromLatin1(text)));
-    moves->addStretch();
-    connect(findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { moveOne(true); });
-    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] { moveOne(false); });
-    connect(findChild<QPushButton *>(QStringLiteral("Command4")), &QPushButton::clicked, this, [this] {
-        m_choice.picks().chooseAll();
-        refresh();
-    });
-    connect(findChild<QPushButton *>(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] {
-        m_choice.picks().unchooseAll();
-        refresh();
-    });
-
-    auto *lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("ليست كارمندان :"), this), 0, 0);
-    lists->addWidget(new QLabel(payslips ? QStringLiteral("ليست كارمندان جهت چاپ فيش حقوقي:") : QStringLiteral("ليست كارمندان جهت چاپ گزارش:"), this), 0, 2);
-    lists->addWidget(m_available, 1, 0);
-    lists->addLayout(moves, 1, 1);
-    lists->addWidget(m_chosen, 1, 2);
+    m_lists = new EmployeePickPanel(m_choice.picks(),
+                                    payslips ? QStringLiteral("ليست كارمندان جهت چاپ فيش حقوقي:") : QStringLiteral("ليست كارمندان جهت چاپ گزارش:"),
+                                    this);
 
     auto *select = button(this, QStringLiteral("SelectCmd"), QStringLiteral("انتخاب مجموعة كارمندان"));
     connect(select, &QPushButton::clicked, this, &PrintWindow::selectByCondition);
-    auto *orderBox = new QGroupBox(payslips ? QStringLiteral("  ترتيب برحسب :") : QStringLiteral("ترتيب بر حسب:"), this);
-    auto *orderRow = new QHBoxLayout(orderBox);
-    auto *byFamily = new QRadioButton(QStringLiteral("نام خانوادگي"), orderBox);
-    byFamily->setObjectName(QStringLiteral("OP1"));
-    byFamily->setChecked(true);
-    auto *byCode = new QRadioButton(QStringLiteral("شماره كارمندي"), orderBox);
-    byCode->setObjectName(QStringLiteral("OP2"));
-    orderRow->addWidget(byFamily);
-    orderRow->addWidget(byCode);
-    connect(byFamily, &QRadioButton::toggled, this, [this](bool family) {
-        m_choice.picks().setOrder(family ? PrintPicks::Order::FamilyName : PrintPicks::Order::Code);
-        refresh();
-    });
+    QGroupBox *orderBox = m_lists->orderBox(payslips ? QStringLiteral("  ترتيب برحسب :") : QStringLiteral("ترتيب بر حسب:"), this);
 
     m_print = button(this, QStringLiteral("PRNCmd"), QStringLiteral("چاپ"));
     connect(m_print, &QPushButton::clicked, this, &PrintWindow::print);
@@ -136,7 +90,7 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
     bottom->addWidget(exit);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(lists, 1);
+    layout->addWidget(m_lists, 1);
     layout->addLayout(bottom);
     resize(900, 600);
 
@@ -152,7 +106,7 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
         m_toYear->setCurrentIndex(m_toYear->count() - 1);
         fillMonths(m_toYear, m_toMonth, true);
         m_choice.openReferenceList();
-        refresh();
+        m_lists->refresh();
     } else {
         connect(m_year, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_year, m_month, true); });
         connect(m_month, &QComboBox::currentIndexChanged, this, &PrintWindow::openMonth);
@@ -178,22 +132,6 @@ QComboBox *PrintWindow::combo(const QString &name)
     return box;
 }
 
-QTableView *PrintWindow::grid(const QString &name, PrintPickModel *model)
-{
-    auto *view = new QTableView(this);
-    view->setObjectName(name);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setColumnWidth(0, 150);
-    view->setColumnWidth(1, 110);
-    return view;
-}
-
 void PrintWindow::fillMonths(QComboBox *year, QComboBox *month, bool last)
 {
     {
@@ -214,27 +152,7 @@ void PrintWindow::openMonth()
     for (const ListEntry &list : m_choice.months(m_year->currentData().toInt()))
         if (list.Month == m_month->currentData().toInt())
             m_choice.openMonth(list);
-    refresh();
-}
-
-void PrintWindow::refresh()
-{
-    // large lists are not repainted row by row while they are refilled
-    setUpdatesEnabled(false);
-    m_availableModel->show(m_choice.picks().available());
-    m_chosenModel->show(m_choice.picks().chosen());
-    setUpdatesEnabled(true);
-}
-
-void PrintWindow::moveOne(bool choose)
-{
-    QTableView *from = choose ? m_available : m_chosen;
-    const int row = currentRow(from);
-    const int cursor = choose ? m_choice.picks().choose(row) : m_choice.picks().unchoose(row);
-    refresh();
-    if (cursor >= 0)
-        from->setCurrentIndex(from->model()->index(cursor, 0));
-    from->setFocus();
+    m_lists->refresh();
 }
 
 void PrintWindow::selectByCondition()
@@ -244,7 +162,7 @@ void PrintWindow::selectByCondition()
     if (m_context.state.SearchConditionFilter.isEmpty())
         return;
     m_choice.select(m_context.state.SearchConditionFilter);
-    refresh();
+    m_lists->refresh();
 }
 
 void PrintWindow::print()

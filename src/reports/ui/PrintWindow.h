@@ -5,12 +5,10 @@
 
 #include <QDialog>
 
-class PrintPickModel;
+class EmployeePickPanel;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QRadioButton;
-class QTableView;
 
 // The printing windows' one screen: the list date (or a span), the definition, the two
 // employee lists with their move commands, the order, and print. The logic is PrintChoice's.
@@ -24,11 +22,8 @@ public:
 
 private:
     QComboBox *combo(const QString &name);
-    QTableView *grid(const QString &name, PrintPickModel *model);
     void fillMonths(QComboBox *year, QComboBox *month, bool last);
     void openMonth();
-    void refresh();
-    void moveOne(bool choose);
     void selectByCondition();
     void print();
 
@@ -39,10 +34,7 @@ private:
     QComboBox *m_toYear = nullptr;
     QComboBox *m_toMonth = nullptr;
     QComboBox *m_definition = nullptr;
-    PrintPickModel *m_availableModel = nullptr;
-    PrintPickModel *m_chosenModel = nullptr;
-    QTableView *m_available = nullptr;
-    QTableView *m_chosen = nullptr;
+    EmployeePickPanel *m_lists = nullptr;
     QCheckBox *m_noFigures = nullptr;
     QPushButton *m_print = nullptr;
 };

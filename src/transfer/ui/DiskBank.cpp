@@ -3,23 +3,20 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
+#include "family/ui/EmployeePickPanel.h"
 #include "family/ui/OkExitButtons.h"
 #include "personnel/ui/Search_PRN.h"
 #include "transfer/DestinationMemory.h"
 #include "transfer/ui/TransferFormatWindow.h"
-#include "transfer/ui/TransferPickModel.h"
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,12 +30,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
     b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
-}
-
-int currentRow(const QTableView *view)
-{
-    const QModelIndex index = view->currentIndex();
-    return index.isValid() ? index.row() : -1;
 }
 
 } // namespace
@@ -71,53 +62,11 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     auto *kindBox = new QGroupBox(QStringLiteral("نوع ساختار"), this);
     (new QHBoxLayout(kindBox))->addWidget(m_structure);
 
-    m_availableModel = new TransferPickModel(this);
-    m_chosenModel = new TransferPickModel(this);
-    m_available = grid(QStringLiteral("MSFG1"), m_availableModel);
-    m_chosen = grid(QStringLiteral("MSFG2"), m_chosenModel);
-    auto *moves = new QVBoxLayout;
-    const std::pair<const char *, const char *> moveButtons[] = {{"Command2", "<"}, {"Command3", ">"}, {"Command4", "<<"}, {"Command5", ">>"}};
-    for (const auto &[name, text] : moveButtons)
-        moves->addWidget(button(this, QString::fromLatin1(name), QString::fromLatin1(text)));
-    moves->addStretch();
-    connect(findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
-        m_choice.choose(currentRow(m_available));
-        refresh();
-    });
-    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
-        m_choice.unchoose(currentRow(m_chosen));
-        refresh();
-    });
-    connect(findChild<QPushButton *>(QStringLiteral("Command4")), &QPushButton::clicked, this, [this] {
-        m_choice.chooseAll();
-        refresh();
-    });
-    connect(findChild<QPushButton *>(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] {
-        m_choice.unchooseAll();
-        refresh();
-    });
-    auto *lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("ليست كارمندان :"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("ليست كارمندان جهت ارسال اطلاعات:"), this), 0, 2);
-    lists->addWidget(m_available, 1, 0);
-    lists->addLayout(moves, 1, 1);
-    lists->addWidget(m_chosen, 1, 2);
+    m_lists = new EmployeePickPanel(m_choice.picks(), QStringLiteral("ليست كارمندان جهت ارسال اطلاعات:"), this);
 
     auto *select = button(this, QStringLiteral("SelectCmd"), QStringLiteral("انتخاب مجموعه كارمندان"));
     connect(select, &QPushButton::clicked, this, &DiskBank::selectByCondition);
-    auto *orderBox = new QGroupBox(QStringLiteral("ترتيب بر حسب:"), this);
-    auto *orderRow = new QHBoxLayout(orderBox);
-    m_byFamily = new QRadioButton(QStringLiteral("نام خانوادگي"), orderBox);
-    m_byFamily->setObjectName(QStringLiteral("OP1"));
-    m_byFamily->setChecked(true);
-    auto *byCode = new QRadioButton(QStringLiteral("شماره كارمندي"), orderBox);
-    byCode->setObjectName(QStringLiteral("OP2"));
-    orderRow->addWidget(m_byFamily);
-    orderRow->addWidget(byCode);
-    connect(m_byFamily, &QRadioButton::toggled, this, [this](bool family) {
-        m_choice.setOrder(family ? TransferChoice::Order::FamilyName : TransferChoice::Order::Code);
-        refresh();
-    });
+    QGroupBox *orderBox = m_lists->orderBox(QStringLiteral("ترتيب بر حسب:"), this);
 
     // the destination: a folder of the hard disk, or the folder that stands for the diskette drive
     auto *destination = new QGroupBox(QStringLiteral("مقصد"), this);
@@ -160,7 +109,7 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     bottom->addWidget(exit);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(lists, 1);
+    layout->addWidget(m_lists, 1);
     layout->addLayout(middle);
     layout->addLayout(bottom);
     resize(900, 600);
@@ -172,22 +121,6 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     m_send->setEnabled(!m_choice.years().empty() && !m_choice.structures().isEmpty());
     m_structure->setEnabled(!m_choice.structures().isEmpty());
     fillMonths();
-}
-
-QTableView *DiskBank::grid(const QString &name, TransferPickModel *model)
-{
-    auto *view = new QTableView(this);
-    view->setObjectName(name);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setColumnWidth(0, 150);
-    view->setColumnWidth(1, 110);
-    return view;
 }
 
 void DiskBank::fillMonths()
@@ -204,13 +137,7 @@ void DiskBank::openMonth()
     for (const ListEntry &list : m_choice.months(m_year->currentData().toInt()))
         if (list.AutoCode == m_month->currentData().toInt())
             m_choice.openMonth(list);
-    refresh();
-}
-
-void DiskBank::refresh()
-{
-    m_availableModel->show(m_choice.available());
-    m_chosenModel->show(m_choice.chosen());
+    m_lists->refresh();
 }
 
 void DiskBank::selectByCondition()
@@ -220,7 +147,7 @@ void DiskBank::selectByCondition()
     if (m_context.state.SearchConditionFilter.isEmpty())
         return;
     m_choice.select(m_context.state.SearchConditionFilter);
-    refresh();
+    m_lists->refresh();
 }
 
 void DiskBank::chooseFolder()
@@ -232,7 +159,7 @@ void DiskBank::chooseFolder()
 
 void DiskBank::send()
 {
-    if (m_choice.chosen().empty()) {
+    if (m_choice.picks().chosen().empty()) {
         m_context.messages.showTimedMessage(NobodyText);
         return;
     }

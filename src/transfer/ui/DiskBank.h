@@ -5,12 +5,11 @@
 
 #include <QDialog>
 
+class EmployeePickPanel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableView;
-class TransferPickModel;
 
 // The transfer run: a monthly list, a structure, the employees, the destination folder, send.
 class DiskBank : public QDialog
@@ -22,22 +21,16 @@ public:
 private:
     void fillMonths();
     void openMonth();
-    void refresh();
     void selectByCondition();
     void chooseFolder();
     void send();
-    QTableView *grid(const QString &name, TransferPickModel *model);
 
     AppContext m_context;
     TransferChoice m_choice;
     QComboBox *m_year;
     QComboBox *m_month;
     QComboBox *m_structure;
-    TransferPickModel *m_availableModel;
-    TransferPickModel *m_chosenModel;
-    QTableView *m_available;
-    QTableView *m_chosen;
-    QRadioButton *m_byFamily;
+    EmployeePickPanel *m_lists;
     QRadioButton *m_removable;
     QLineEdit *m_folder;
     QPushButton *m_send;

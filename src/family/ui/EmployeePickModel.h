@@ -1,19 +1,19 @@
 #pragma once
 
-#include "transfer/TransferPick.h"
+#include "family/EmployeePicks.h"
 
 #include <QAbstractTableModel>
 #include <vector>
 
-// One of the transfer window's two employee lists: family name, name, employee number.
-class TransferPickModel : public QAbstractTableModel
+// One of the two employee lists (EmployeePicks): family name, name, employee number.
+class EmployeePickModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit TransferPickModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit EmployeePickModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     // Shows these rows; call again after they change.
-    void show(const std::vector<TransferPick> &rows);
+    void show(const std::vector<EmployeePick> &rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -21,5 +21,5 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const std::vector<TransferPick> *m_rows = nullptr;
+    const std::vector<EmployeePick> *m_rows = nullptr;
 };

@@ -1,27 +1,27 @@
-#include "reports/ui/PrintPickModel.h"
+#include "family/ui/EmployeePickModel.h"
 
-void PrintPickModel::show(const std::vector<PrintPick> &rows)
+void EmployeePickModel::show(const std::vector<EmployeePick> &rows)
 {
     beginResetModel();
     m_rows = &rows;
     endResetModel();
 }
 
-int PrintPickModel::rowCount(const QModelIndex &parent) const
+int EmployeePickModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || !m_rows ? 0 : int(m_rows->size());
 }
 
-int PrintPickModel::columnCount(const QModelIndex &parent) const
+int EmployeePickModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : 3;
 }
 
-QVariant PrintPickModel::data(const QModelIndex &index, int role) const
+QVariant EmployeePickModel::data(const QModelIndex &index, int role) const
 {
     if (!m_rows || !index.isValid())
         return {};
-    const PrintPick &row = (*m_rows)[size_t(index.row())];
+    const EmployeePick &row = (*m_rows)[size_t(index.row())];
     if (role == Qt::DisplayRole) {
         if (index.column() == 0)
             return row.familyName;
@@ -34,7 +34,7 @@ QVariant PrintPickModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QVariant PrintPickModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant EmployeePickModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};

@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdint>
 
-// One employee of a monthly list in the transfer window's two lists.
-struct TransferPick
+// One employee in a window's two employee lists: family name, name and employee number.
+struct EmployeePick
 {
-    uint32_t code = 0;
+    int64_t code = 0;
     QString familyName;   // right-trimmed
     QString name;         // right-trimmed
     PersianSortKey sortKey;
