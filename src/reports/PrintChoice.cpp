@@ -4,7 +4,6 @@
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/Calendar.h"
-#include "common/PersianText.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
 #include "personnel/EmployeeSelection.h"
@@ -103,33 +102,25 @@ bool PrintChoice::select(const SearchFilter &filter)
 
 bool PrintChoice::load(const SearchFilter &filter)
 {
-    std::vector<EmployeePick> rows;
-    auto take = [&rows](Statement &select) {
-        while (select.step()) {
-            const QString family = PersianText::trimmedRight(select.text(1));
-            rows.push_back({select.int64(0), family, PersianText::trimmedRight(select.text(2)), PersianSortKey(family)});
-        }
-    };
-    const QString columns = QStringLiteral("SELECT HandyCode, Family_Name, Name FROM RefList");
+    const QString columns = QStringLiteral("SELECT ") + EmployeePicks::Columns + QStringLiteral(" FROM RefList");
     try {
         if (m_month) {
             Database file = MonthFile::open(m_context.data.paths(), *m_month, Database::Mode::ReadOnly);
             SelectedMonthRows selected(file, m_context.data.paths().baseDatabase(), columns, filter);
-            take(selected.query());
+            m_picks.resetFrom(selected.query());
         } else {
             Database &base = m_context.data.base();
             const SqlCondition condition = EmployeeSelection::condition(base, filter);
             Statement select = base.prepare(columns + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.sql)
                                             + QStringLiteral(" ORDER BY rowid"));
             condition.bindTo(select);
-            take(select);
+            m_picks.resetFrom(select);
         }
     } catch (const StorageError &error) {
         m_picks.reset({});
         m_context.messages.showMessage(WriteBoundary::refusedText(error));
         return false;
     }
-    m_picks.reset(std::move(rows));
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
-#include "common/PersianText.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
 #include "personnel/SelectedMonthRows.h"
@@ -49,22 +48,16 @@ bool TransferChoice::select(const SearchFilter &filter)
 
 bool TransferChoice::load(const SearchFilter &filter)
 {
-    std::vector<EmployeePick> rows;
     try {
         Database file = MonthFile::open(m_context.data.paths(), *m_month, Database::Mode::ReadOnly);
         SelectedMonthRows selected(file, m_context.data.paths().baseDatabase(),
-                                   QStringLiteral("SELECT HandyCode, Family_Name, Name FROM RefList"), filter);
-        Statement &select = selected.query();
-        while (select.step()) {
-            const QString family = PersianText::trimmedRight(select.text(1));
-            rows.push_back({select.int64(0), family, PersianText::trimmedRight(select.text(2)), PersianSortKey(family)});
-        }
+                                   QStringLiteral("SELECT ") + EmployeePicks::Columns + QStringLiteral(" FROM RefList"), filter);
+        m_picks.resetFrom(selected.query());
     } catch (const StorageError &error) {
         m_picks.reset({});
         m_context.messages.showMessage(WriteBoundary::refusedText(error));
         return false;
     }
-    m_picks.reset(std::move(rows));
     return true;
 }
 
