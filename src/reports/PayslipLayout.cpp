@@ -4,13 +4,14 @@ namespace {
 
 std::vector<PayslipLayout::IdentityField> wideIdentity()
 {
-    return {{QStringLiteral(":نام"), PayslipValue::FirstName},
-            {QStringLiteral(":نام خانوادگي"), PayslipValue::LastName},
-            {QStringLiteral(":شماره كارمندي"), PayslipValue::HandyCode},
-            {QStringLiteral(":پست سازماني"), PayslipValue::Job},
-            {QStringLiteral(":شماره بيمه"), PayslipValue::InsuranceNumber},
-            {QStringLiteral(":شماره حساب"), PayslipValue::SaveNumber},
-            {QStringLiteral(":محل خدمت"), PayslipValue::Place}};
+    // shares by how long the values run: a post or a place of service is several words
+    return {{QStringLiteral(":نام"), PayslipValue::FirstName, 2},
+            {QStringLiteral(":نام خانوادگي"), PayslipValue::LastName, 3},
+            {QStringLiteral(":شماره كارمندي"), PayslipValue::HandyCode, 3},
+            {QStringLiteral(":پست سازماني"), PayslipValue::Job, 4},
+            {QStringLiteral(":شماره بيمه"), PayslipValue::InsuranceNumber, 3},
+            {QStringLiteral(":شماره حساب"), PayslipValue::SaveNumber, 3},
+            {QStringLiteral(":محل خدمت"), PayslipValue::Place, 4}};
 }
 
 PayslipLayout makeFishRTP()

@@ -40,7 +40,8 @@ struct PayslipLayout
     struct IdentityField
     {
         QString label;
-        int value = 0;   // a PayslipValue
+        int value = 0;        // a PayslipValue
+        int widthShare = 1;   // its share of the identity line
     };
 
     QString name;

@@ -142,7 +142,7 @@ std::optional<Payslips> PayslipReport::build(Database &base, Database &month, in
         form.period = Calendar::MonthName(state.PrintMonth) + QStringLiteral(" ماه سال ") + QLatin1Char(' ')
             + QString::number(state.PrintYear);
         for (const PayslipLayout::IdentityField &field : layout.identity)
-            form.identity.push_back({field.label, field.value});
+            form.identity.push_back({field.label, field.value, field.widthShare});
         addPart(form, layout.earnings, definition->earnings.data(), PayslipValue::FT1, titles, EarningsTotal,
                 PayslipValue::FirstSum);
         addPart(form, layout.deductions, definition->deductions.data(), PayslipValue::ST1, titles, DeductionsTotal,

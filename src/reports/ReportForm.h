@@ -37,6 +37,7 @@ struct ReportForm
     {
         QString label;
         int value = -1;
+        int widthShare = 1;   // of the identity line: a long value (a post, a place) takes more
     };
 
     // A picture at a fixed place of the band, measured from its top right-hand corner (or its

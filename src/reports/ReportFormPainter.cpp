@@ -299,9 +299,13 @@ void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const s
         painter.setFont(formFont(8.5, true));
         frame.text(painter, QRectF(left + Pad, y, periodWidth, IdentityHeight), m_form.period,
                    Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
-        const double share = m_form.identity.empty() ? 0 : (inner - periodWidth) / double(m_form.identity.size());
+        int shares = 0;
+        for (const ReportForm::Pair &pair : m_form.identity)
+            shares += std::max(pair.widthShare, 1);
+        const double unit = shares == 0 ? 0 : (inner - periodWidth) / double(shares);
         double slotRight = right - Pad;
         for (const ReportForm::Pair &pair : m_form.identity) {
+            const double share = unit * std::max(pair.widthShare, 1);
             painter.setFont(formFont(7.5, true));
             const double labelWidth = std::min(frame.advance(painter, pair.label) + 2, share * 0.6);
             frame.text(painter, QRectF(slotRight - labelWidth, y, labelWidth, IdentityHeight), pair.label,
