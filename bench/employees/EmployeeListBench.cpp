@@ -1,6 +1,7 @@
 // Times the employee list on a register of N employees: the list's one query, the window
 // opening (query and grid model), sorting both ways, an incremental search and the first
 // paint; beside raw SQLite inserts and reads of the same rows.
+#include "support/RandomName.h"
 #include "personnel/EmployeeListModel.h"
 #include "personnel/EmployeeRecord.h"
 #include "personnel/EmployeeSearchCriteria.h"
@@ -31,16 +32,6 @@ public:
     bool askYesNo(const QString &) override { return true; }
     bool askDestructive(const QString &) override { return true; }
 };
-
-const char *const Syllables[] = {"ما", "هر", "رض", "اي", "ي", "كا", "ظم", "نو", "را", "بي", "سل", "طا", "ني"};
-
-QString randomName(QRandomGenerator &random, int parts)
-{
-    QString name;
-    for (int i = 0; i < parts; ++i)
-        name += QString::fromUtf8(Syllables[random.bounded(int(std::size(Syllables)))]);
-    return name;
-}
 
 double ms(QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
 

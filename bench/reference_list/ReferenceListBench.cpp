@@ -2,6 +2,7 @@
 // and sort, the window opening offscreen, re-sorting and an incremental search, beside a raw
 // SQLite read of the same fields. Prints the median of several openings; the last line is the
 // window opening at 100,000 employees.
+#include "support/RandomName.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "payroll/ReferenceListModel.h"
@@ -30,17 +31,8 @@ public:
     bool askDestructive(const QString &) override { return true; }
 };
 
-const char *const Syllables[] = {"ما", "هر", "رض", "اي", "ي", "كا", "ظم", "نو", "را", "بي", "سل", "طا", "ني"};
 constexpr int ActiveColumns = 60;
 constexpr int Repeats = 5;
-
-QString randomName(QRandomGenerator &random, int parts)
-{
-    QString name;
-    for (int i = 0; i < parts; ++i)
-        name += QString::fromUtf8(Syllables[random.bounded(int(std::size(Syllables)))]);
-    return name;
-}
 
 double ms(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
 

@@ -2,6 +2,7 @@
 // transaction) under a two-part definition with sums, built into a report and written as a
 // PDF file; beside writing the same report as CSV. The last line is "seconds: X", the whole
 // report (building and PDF).
+#include "support/RandomName.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "common/Amount.h"
@@ -20,16 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-const char *const Syllables[] = {"ما", "هر", "رض", "اي", "ي", "كا", "ظم", "نو", "را", "بي", "سل", "طا", "ني"};
-
-QString randomName(QRandomGenerator &random, int parts)
-{
-    QString name;
-    for (int i = 0; i < parts; ++i)
-        name += QString::fromUtf8(Syllables[random.bounded(int(std::size(Syllables)))]);
-    return name;
-}
 
 double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
 
