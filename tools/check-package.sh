@@ -67,7 +67,7 @@ step "apt-get remove --purge"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q dolvira
 in_root env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y -q
 rm -f "$root/tmp/$name"
-left=$(find "$root" -xdev -path "$root/proc" -prune -o -iname '*dolvira*' -print)
+left=$(find "$root" -mindepth 1 -xdev -path "$root/proc" -prune -o -iname '*dolvira*' -print)
 [ -z "$left" ] || { echo "FAIL: left after removal:" >&2; echo "$left" >&2; exit 1; }
 in_root dpkg-query -W -f='${Package}\n' | sort > "$root/../packages-after"
 if ! diff "$root/../packages-before" "$root/../packages-after"; then
