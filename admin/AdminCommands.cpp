@@ -4,8 +4,10 @@
 #include "ReportCommand.h"
 #include "TerminalProgress.h"
 #include "TransferCommand.h"
+#include "backup/BackupAbout.h"
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
+#include "backup/BackupTexts.h"
 #include "backup/HardDiskCopy.h"
 #include "common/ProgramVersion.h"
 #include "payroll/ListHistory.h"
@@ -80,15 +82,21 @@ QString placeOf(const QString &given, const QString &usual)
 int backup(const DataPaths &paths, const QStringList &arguments)
 {
     const auto [item, given] = *itemAndPath(arguments);
-    const QString target = placeOf(given, item.hardDiskCopy(paths));
+    const QString target = HardDiskCopy::backupTarget(given, item, paths);
     TerminalProgress progress;
-    HardDiskCopy::backupFile(item.livePath(paths), target, item.kind, [&progress](qint64 done, qint64 total) { progress.show(done, total); });
+    HardDiskCopy::backupFile(item.livePath(paths), target, BackupAbout::describing(item, paths),
+                             [&progress](qint64 done, qint64 total) { progress.show(done, total); });
     out() << "backup written: " << target << Qt::endl;
     return Ok;
 }
 
-int restore(const DataPaths &paths, const QStringList &arguments)
+const QString ForceWord = QStringLiteral("--force");
+
+int restore(const DataPaths &paths, const QStringList &words)
 {
+    QStringList arguments = words;
+    // what the window asks before a doubtful restore, the command line takes only when told
+    const bool force = arguments.removeAll(ForceWord) > 0;
     const auto [item, given] = *itemAndPath(arguments);
     const QString from = placeOf(given, item.hardDiskCopy(paths));
     const QString live = item.livePath(paths);
@@ -98,7 +106,16 @@ int restore(const DataPaths &paths, const QStringList &arguments)
         return Failed;
     }
     TerminalProgress progress;
-    HardDiskCopy::restore(from, live, item.kind, nullptr, [&progress](qint64 done, qint64 total) { progress.show(done, total); });
+    HardDiskCopy::RestoreOptions options;
+    options.progress = [&progress](qint64 done, qint64 total) { progress.show(done, total); };
+    options.confirm = [force](const QString &question) {
+        if (force)
+            err() << question << ' ' << ForceWord << Qt::endl;
+        else
+            err() << QStringLiteral("براي بازيابي با وجود اين موارد، فرمان را با %1 بدهيد.").arg(ForceWord) << Qt::endl;
+        return force;
+    };
+    HardDiskCopy::restore(from, item, paths, nullptr, options);
     out() << "restored: " << live << " from " << from << "\nthe replaced file is kept as "
           << HardDiskCopy::keptBeforeRestore(live) << Qt::endl;
     return Ok;
@@ -111,8 +128,19 @@ int verify(const DataPaths &, const QStringList &arguments)
         err() << verdict.problem << Qt::endl;
         return Failed;
     }
+    bool recorded = false;
+    const QString changed = BackupFileCheck::digestProblem(arguments[0], &recorded);
+    if (!changed.isEmpty()) {
+        err() << changed << Qt::endl;
+        return Failed;
+    }
     out() << arguments[0] << ": sound, " << (*verdict.kind == BackupItem::Kind::Base ? "base database" : "monthly list")
           << Qt::endl;
+    QString ignored;
+    if (const auto about = BackupAbout::read(arguments[0], &ignored))
+        out() << about->describe() << Qt::endl;
+    else
+        err() << BackupTexts::NoDigest << Qt::endl;
     return Ok;
 }
 
@@ -126,6 +154,12 @@ int init(const DataPaths &paths, const QStringList &)
 bool namesAnItem(const QStringList &arguments)
 {
     return itemAndPath(arguments).has_value();
+}
+
+bool namesAnItemToRestore(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    return rest.removeAll(ForceWord) <= 1 && itemAndPath(rest).has_value();
 }
 
 bool oneFile(const QStringList &arguments)
@@ -147,9 +181,12 @@ const std::vector<Command> &all()
         {QStringLiteral("init"), {}, QStringLiteral("install a new data folder (nothing is changed in one that exists)"), false, nothing, init},
         {QStringLiteral("backup"), QStringLiteral("base|YEAR MONTH [DEST]"),
          QStringLiteral("back up the base database or one monthly list (default DATA/BACK; DEST a file or a folder)"), true, namesAnItem, backup},
-        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM]"),
-         QStringLiteral("restore from a checked backup (default DATA/BACK); the replaced file is kept as *.before-restore"), true, namesAnItem, restore},
-        {QStringLiteral("verify"), QStringLiteral("FILE"), QStringLiteral("check that FILE is a sound base database or monthly list"), false, oneFile, verify},
+        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM] [--force]"),
+         QStringLiteral("restore from a checked backup (default DATA/BACK); the replaced file is kept as *.before-restore.\n"
+                        "      A backup with no digest, of another organisation or month, or older than lists present is\n"
+                        "      refused unless --force is given"),
+         true, namesAnItemToRestore, restore},
+        {QStringLiteral("verify"), QStringLiteral("FILE"), QStringLiteral("check that FILE is a sound base database or monthly list, with the digest written beside it"), false, oneFile, verify},
         {QStringLiteral("demo"), QStringLiteral("N"),
          QStringLiteral("fill a new data folder with a synthetic organisation of N employees, with loans"), true, CycleCommands::employeeCount,
          CycleCommands::demo},

@@ -52,13 +52,16 @@ bool BackupRun::hardDisk(const BackupItem &item, const HardDiskCopy::Progress &p
     try {
         if (m_direction == Direction::Backup) {
             if (item.kind == BackupItem::Kind::Base)
-                HardDiskCopy::backup(m_context.data.base(), item.hardDiskCopy(paths), item.kind, progress);
+                HardDiskCopy::backup(m_context.data.base(), item.hardDiskCopy(paths), BackupAbout::describing(item, paths), progress);
             else
-                HardDiskCopy::backupFile(item.livePath(paths), item.hardDiskCopy(paths), item.kind, progress);
+                HardDiskCopy::backupFile(item.livePath(paths), item.hardDiskCopy(paths), BackupAbout::describing(item, paths), progress);
             m_context.messages.showTimedMessage(QStringLiteral("پشتيباني اطلاعات در هارد ديسك با موفقيت انجام شد"));
         } else {
             DataLink *link = item.kind == BackupItem::Kind::Base ? &m_context.data : nullptr;
-            HardDiskCopy::restore(item.hardDiskCopy(paths), item.livePath(paths), item.kind, link, progress);
+            HardDiskCopy::RestoreOptions options;
+            options.confirm = [this](const QString &question) { return m_context.messages.askDestructive(question); };
+            options.progress = progress;
+            HardDiskCopy::restore(item.hardDiskCopy(paths), item, paths, link, options);
             m_context.messages.showTimedMessage(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد"));
         }
     } catch (const BackupFailure &failure) {

@@ -3,71 +3,242 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupTexts.h"
+#include "backup/FailureCause.h"
+#include "backup/OrganisationNameStore.h"
+#include "payroll/ListHistory.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
+#include "storage/DataPaths.h"
 #include "storage/Database.h"
+#include "storage/FoldedText.h"
+#include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <functional>
 #include <cerrno>
-#include <cstring>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace HardDiskCopy {
 
 namespace {
 
-QString systemError()
-{
-    return QString::fromLocal8Bit(strerror(errno));
-}
+// What SQLite may keep beside a database while it writes; it belongs to that file alone.
+const QStringList SideFiles = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
-// The replaced live file stays beside it: a hard link costs no copy and keeps the live name
-// filled all the time; where links are not possible, a copy.
-bool keepBeside(const QString &live, const QString &kept, QString *error)
+bool renameFile(const QString &from, const QString &to)
 {
-    QFile::remove(kept);
-    if (::link(encoded(live).constData(), encoded(kept).constData()) == 0)
-        return true;
-    return AtomicFile::copy(live, kept, error);
+    return ::rename(encoded(from).constData(), encoded(to).constData()) == 0;
 }
 
-void copyWithProgress(QFile &in, QFile &out, const Progress &progress)
+// A file moves with what SQLite keeps beside it, so that it still opens as it was.
+bool renameWithSideFiles(const QString &from, const QString &to)
 {
+    if (!renameFile(from, to))
+        return false;
+    for (const QString &side : SideFiles)
+        if (QFileInfo::exists(from + side) && !renameFile(from + side, to + side))
+            return false;
+    return true;
+}
+
+void removeWithSideFiles(const QString &path)
+{
+    QFile::remove(path);
+    for (const QString &side : SideFiles)
+        QFile::remove(path + side);
+}
+
+// Opening the live file lets SQLite roll back a transaction an interrupted write left in
+// its journal, so the journal is settled before the file is kept or replaced.
+void settleJournal(const QString &live)
+{
+    if (std::none_of(SideFiles.begin(), SideFiles.end(), [&live](const QString &side) { return QFileInfo::exists(live + side); }))
+        return;
+    try {
+        Database db(live, Database::Mode::ReadWrite);
+        SchemaVersion::recorded(db);
+    } catch (const StorageError &) {
+        // a live file SQLite cannot read keeps its journal: both go aside together
+    }
+}
+
+// The last kept file takes the date of its content; only the newest few stay.
+void rotateKept(const QString &live)
+{
+    const QString kept = keptBeforeRestore(live);
+    const QFileInfo info(kept);
+    if (info.isFile()) {
+        const QString stem = kept + u'-' + info.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString dated = stem;
+        for (int n = 2; QFileInfo::exists(dated); ++n)
+            dated = stem + u'-' + QString::number(n);
+        renameWithSideFiles(kept, dated);
+    }
+    const QFileInfo liveInfo(live);
+    static const QRegularExpression datedName(QStringLiteral("^\\d{8}-\\d{6}(-\\d+)?$"));
+    const QString prefix = liveInfo.fileName() + QStringLiteral(".before-restore-");
+    QStringList generations;
+    for (const QString &name : QDir(liveInfo.absolutePath()).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden))
+        if (datedName.match(name.mid(prefix.size())).hasMatch())
+            generations << name;
+    std::sort(generations.begin(), generations.end(), std::greater<>());
+    for (int i = KeptRestores - 1; i < generations.size(); ++i)
+        removeWithSideFiles(liveInfo.absolutePath() + u'/' + generations[i]);
+}
+
+// The replaced live file stays beside it: a hard link costs no copy and keeps the live name
+// filled all the time. Where links are not possible (FAT, exFAT, SMB), a consistent copy
+// through SQLite; for a file SQLite cannot read, its bytes with its journal.
+bool keepBeside(const QString &live, const QString &kept, QString *error)
+{
+    removeWithSideFiles(kept);
+    if (::link(encoded(live).constData(), encoded(kept).constData()) == 0)
+        return true;
+    try {
+        Database source(live, Database::Mode::ReadOnly);
+        source.backupTo(kept);
+        return true;
+    } catch (const StorageError &failure) {
+        *error = FailureCause::ofStorage(failure);
+    }
+    if (!AtomicFile::copy(live, kept, error))
+        return false;
+    for (const QString &side : SideFiles)
+        if (QFileInfo::exists(live + side) && !AtomicFile::copy(live + side, kept + side, error))
+            return false;
+    return true;
+}
+
+// Copies in to out, flushed to disk, and returns the SHA-256 of what was copied.
+QByteArray copyWithDigest(QFile &in, QFile &out, const Progress &progress)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     const qint64 total = in.size();
     qint64 done = 0;
     QByteArray block;
     while (!(block = in.read(1 << 20)).isEmpty()) {
+        hash.addData(block);
+        errno = 0;
         if (out.write(block) != block.size())
-            throw BackupFailure(BackupTexts::RestoreFailed.arg(out.errorString()));
+            throw BackupFailure(BackupTexts::RestoreFailed.arg(FailureCause::ofErrno(errno, out.fileName())));
         done += block.size();
         if (progress)
             progress(done, total);
     }
     if (in.error() != QFile::NoError)
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(in.errorString()));
+        throw BackupFailure(BackupTexts::RestoreFailed.arg(FailureCause::ofErrno(errno, in.fileName())));
+    errno = 0;
     if (!out.flush() || ::fsync(out.handle()) != 0)
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(out.errorString()));
+        throw BackupFailure(BackupTexts::RestoreFailed.arg(FailureCause::ofErrno(errno, out.fileName())));
+    return hash.result().toHex();
+}
+
+// A replaced file keeps its mode; a new one follows the umask, as any file the clerk makes.
+void takeMode(QFile &copy, const QString &live)
+{
+    struct stat status;
+    mode_t mode = 0;
+    if (::stat(encoded(live).constData(), &status) == 0) {
+        mode = status.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(copy.handle(), mode);
+}
+
+QString liveOrganisation(const DataPaths &paths)
+{
+    try {
+        Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
+        return OrganisationNameStore::name(base);
+    } catch (const StorageError &) {
+        return {};
+    }
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return FoldedText::fold(a.simplified()) == FoldedText::fold(b.simplified());
+}
+
+// Month files present in the lists folder that the restored base's History does not name.
+QStringList listsUnknownTo(Database &restored, const DataPaths &paths)
+{
+    std::set<std::pair<int, int>> known;
+    for (const ListEntry &list : ListHistory::entries(restored))
+        known.insert({list.Year, list.Month});
+    static const QRegularExpression monthName(QStringLiteral("^(\\d{1,9})_(\\d{1,2})\\.MDB$"));
+    std::set<std::pair<int, int>> unknown;
+    for (const QString &name : QDir(paths.listsDir()).entryList(QDir::Files)) {
+        const auto match = monthName.match(name);
+        if (!match.hasMatch())
+            continue;
+        const std::pair<int, int> list{match.captured(1).toInt(), match.captured(2).toInt()};
+        if (!known.count(list))
+            unknown.insert(list);
+    }
+    QStringList names;
+    for (const auto &[year, month] : unknown)
+        names << listName(year, month);
+    return names;
+}
+
+// What is doubtful about a checked copy, for the clerk to accept or not.
+QStringList cautionsFor(const QString &copy, const std::optional<BackupAbout> &about, const BackupItem &item,
+                        const DataPaths &paths, const RestoreOptions &options)
+{
+    QStringList cautions;
+    if (!about && !options.contentVouchedFor)
+        cautions << BackupTexts::NoDigest;
+    const QString ours = liveOrganisation(paths);
+    QString theirs = about ? about->organisation : QString();
+    QStringList unknownLists;
+    if (item.kind == BackupItem::Kind::Base) {
+        Database restored(copy, Database::Mode::ReadOnly);
+        theirs = OrganisationNameStore::name(restored);
+        unknownLists = listsUnknownTo(restored, paths);
+    }
+    if (!ours.isEmpty() && !theirs.isEmpty() && !sameName(ours, theirs))
+        cautions << BackupTexts::OtherOrganisation.arg(theirs, ours);
+    if (item.kind == BackupItem::Kind::Month && about && about->kind == BackupItem::Kind::Month
+        && (about->year != item.year || about->month != item.month))
+        cautions << BackupTexts::OtherList.arg(listName(about->year, about->month), listName(item.year, item.month));
+    if (!unknownLists.isEmpty())
+        cautions << BackupTexts::ListsNotInBackup.arg(unknownLists.join(QStringLiteral("، ")));
+    return cautions;
 }
 
 } // namespace
 
-void backup(Database &source, const QString &target, BackupItem::Kind kind, const Progress &progress)
+void backup(Database &source, const QString &target, BackupAbout about, const Progress &progress)
 {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        throw BackupFailure(BackupTexts::BackupFailed.arg(QFileInfo(target).absolutePath()));
+    const QString folder = QFileInfo(target).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder))
+        throw BackupFailure(BackupTexts::BackupFailed.arg(FailureCause::ofErrno(errno ? errno : ENOTDIR, folder)));
     QString error;
     bool replaced = false;
+    // the previous backup's digest stays named until the new file has taken its place
+    const QByteArray previous = QFileInfo(target).isFile() ? BackupAbout::digestOf(target) : QByteArray();
     try {
         replaced = AtomicFile::replace(target, [&](const QString &path) {
             {
@@ -77,27 +248,78 @@ void backup(Database &source, const QString &target, BackupItem::Kind kind, cons
                         progress(done, total);
                 });
             }
-            const QString problem = BackupFileCheck::problemFor(path, kind);
+            const QString problem = BackupFileCheck::problemFor(path, about.kind);
             if (!problem.isEmpty())
                 throw BackupFailure(BackupTexts::BackupFailed.arg(problem));
+            const QByteArray digest = BackupAbout::digestOf(path);
+            if (digest.isEmpty())
+                throw BackupFailure(BackupTexts::BackupFailed.arg(path));
+            about.digests = QStringList{QString::fromLatin1(digest)};
+            BackupAbout both = about;
+            if (!previous.isEmpty() && previous != digest)
+                both.digests << QString::fromLatin1(previous);
+            QString written;
+            errno = 0;
+            if (!both.write(target, &written))
+                throw BackupFailure(BackupTexts::BackupFailed.arg(FailureCause::ofErrno(errno, BackupAbout::pathFor(target))));
         }, &error);
     } catch (const StorageError &failure) {
-        throw BackupFailure(BackupTexts::BackupFailed.arg(failure.message()));
+        throw BackupFailure(BackupTexts::BackupFailed.arg(FailureCause::ofStorage(failure)));
     }
-    if (!replaced)
-        throw BackupFailure(BackupTexts::BackupFailed.arg(error + QStringLiteral(":\n") + target));
+    if (!replaced) {
+        const int cause = errno;
+        throw BackupFailure(BackupTexts::BackupFailed.arg(cause ? FailureCause::ofErrno(cause, target) : error + QStringLiteral(":\n") + target));
+    }
+    // the new digest alone; should this fail, the one written above names both files
+    QString ignored;
+    about.write(target, &ignored);
 }
 
-void backupFile(const QString &live, const QString &target, BackupItem::Kind kind, const Progress &progress)
+void backup(Database &source, const QString &target, BackupItem::Kind kind, const Progress &progress)
+{
+    BackupAbout about;
+    about.kind = kind;
+    backup(source, target, about, progress);
+}
+
+void backupFile(const QString &live, const QString &target, const BackupAbout &about, const Progress &progress)
 {
     if (!QFileInfo(live).isFile())
         throw BackupFailure(BackupTexts::LiveMissing.arg(live));
     try {
         Database source(live, Database::Mode::ReadOnly);
-        backup(source, target, kind, progress);
+        backup(source, target, about, progress);
     } catch (const StorageError &failure) {
-        throw BackupFailure(BackupTexts::BackupFailed.arg(failure.message()));
+        throw BackupFailure(BackupTexts::BackupFailed.arg(FailureCause::ofStorage(failure)));
     }
+}
+
+QString backupTarget(const QString &given, const BackupItem &item, const DataPaths &paths)
+{
+    const QString usual = item.hardDiskCopy(paths);
+    if (given.isEmpty())
+        return usual;
+    const QFileInfo givenInfo(given);
+    const QString target = givenInfo.isDir() ? QDir(given).filePath(QFileInfo(usual).fileName()) : givenInfo.absoluteFilePath();
+    const QFileInfo folder(QFileInfo(target).absolutePath());
+    // a folder that is not there is no file name
+    if (!givenInfo.isDir() && (given.endsWith(u'/') || !folder.isDir()))
+        throw BackupFailure(BackupTexts::BackupFailed.arg(FailureCause::ofErrno(ENOENT, given.endsWith(u'/') ? given : folder.filePath())));
+    const QString root = QFileInfo(paths.root()).canonicalFilePath();
+    const QString place = folder.canonicalFilePath();
+    const QString back = QFileInfo(paths.backupDir()).canonicalFilePath();
+    const auto inside = [](const QString &path, const QString &dir) {
+        return !dir.isEmpty() && (path == dir || path.startsWith(dir + u'/'));
+    };
+    if (inside(place, root) && !inside(place, back))
+        throw BackupFailure(BackupTexts::BackupFailed.arg(BackupTexts::InsideDataFolder.arg(target)));
+    if (QFileInfo(target).exists()) {
+        const BackupFileCheck::Verdict there = BackupFileCheck::examine(target);
+        const bool damagedBackup = there.problem.startsWith(BackupTexts::Damaged.section(u':', 0, 0));
+        if (!QFileInfo(target).isFile() || (there.kind ? *there.kind != item.kind : !damagedBackup))
+            throw BackupFailure(BackupTexts::BackupFailed.arg(BackupTexts::OtherFileThere.arg(target)));
+    }
+    return target;
 }
 
 QString keptBeforeRestore(const QString &live)
@@ -105,14 +327,16 @@ QString keptBeforeRestore(const QString &live)
     return live + QStringLiteral(".before-restore");
 }
 
-void restore(const QString &from, const QString &live, BackupItem::Kind kind, DataLink *link, const Progress &progress)
+void restore(const QString &from, const BackupItem &item, const DataPaths &paths, DataLink *link, const RestoreOptions &options)
 {
     if (!QFileInfo(from).isFile())
         throw BackupFailure(BackupTexts::NoBackup + QStringLiteral(":\n") + from);
-    const QString problem = BackupFileCheck::problemFor(from, kind);
-    if (!problem.isEmpty())
-        throw BackupFailure(problem + BackupTexts::LiveUntouched);
+    QString unreadable;
+    const std::optional<BackupAbout> about = BackupAbout::read(from, &unreadable);
+    if (!unreadable.isEmpty())
+        throw BackupFailure(BackupTexts::DigestUnreadable.arg(BackupAbout::pathFor(from)) + BackupTexts::LiveUntouched);
 
+    const QString live = item.livePath(paths);
     const QFileInfo liveInfo(live);
     const QString folder = liveInfo.absolutePath();
     // what a restore killed earlier left behind
@@ -122,15 +346,34 @@ void restore(const QString &from, const QString &live, BackupItem::Kind kind, Da
 
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(in.errorString() + QStringLiteral(":\n") + from));
+        throw BackupFailure(BackupTexts::RestoreFailed.arg(FailureCause::ofErrno(errno, from)));
     QTemporaryFile copy(folder + u'/' + tempPrefix + QStringLiteral("XXXXXX"));
+    errno = 0;
     if (!copy.open())
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(copy.errorString() + QStringLiteral(":\n") + folder));
-    copyWithProgress(in, copy, progress);
+        throw BackupFailure(BackupTexts::RestoreFailed.arg(FailureCause::ofErrno(errno, folder)));
+    const QByteArray digest = copyWithDigest(in, copy, options.progress);
+    if (about && !about->matches(digest))
+        throw BackupFailure(BackupTexts::DigestDiffers.arg(from) + BackupTexts::LiveUntouched);
+    takeMode(copy, live);
     copy.close();
-    const QString copied = BackupFileCheck::problemFor(copy.fileName(), kind);
-    if (!copied.isEmpty())
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(copied));
+
+    // every check on the copy, which is ours alone: the clerk's backup stays as it is
+    QString problem = BackupFileCheck::bringUpToDate(copy.fileName(), item.kind, from);
+    if (problem.isEmpty())
+        problem = BackupFileCheck::problemFor(copy.fileName(), item.kind, from);
+    if (!problem.isEmpty())
+        throw BackupFailure(problem + BackupTexts::LiveUntouched);
+    QStringList cautions;
+    try {
+        cautions = cautionsFor(copy.fileName(), about, item, paths, options);
+    } catch (const StorageError &failure) {
+        throw BackupFailure(BackupTexts::RestoreFailed.arg(FailureCause::ofStorage(failure)));
+    }
+    if (!cautions.isEmpty()) {
+        const QString doubts = cautions.join(QStringLiteral("\n\n"));
+        if (!options.confirm || !options.confirm(doubts + BackupTexts::AskRestore))
+            throw BackupFailure(doubts + BackupTexts::RestoreRefused + BackupTexts::LiveUntouched);
+    }
 
     if (link)
         link->close();
@@ -140,14 +383,28 @@ void restore(const QString &from, const QString &live, BackupItem::Kind kind, Da
     };
     const QString kept = keptBeforeRestore(live);
     QString error;
-    if (liveInfo.exists() && !keepBeside(live, kept, &error)) {
-        reopen();
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(error + QStringLiteral(":\n") + kept));
+    if (liveInfo.exists()) {
+        settleJournal(live);
+        rotateKept(live);
+        if (!keepBeside(live, kept, &error)) {
+            reopen();
+            throw BackupFailure(BackupTexts::RestoreFailed.arg(error + QStringLiteral(":\n") + kept));
+        }
     }
-    if (::rename(encoded(copy.fileName()).constData(), encoded(live).constData()) != 0) {
-        error = systemError();
+    // a journal still beside the live file belongs to the kept one, never to the restored one
+    for (const QString &side : SideFiles) {
+        if (!QFileInfo::exists(live + side))
+            continue;
+        if (!renameFile(live + side, kept + side)) {
+            error = FailureCause::ofErrno(errno, live + side);
+            reopen();
+            throw BackupFailure(BackupTexts::RestoreFailed.arg(error));
+        }
+    }
+    if (!renameFile(copy.fileName(), live)) {
+        error = FailureCause::ofErrno(errno, live);
         reopen();
-        throw BackupFailure(BackupTexts::RestoreFailed.arg(error + QStringLiteral(":\n") + live));
+        throw BackupFailure(BackupTexts::RestoreFailed.arg(error));
     }
     copy.setAutoRemove(false);
     AtomicFile::syncDirectory(folder);
@@ -155,7 +412,7 @@ void restore(const QString &from, const QString &live, BackupItem::Kind kind, Da
         reopen();
     } catch (const StartupError &failure) {
         // the restored file does not open as the program's: the replaced one goes back
-        ::rename(encoded(kept).constData(), encoded(live).constData());
+        renameWithSideFiles(kept, live);
         AtomicFile::syncDirectory(folder);
         reopen();
         throw BackupFailure(BackupTexts::RestoreFailed.arg(failure.text()));

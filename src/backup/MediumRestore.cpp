@@ -109,7 +109,10 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
         }
         assembly.close();
 
-        HardDiskCopy::restore(assembly.fileName(), item.livePath(paths), item.kind, link);
+        HardDiskCopy::RestoreOptions options;
+        options.confirm = [this](const QString &question) { return m_messages.askDestructive(question); };
+        options.contentVouchedFor = first->identified(); // the set's own digest was checked above
+        HardDiskCopy::restore(assembly.fileName(), item, paths, link, options);
         m_messages.showTimedMessage(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد"));
         // the hard-disk copy now holds what was restored, as after any restore from media
         if (::rename(QFile::encodeName(assembly.fileName()).constData(), QFile::encodeName(hardDiskCopy).constData()) == 0) {

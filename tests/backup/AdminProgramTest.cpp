@@ -1,11 +1,15 @@
 // dolvira-admin as a child process: exit codes, the program's lock, and restores killed at
 // random instants that leave the live base database whole, old or new, never a mix.
+#include "backup/BackupAbout.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupFixture.h"
+#include "backup/BackupTexts.h"
+#include "backup/FailureCause.h"
 #include "backup/HardDiskCopy.h"
 #include "storage/DataFolderLock.h"
 #include "support/ChildProgram.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,19 +25,6 @@ namespace {
 int runAdmin(const QStringList &arguments, QString *errors = nullptr)
 {
     return runChildProgram(QStringLiteral(DOLVIRA_ADMIN), arguments, errors);
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -62,7 +53,7 @@ private slots:
         QTest::newRow("month not in History") << QStringList{"--data", "%DATA%", "restore", "1401", "2"} << 3;
         QTest::newRow("no backup to restore") << QStringList{"--data", "%DATA%", "restore", "base"} << 3;
         QTest::newRow("verify a foreign file") << QStringList{"verify", "%DATA%/dolvira.txt"} << 3;
-        QTest::newRow("backup to a file") << QStringList{"--data", "%DATA%", "backup", "base", "%DATA%/copy.db"} << 0;
+        QTest::newRow("backup to a file") << QStringList{"--data", "%DATA%", "backup", "base", "%ELSEWHERE%/copy.db"} << 0;
         QTest::newRow("verify the base") << QStringList{"verify", "%DATA%/DATA/BASE.MDB"} << 0;
         QTest::newRow("help") << QStringList{"--help"} << 0;
     }
@@ -73,10 +64,143 @@ private slots:
         QFETCH(int, code);
         writeBytes(m_root.path() + QStringLiteral("/dolvira.txt"), "not a database\n");
         arguments.replaceInStrings(QStringLiteral("%DATA%"), m_root.path());
+        arguments.replaceInStrings(QStringLiteral("%ELSEWHERE%"), m_elsewhere.path());
         QString errors;
         QCOMPARE(runAdmin(arguments, &errors), code);
         if (code == 3)
             QVERIFY(!errors.trimmed().isEmpty());
+    }
+
+    // Each row a restore or check of a harmful backup from the command line: refused with its
+    // cause named, or, where the clerk may mean it, done only with --force.
+    void harmfulRestoresFromTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("harm");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");     // the fixed part of the text on stderr
+        QTest::newRow("newer program's base") << "newer" << "restore" << 3 << head(BackupTexts::Newer);
+        QTest::newRow("one byte changed: restore") << "flipped" << "restore" << 3 << head(BackupTexts::DigestDiffers);
+        QTest::newRow("one byte changed: verify") << "flipped" << "verify" << 3 << head(BackupTexts::DigestDiffers);
+        QTest::newRow("another organisation's base") << "organisation" << "restore" << 3 << head(BackupTexts::OtherOrganisation);
+        QTest::newRow("another organisation's list") << "organisation, list" << "restore" << 3 << head(BackupTexts::OtherOrganisation);
+        QTest::newRow("list of 1403/2 as 1403/1") << "month" << "restore" << 3 << head(BackupTexts::OtherList);
+        QTest::newRow("list of 1403/2 as 1403/1, forced") << "month, forced" << "restore" << 0 << head(BackupTexts::OtherList);
+        QTest::newRow("base older than the lists present") << "older base" << "restore" << 3 << head(BackupTexts::ListsNotInBackup);
+        QTest::newRow("no digest") << "no digest" << "restore" << 3 << head(BackupTexts::NoDigest);
+        QTest::newRow("no digest, forced") << "no digest, forced" << "restore" << 0 << head(BackupTexts::NoDigest);
+        QTest::newRow("no digest: verify says so") << "no digest" << "verify" << 0 << head(BackupTexts::NoDigest);
+    }
+
+    void harmfulRestoresFromTheCommandLine()
+    {
+        QFETCH(QString, harm);
+        QFETCH(QString, command);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir root;
+        QCOMPARE(runAdmin({QStringLiteral("--data"), root.path(), QStringLiteral("init")}), 0);
+        const DataPaths paths(root.path());
+        BackupItem item;
+        {
+            Database base(paths.baseDatabase());
+            item = plantHarm(harm, base, paths);
+        }
+        const QString live = item.livePath(paths);
+        const QByteArray liveBytes = readBytes(live);
+        const QByteArray backupContent = contentDigest(item.hardDiskCopy(paths));
+        const QByteArray lists = fileDigest(paths.monthFile(1403, 1)) + fileDigest(paths.monthFile(1403, 2));
+        QStringList arguments{QStringLiteral("--data"), root.path(), command};
+        if (command == QStringLiteral("verify"))
+            arguments = QStringList{command, item.hardDiskCopy(paths)};
+        else if (item.kind == BackupItem::Kind::Base)
+            arguments << QStringLiteral("base");
+        else
+            arguments << QStringLiteral("1403") << QStringLiteral("1");
+        const bool forced = harm.endsWith(QStringLiteral("forced"));
+        if (forced)
+            arguments << QStringLiteral("--force");
+
+        QString errors;
+        QCOMPARE(runAdmin(arguments, &errors), code);
+        QVERIFY2(errors.contains(said), qPrintable(errors));
+        if (forced) {
+            QCOMPARE(contentDigest(live), backupContent);
+            QVERIFY(QFileInfo::exists(HardDiskCopy::keptBeforeRestore(live)));
+            return;
+        }
+        QCOMPARE(readBytes(live), liveBytes);
+        QCOMPARE(fileDigest(paths.monthFile(1403, 1)) + fileDigest(paths.monthFile(1403, 2)), lists);
+        QVERIFY(!QFileInfo::exists(HardDiskCopy::keptBeforeRestore(live)));
+        if (command == QStringLiteral("restore"))
+            QVERIFY2(errors.contains(BackupTexts::LiveUntouched.trimmed()), qPrintable(errors));
+    }
+
+    // A backup's place named on the command line never replaces a live file, never lands
+    // elsewhere in the data folder, and a folder that is not there is not a file name.
+    void refusedBackupPlaces_data()
+    {
+        QTest::addColumn<QStringList>("first");    // a backup made before, or nothing
+        QTest::addColumn<QStringList>("backup");   // %DATA% the data folder, %ELSEWHERE% a folder outside it
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        const QString inside = head(BackupTexts::InsideDataFolder);
+        const QString otherThere = head(BackupTexts::OtherFileThere);
+        QTest::newRow("base over a live list") << QStringList{} << QStringList{"base", "%DATA%/DATA/LISTS/1403_1.MDB"} << 3 << inside;
+        QTest::newRow("list over the live base") << QStringList{} << QStringList{"1403", "1", "%DATA%/DATA/BASE.MDB"} << 3 << inside;
+        QTest::newRow("into the groups folder") << QStringList{} << QStringList{"base", "%DATA%/DATA/GROUPS"} << 3 << inside;
+        QTest::newRow("into a folder not there") << QStringList{} << QStringList{"base", "%ELSEWHERE%/payroll/"} << 3
+                                                 << FailureCause::NoSuchPlace;
+        QTest::newRow("into a folder not there, with a name") << QStringList{} << QStringList{"base", "%ELSEWHERE%/payroll/x/BASE.MDB"} << 3
+                                                              << FailureCause::NoSuchPlace;
+        QTest::newRow("list over a base backup") << QStringList{"base", "%ELSEWHERE%/payroll"} << QStringList{"1403", "1", "%ELSEWHERE%/payroll"}
+                                                 << 3 << otherThere;
+        QTest::newRow("over a file that is not a backup") << QStringList{} << QStringList{"base", "%ELSEWHERE%/notes.txt"} << 3 << otherThere;
+        QTest::newRow("base over its own backup outside") << QStringList{"base", "%ELSEWHERE%/payroll"} << QStringList{"base", "%ELSEWHERE%/payroll"}
+                                                          << 0 << QString();
+        QTest::newRow("into DATA/BACK by name") << QStringList{} << QStringList{"1403", "1", "%DATA%/DATA/BACK/"} << 0 << QString();
+    }
+
+    void refusedBackupPlaces()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, backup);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir root;
+        QTemporaryDir elsewhere;
+        QCOMPARE(runAdmin({QStringLiteral("--data"), root.path(), QStringLiteral("init")}), 0);
+        const DataPaths paths(root.path());
+        {
+            Database base(paths.baseDatabase());
+            addMonthList(base, paths, 1403, 1, 50);
+        }
+        writeBytes(elsewhere.filePath(QStringLiteral("notes.txt")), "a clerk's notes\n");
+        const auto run = [&](QStringList words, QString *errors) {
+            words.replaceInStrings(QStringLiteral("%DATA%"), root.path());
+            words.replaceInStrings(QStringLiteral("%ELSEWHERE%"), elsewhere.path());
+            return runAdmin(QStringList{QStringLiteral("--data"), root.path(), QStringLiteral("backup")} + words, errors);
+        };
+        if (!first.isEmpty())
+            QCOMPARE(run(first, nullptr), 0);
+        QStringList files = QDir(elsewhere.path()).entryList(QDir::Files);
+        QByteArray before;
+        for (const QString &file : {paths.baseDatabase(), paths.monthFile(1403, 1), elsewhere.filePath(QStringLiteral("payroll")),
+                                    elsewhere.filePath(QStringLiteral("notes.txt"))})
+            before += fileDigest(file);
+
+        QString errors;
+        QCOMPARE(run(backup, &errors), code);
+        QVERIFY2(errors.contains(said), qPrintable(errors));
+        if (code != 0) {
+            QByteArray after;
+            for (const QString &file : {paths.baseDatabase(), paths.monthFile(1403, 1), elsewhere.filePath(QStringLiteral("payroll")),
+                                        elsewhere.filePath(QStringLiteral("notes.txt"))})
+                after += fileDigest(file);
+            QCOMPARE(after, before);
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), files);
+            QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("payroll"))) || !first.isEmpty());
+        }
     }
 
     void refusedWhileTheProgramHoldsTheFolder()
@@ -96,7 +220,7 @@ private slots:
             Database base(live);
             addRows(base, 1, 2500);
         }
-        HardDiskCopy::backupFile(live, BackupItem::base().hardDiskCopy(paths), BackupItem::Kind::Base);
+        HardDiskCopy::backupFile(live, BackupItem::base().hardDiskCopy(paths), BackupAbout::describing(BackupItem::base(), paths));
         {
             Database base(live);
             addRows(base, 5000, 100, QStringLiteral("بعد"));
@@ -140,6 +264,7 @@ private slots:
 
 private:
     QTemporaryDir m_root;
+    QTemporaryDir m_elsewhere;
 };
 
 int runAdminProgramTest(int argc, char **argv)
