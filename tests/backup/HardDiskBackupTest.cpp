@@ -256,9 +256,6 @@ private slots:
         TestDataFolder folder;
         QVERIFY(folder.ok());
         const DataPaths paths = folder.paths();
-        addRows(folder.base(), 1, 20);
-        addMonthList(folder.base(), paths, 1403, 1);
-        addMonthList(folder.base(), paths, 1403, 2, 5);
         const BackupItem item = plantHarm(harm, folder.base(), paths);
         const QString live = item.livePath(paths);
         const QByteArray liveBytes = readBytes(live);
