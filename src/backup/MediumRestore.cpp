@@ -1,6 +1,7 @@
 #include "backup/MediumRestore.h"
 
 #include "app/Messages.h"
+#include "backup/BackupAbout.h"
 #include "backup/BackupFailure.h"
 #include "backup/BackupTexts.h"
 #include "backup/MediumSlices.h"
@@ -114,10 +115,19 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
         options.contentVouchedFor = first->identified(); // the set's own digest was checked above
         HardDiskCopy::restore(assembly.fileName(), item, paths, link, options);
         m_messages.showTimedMessage(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد"));
-        // the hard-disk copy now holds what was restored, as after any restore from media
+        // the hard-disk copy now holds what was restored, as after any restore from media; its
+        // digest file names both copies until the rename is done
+        BackupAbout about = BackupAbout::describing(item, paths);
+        about.digests = QStringList{QString::fromLatin1(BackupAbout::digestOf(assembly.fileName()))};
+        BackupAbout both = about;
+        QString ignored;
+        if (const auto previous = BackupAbout::read(hardDiskCopy, &ignored))
+            both.digests += previous->digests;
+        both.write(hardDiskCopy, &ignored);
         if (::rename(QFile::encodeName(assembly.fileName()).constData(), QFile::encodeName(hardDiskCopy).constData()) == 0) {
             assembly.setAutoRemove(false);
             AtomicFile::syncDirectory(folder);
+            about.write(hardDiskCopy, &ignored);
         }
     } catch (const BackupFailure &failure) {
         m_messages.showMessage(failure.text());

@@ -1,6 +1,7 @@
 // Backup sets on removable media: the slice arithmetic, the DISK.BAK layout, and restores
 // that take only a whole set of one backup, never touching live data or the hard-disk copy
 // before the set is complete.
+#include "backup/BackupFileCheck.h"
 #include "backup/BackupRun.h"
 #include "backup/BackupTexts.h"
 #include "backup/MediumSlices.h"
@@ -236,13 +237,17 @@ private slots:
                  qPrintable(folder.messages.texts().join(u'|')));
         if (restored) {
             QCOMPARE(rowCount(folder.data().base()), 2500);
+            // the hard-disk copy now holds the set, with its digest beside it
+            bool recorded = false;
+            QCOMPARE(BackupFileCheck::digestProblem(hardDiskCopy, &recorded), QString());
+            QVERIFY(recorded);
             return;
         }
         QCOMPARE(fileDigest(folder.paths().baseDatabase()), liveBefore);
         QCOMPARE(fileDigest(hardDiskCopy), copyBefore);
         QCOMPARE(rowCount(folder.data().base()), rowsBefore);
         const QStringList left = QDir(folder.paths().backupDir()).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(left, QStringList{QStringLiteral("BASE.MDB")});
+        QCOMPARE(left, (QStringList{QStringLiteral("BASE.MDB"), QStringLiteral("BASE.MDB.sha256")}));
     }
 };
 
