@@ -35,6 +35,7 @@ const QString InsuranceMediumSavedText = QStringLiteral(" اطلاعات ديس�
 const QString FolderSavedText = QStringLiteral("اطلاعات با موفقيت در پوشه مقصد ذخيره شد.");
 const QString MediumFailedText = QStringLiteral(" در ديسكت نميتوان اطلاعي نوشت !!");
 const QString InsertDiskText = QStringLiteral("ديسكتي را در فلاپي درايو قرار دهيد ...");
+const QString FolderKeptText = QStringLiteral("هيچ يك از فايلها تحويل نشد و فايلهاي قبلي مقصد دست نخورده مانده اند");
 const QString SettingsText = QStringLiteral("فايلي نوشته نشد؛ تنظيمات ساختار «%1» را كامل كنيد:");
 const QString DateFieldText = QStringLiteral("فايلي نوشته نشد: فيلد LDATE الگوي BMIPYROL تاريخ را جا نمي دهد (دست كم 5 رقم لازم است)");
 const QString WorkshopCodeText = QStringLiteral("فايلي نوشته نشد: شماره بيمه سازمان (كد كارگاه) حرفي دارد كه در فايل بيمه نوشتني نيست");
@@ -262,7 +263,7 @@ bool TransferRun::deliver(const TransferStructure &structure, const std::vector<
         set.push_back({file.deliveredName, file.bytes});
     QString error;
     if (!m_writer.write(destination.folder, set, &error, step)) {
-        refuse(destination.removableMedium ? MediumFailedText : copyFailedText(structure.kind), {error});
+        refuse(destination.removableMedium ? MediumFailedText : copyFailedText(structure.kind), {error, FolderKeptText});
         return false;
     }
     if (!destination.removableMedium)

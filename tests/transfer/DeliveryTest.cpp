@@ -99,7 +99,9 @@ private slots:
             }));
         QVERIFY(!second.run(List, s, {1, 2}, {dir, false}));
         const QString said = folder.messages.texts().last();
-        QVERIFY2(said.startsWith(QStringLiteral("امكان کپي فايل بيمه وجود ندارد")), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("امكان کپي فايل بيمه وجود ندارد"))
+                     && said.endsWith(QStringLiteral("هيچ يك از فايلها تحويل نشد و فايلهاي قبلي مقصد دست نخورده مانده اند")),
+                 qPrintable(said));
         QCOMPARE(everything(dir), kept);   // the old pair, the obstacle, and nothing staged left behind
         QCOMPARE(second.written(), 0);
         // DATA/BANK holds the new pair whole
