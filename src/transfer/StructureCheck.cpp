@@ -3,6 +3,8 @@
 #include "storage/RefListLayout.h"
 #include "transfer/TransferText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString NotSetText = QStringLiteral("%1 تعيين نشده است");
@@ -10,12 +12,11 @@ const QString NoSuchColumnText = QStringLiteral("%1 %2 رديف سرستون ن�
 const QString NoColumnSetText = QStringLiteral("هيچ سرستوني براي دستمزد و حق بيمه تعيين نشده است");
 const QString BadRateText = QStringLiteral("%1 عدد نيست");
 
+// digits with at most one decimal point: what the workshop table's rate field can hold
 bool readableNumber(const QString &typed)
 {
-    const QString text = TransferText::normalised(typed).trimmed();
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok && !text.contains(u'e', Qt::CaseInsensitive) && !text.startsWith(u'-');
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([.][0-9]+)?$"));
+    return number.match(TransferText::normalised(typed).trimmed()).hasMatch();
 }
 
 } // namespace
