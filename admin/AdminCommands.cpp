@@ -198,9 +198,10 @@ const std::vector<Command> &all()
          CycleCommands::deleteLastList},
         {QStringLiteral("check"), {}, QStringLiteral("check the base database, History and every month file"), true, nothing,
          CycleCommands::check},
-        {QStringLiteral("transfer"), QStringLiteral("STRUCTCODE YEAR MONTH DEST [--all|--handy N,N,...]"),
+        {QStringLiteral("transfer"), QStringLiteral("STRUCTCODE YEAR MONTH DEST [--medium] [--all|--handy N,N,...]"),
          QStringLiteral("write the bank or insurance files of structure STRUCTCODE for the list YEAR/MONTH into the folder DEST,\n"
-                        "      for every employee of the list (the default) or the numbers given, as the transfer window does"),
+                        "      for every employee of the list (the default) or the numbers given, as the transfer window does;\n"
+                        "      --medium: DEST is the removable medium (the diskette's folder), which must be empty"),
          true, TransferCommand::accepts, TransferCommand::run},
         {QStringLiteral("report"), QStringLiteral("DEFINITION YEAR MONTH OUT [--to YEAR MONTH] [--no-figures] [--handy N,N,...]"),
          QStringLiteral("write report DEFINITION over the list YEAR/MONTH (or summed up to --to YEAR MONTH) into OUT,\n"

@@ -3,6 +3,8 @@
 #include "AdminSession.h"
 #include "EmployeeNumbers.h"
 #include "TerminalProgress.h"
+#include "family/DiskCheck.h"
+#include "family/DiskRequests.h"
 #include "transfer/TransferChoice.h"
 
 #include <cstdio>
@@ -14,15 +16,47 @@ namespace {
 const QString NoListText = QStringLiteral("ليست ماه %2 سال %1 وجود ندارد");
 const QString NotInListText = QStringLiteral("اين شماره هاي كارمندي در ليست ماه نيستند: %1");
 
-// The numbers after --handy; empty when one of them is not a number.
-std::optional<QList<uint32_t>> handyCodes(const QStringList &arguments)
+struct Options
 {
-    if (arguments.size() == 4 || (arguments.size() == 5 && arguments[4] == QStringLiteral("--all")))
-        return QList<uint32_t>{};
-    if (arguments.size() != 6 || arguments[4] != QStringLiteral("--handy"))
-        return std::nullopt;
-    return EmployeeNumbers::list(arguments[5]);
+    bool medium = false;
+    QList<uint32_t> handy;   // empty: every employee
+};
+
+// What follows DEST: --medium, and --all or --handy N,N,…; empty when it cannot be read.
+std::optional<Options> options(const QStringList &arguments)
+{
+    Options o;
+    bool chosen = false;
+    for (int i = 4; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--medium") && !o.medium) {
+            o.medium = true;
+        } else if (arguments[i] == QStringLiteral("--all") && !chosen) {
+            chosen = true;
+        } else if (arguments[i] == QStringLiteral("--handy") && !chosen && i + 1 < arguments.size()) {
+            const std::optional<QList<uint32_t>> numbers = EmployeeNumbers::list(arguments[++i]);
+            if (!numbers)
+                return std::nullopt;
+            o.handy = *numbers;
+            chosen = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
 }
+
+// No one to swap the medium at the terminal: it must be in the drive folder, and empty.
+class MediumInPlace : public DiskRequests
+{
+public:
+    MediumInPlace(Messages &messages, const QString &folder) : m_messages(messages), m_folder(folder) {}
+    bool emptyDisk(const QString &) override { return DiskCheck(m_messages, m_folder).acceptEmpty(); }
+    bool numberedDisk(const QString &, int) override { return false; }
+
+private:
+    Messages &m_messages;
+    QString m_folder;
+};
 
 } // namespace
 
@@ -33,7 +67,8 @@ bool accepts(const QStringList &arguments)
     const int year = arguments.value(1).toInt(&yearOk);
     const int month = arguments.value(2).toInt(&monthOk);
     return EmployeeNumbers::one(arguments.value(0)) && yearOk && monthOk && year >= 1 && month >= 1 && month <= 12 && !arguments.value(3).isEmpty()
-           && handyCodes(arguments);
+           && !arguments.value(3).startsWith(QStringLiteral("--"))
+           && options(arguments);
 }
 
 int run(const DataPaths &paths, const QStringList &arguments)
@@ -54,7 +89,8 @@ int run(const DataPaths &paths, const QStringList &arguments)
         return session.messages().finish(false);
 
     // the employees as the window lists them once chosen: all, or the numbers given
-    const QList<uint32_t> given = *handyCodes(arguments);
+    const Options o = *options(arguments);
+    const QList<uint32_t> given = o.handy;
     const QList<uint32_t> notListed = choice.picks().chooseNumbers(given);
     if (!notListed.isEmpty()) {
         QStringList numbers;
@@ -66,13 +102,17 @@ int run(const DataPaths &paths, const QStringList &arguments)
 
     const std::optional<TransferSend> send = choice.prepare(arguments[0].toInt());
     bool delivered = false;
+    int written = 0;
     if (send) {
         TerminalProgress progress;
-        delivered = send->run({arguments[3], false}, nullptr, [&progress](int64_t done, int64_t total) { progress.show(done, total); });
+        MediumInPlace medium(session.messages(), arguments[3]);
+        delivered = send->run({arguments[3], o.medium}, o.medium ? &medium : nullptr,
+                              [&progress](int64_t done, int64_t total) { progress.show(done, total); }, &written);
     }
     const int exitCode = session.messages().finish(delivered);
     if (delivered) {
-        std::fprintf(stdout, "%s\n", QStringLiteral("%1 employees of %2/%3 written to %4").arg(send->count()).arg(year).arg(month).arg(arguments[3]).toUtf8().constData());
+        // those written, not those chosen: a skipped employee was listed on standard error
+        std::fprintf(stdout, "%s\n", QStringLiteral("%1 employees of %2/%3 written to %4").arg(written).arg(year).arg(month).arg(arguments[3]).toUtf8().constData());
         std::fflush(stdout);
     }
     return exitCode;

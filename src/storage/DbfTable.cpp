@@ -15,13 +15,28 @@ constexpr int DescriptorSize = 32;
 constexpr char Version = 0x03;        // dBASE III without memo
 constexpr char HeaderEnd = 0x0D;
 constexpr char FileEnd = 0x1A;
+constexpr char Deleted = '*';
+constexpr int TableFlagsByte = 28;   // FoxPro's index, memo and database flags
 
+// The versions banks hand templates out in: dBASE III (with or without memo), FoxPro 2 and
+// Visual FoxPro. Their records are laid out alike; only the header differs.
+bool knownVersion(uchar version)
+{
+    return version == 0x03 || version == 0x83 || version == 0xF5 || version == 0x30 || version == 0x31;
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Other writers keep lower-case names as typed; fields are matched regardless of case.
 bool validName(const QByteArray &name)
 {
-    if (name.isEmpty() || name.size() > 10 || !(name[0] >= 'A' && name[0] <= 'Z'))
+    if (name.isEmpty() || name.size() > 10 || !isLetter(name[0]))
         return false;
     for (char c : name)
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+        if (!(isLetter(c) || (c >= '0' && c <= '9') || c == '_'))
             return false;
     return true;
 }
@@ -32,7 +47,7 @@ void checkField(const DbfField &f)
         throw StorageError(QStringLiteral("DBF field %1: %2").arg(QString::fromLatin1(f.name), QLatin1String(why)));
     };
     if (!validName(f.name))
-        refuse("the name must be 1 to 10 upper-case letters, digits or _, starting with a letter");
+        refuse("the name must be 1 to 10 letters, digits or _, starting with a letter");
     switch (f.type) {
     case 'C':
         if (f.width < 1 || f.width > 254 || f.decimals != 0)
@@ -51,7 +66,7 @@ void checkField(const DbfField &f)
             refuse("a logical field is 1 wide");
         break;
     default:
-        refuse("the type must be C, N, D or L");
+        refuse("the type must be C, N, D or L (a dBASE III table holds no other)");
     }
 }
 
@@ -109,17 +124,19 @@ void DbfTable::computeOffsets()
 
 DbfTable DbfTable::parse(const QByteArray &bytes)
 {
-    const auto broken = [](const char *why) { return StorageError(QStringLiteral("not a dBASE III table: %1").arg(QLatin1String(why))); };
-    if (bytes.size() < HeaderSize + 1 || bytes[0] != Version)
+    const auto broken = [](const char *why) { return StorageError(QStringLiteral("not a dBASE table: %1").arg(QLatin1String(why))); };
+    if (bytes.size() < HeaderSize + 1 || !knownVersion(uchar(bytes[0])))
         throw broken("unknown version");
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const uint32_t count = qFromLittleEndian<quint32>(data + 4);
     const int headerLength = qFromLittleEndian<quint16>(data + 8);
     const int recordLength = qFromLittleEndian<quint16>(data + 10);
-    if (headerLength > bytes.size() || (headerLength - HeaderSize - 1) % DescriptorSize != 0 || bytes[headerLength - 1] != HeaderEnd)
+    if (headerLength > bytes.size() || headerLength < HeaderSize + 1)
         throw broken("bad header length");
+    // the descriptors end at 0x0D; Visual FoxPro puts 263 bytes of its own after it
     std::vector<DbfField> fields;
-    for (int at = HeaderSize; at + DescriptorSize < headerLength; at += DescriptorSize) {
+    int at = HeaderSize;
+    for (; at + DescriptorSize < headerLength && bytes[at] != HeaderEnd; at += DescriptorSize) {
         DbfField f;
         f.name = QByteArray(bytes.constData() + at, 11);
         f.name.truncate(int(qstrnlen(f.name.constData(), 11)));
@@ -128,11 +145,19 @@ DbfTable DbfTable::parse(const QByteArray &bytes)
         f.decimals = data[at + 17];
         fields.push_back(f);
     }
+    if (at >= headerLength || bytes[at] != HeaderEnd)
+        throw broken("bad header length");
     DbfTable table(std::move(fields));
     if (table.m_recordLength != recordLength)
         throw broken("record length differs from the fields");
     if (qint64(headerLength) + qint64(count) * recordLength > bytes.size())
         throw broken("fewer records than the header counts");
+    // the template's own reserved bytes (its code page mark among them) go into the files
+    // written from it; its transaction, encryption, index and memo flags do not, as the
+    // records are written plain and no index or memo file goes with them
+    table.m_reserved = bytes.mid(12, HeaderSize - 12);
+    for (int flag : {14, 15, TableFlagsByte})
+        table.m_reserved[flag - 12] = '\0';
     for (uint32_t i = 0; i < count; ++i)
         table.m_records.push_back(bytes.mid(headerLength + qsizetype(i) * recordLength, recordLength));
     return table;
@@ -156,6 +181,11 @@ int DbfTable::fieldIndex(const QByteArray &name) const
         if (qstricmp(m_fields[i].name.constData(), name.constData()) == 0)
             return int(i);
     return -1;
+}
+
+bool DbfTable::isDeleted(int record) const
+{
+    return m_records[size_t(record)].startsWith(Deleted);
 }
 
 int DbfTable::appendRecord()
@@ -231,6 +261,7 @@ QByteArray DbfTable::toBytes(const QDate &updated) const
     qToLittleEndian<quint32>(quint32(m_records.size()), data + 4);
     qToLittleEndian<quint16>(quint16(headerLength), data + 8);
     qToLittleEndian<quint16>(quint16(m_recordLength), data + 10);
+    std::memcpy(data + 12, m_reserved.constData(), size_t(std::min<qsizetype>(m_reserved.size(), HeaderSize - 12)));
     for (size_t i = 0; i < m_fields.size(); ++i) {
         uchar *d = data + HeaderSize + DescriptorSize * int(i);
         std::memcpy(d, m_fields[i].name.constData(), size_t(m_fields[i].name.size()));

@@ -17,7 +17,11 @@ class DbfTable
 public:
     // Throws StorageError when a field is not a valid dBASE III field.
     explicit DbfTable(std::vector<DbfField> fields);
-    // Reads a whole file's bytes; throws StorageError when they are not a dBASE III table.
+    // Reads a whole file's bytes: dBASE III, FoxPro 2 (0xF5) and Visual FoxPro (0x30) headers,
+    // names in any case. Throws StorageError when they are not such a table or hold a field
+    // that a dBASE III table cannot (memo, Visual FoxPro's binary types). What toBytes writes
+    // is always dBASE III, which every one of those programs reads, with the template's
+    // fields as they are spelt and its reserved header bytes (its code page mark).
     static DbfTable parse(const QByteArray &bytes);
     static DbfTable readFile(const QString &path);
 
@@ -26,6 +30,8 @@ public:
     int fieldIndex(const QByteArray &name) const;
     int recordLength() const { return m_recordLength; }
     int recordCount() const { return int(m_records.size()); }
+    // Marked deleted ('*'): readers skip it, so nothing written into it is read.
+    bool isDeleted(int record) const;
 
     // Appends a blank record (every field empty) and returns its index.
     int appendRecord();
@@ -55,4 +61,5 @@ private:
     std::vector<int> m_offsets;   // of each field inside a record, after the deletion flag
     int m_recordLength = 1;
     std::vector<QByteArray> m_records;
+    QByteArray m_reserved = QByteArray(20, '\0');   // header bytes 12 to 31
 };

@@ -13,11 +13,9 @@ const QString Male = QStringLiteral("مرد");
 const QString Female = QStringLiteral("زن");
 const QString Iran = QStringLiteral("ايران");
 const QString DoesNotFitText = QStringLiteral("مقدار فيلدهاي %1 در فايل بيمه جا نمي گيرد");
-
-QByteArray latin(const QString &text)
-{
-    return TransferText::normalised(text).trimmed().toLatin1();
-}
+const QString EmptyColumnText = QStringLiteral("ستون %1 خالي است");
+const QString NegativeShareText = QStringLiteral("حق بيمه سهم كارفرما (ستون %1) از حق بيمه بيكاري (ستون %2) كمتر است");
+const QString IdNumberText = QStringLiteral("شماره شناسنامه حرفي دارد كه در فايل بيمه نوشتني نيست");
 
 // The text of a workshop field, cut before it is turned around; "-" when it is empty.
 QByteArray workshopText(const TAVIL_WINTODOS &converter, const QString &text, int length)
@@ -39,10 +37,29 @@ InsuranceSums fillWorkers(DbfTable &workers, const std::vector<TransferEmployee>
     const QByteArray male = TransferText::dos(converter, Male);
     const QByteArray female = TransferText::dos(converter, Female);
     const QByteArray iran = TransferText::dos(converter, Iran);
-    const QByteArray workshopCode = latin(workshop.idNumber);
+    // the run refuses a workshop code the code page cannot hold before it gets here
+    const QByteArray workshopCode = TransferText::windows(converter, workshop.idNumber).value_or(QByteArray());
 
     InsuranceSums sums;
     for (const TransferEmployee &e : employees) {
+        // an empty value is not a zero: paying it as 0 would report a wrong wage
+        QStringList why;
+        for (int p : settings.positions())
+            if (e.emptyColumns.contains(p))
+                why << EmptyColumnText.arg(p);
+        const Amount unemployment = e.column(settings.unemployment);
+        const Amount employer = e.column(settings.employerShare);
+        const std::optional<Amount> employerOnly = employer.minus(unemployment);
+        if (!employerOnly || *employerOnly < Amount())
+            why << NegativeShareText.arg(settings.employerShare).arg(settings.unemployment);
+        const std::optional<QByteArray> idNumber = TransferText::windows(converter, e.idNumber);
+        if (!idNumber)
+            why << IdNumberText;
+        if (!why.isEmpty()) {
+            *refusals << e.label() + QStringLiteral(": ") + why.join(QStringLiteral("، "));
+            continue;
+        }
+
         DbfRowWriter row(workers, workers.appendRecord());
         row.text("DSW_ID", workshopCode);
         row.number("DSW_YY", yy);
@@ -52,7 +69,7 @@ InsuranceSums fillWorkers(DbfTable &workers, const std::vector<TransferEmployee>
         row.text("DSW_FNAME", TransferText::dos(converter, e.name).left(19));
         row.text("DSW_LNAME", TransferText::dos(converter, e.familyName).left(24));
         row.text("DSW_DNAME", TransferText::dos(converter, e.fatherName).left(19));
-        row.text("DSW_IDNO", latin(e.idNumber));
+        row.text("DSW_IDNO", *idNumber);
         row.text("DSW_IDPLC", TransferText::dos(converter, e.birthPlace).left(29));
         row.text("DSW_IDATE", Calendar::ShortDate(e.birthDate).toLatin1());
         row.text("DSW_SEX", e.sex.trimmed() == Male ? male : female);
@@ -76,8 +93,6 @@ InsuranceSums fillWorkers(DbfTable &workers, const std::vector<TransferEmployee>
             *refusals << e.label() + QStringLiteral(": ") + DoesNotFitText.arg(QString::fromLatin1(row.failedFields().join(", ")));
             continue;
         }
-        const Amount unemployment = e.column(settings.unemployment);
-        const Amount employer = e.column(settings.employerShare);
         ++sums.count;
         sums.days += days.ticks() / Amount::Scale;
         // overflow would need sums beyond 10^14 rials; plus() keeps it exact up to there
@@ -87,7 +102,7 @@ InsuranceSums fillWorkers(DbfTable &workers, const std::vector<TransferEmployee>
         sums.sumIncluded = sums.sumIncluded.plus(mash).value_or(sums.sumIncluded);
         sums.total = sums.total.plus(totl).value_or(sums.total);
         sums.employeeShare = sums.employeeShare.plus(bime).value_or(sums.employeeShare);
-        sums.employerShare = sums.employerShare.plus(employer.minus(unemployment).value_or(Amount())).value_or(sums.employerShare);
+        sums.employerShare = sums.employerShare.plus(*employerOnly).value_or(sums.employerShare);
         sums.unemployment = sums.unemployment.plus(unemployment).value_or(sums.unemployment);
     }
     return sums;
@@ -96,10 +111,15 @@ InsuranceSums fillWorkers(DbfTable &workers, const std::vector<TransferEmployee>
 QByteArrayList updateWorkshop(DbfTable &workshopTable, const InsuranceSums &sums, const InsuranceSettings &settings,
                               int listYear, int listMonth, const Workshop &workshop, const TAVIL_WINTODOS &converter)
 {
-    if (workshopTable.recordCount() == 0)
-        workshopTable.appendRecord();
-    DbfRowWriter row(workshopTable, 0);
-    const QByteArray code = latin(workshop.idNumber);
+    // the first live record: readers skip a deleted one, so figures written there are lost
+    int first = 0;
+    while (first < workshopTable.recordCount() && workshopTable.isDeleted(first))
+        ++first;
+    if (first == workshopTable.recordCount())
+        first = workshopTable.appendRecord();
+    DbfRowWriter row(workshopTable, first);
+    // the run refuses a workshop code the code page cannot hold before it gets here
+    const QByteArray code = TransferText::windows(converter, workshop.idNumber).value_or(QByteArray());
     row.text("DSK_ID", code.isEmpty() ? QByteArray("1") : code);
     row.text("DSK_NAME", workshopText(converter, workshop.name, 29));
     row.text("DSK_FARM", workshopText(converter, workshop.manager, 29));

@@ -3,6 +3,7 @@
 #include "common/Amount.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +25,7 @@ struct TransferEmployee
     QString insuranceNumber;
     QString account;                 // Flow_Number or Store_Number, as the structure says
     QHash<int, Amount> columns;      // list column position → the employee's value
+    QSet<int> emptyColumns;          // positions read whose value is empty (NULL), not 0
 
     // The value of a position; 0 for a position not set or not read.
     Amount column(int position) const { return columns.value(position); }

@@ -3,7 +3,6 @@
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
 #include "family/DiskRequests.h"
-#include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
 #include "storage/DbfTable.h"
@@ -12,7 +11,9 @@
 #include "transfer/BankMelliTable.h"
 #include "transfer/BankTextFiles.h"
 #include "transfer/InsuranceFiles.h"
+#include "transfer/StructureCheck.h"
 #include "transfer/TransferSource.h"
+#include "transfer/TransferText.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -34,6 +35,10 @@ const QString InsuranceMediumSavedText = QStringLiteral(" اطلاعات ديس�
 const QString FolderSavedText = QStringLiteral("اطلاعات با موفقيت در پوشه مقصد ذخيره شد.");
 const QString MediumFailedText = QStringLiteral(" در ديسكت نميتوان اطلاعي نوشت !!");
 const QString InsertDiskText = QStringLiteral("ديسكتي را در فلاپي درايو قرار دهيد ...");
+const QString FolderKeptText = QStringLiteral("هيچ يك از فايلها تحويل نشد و فايلهاي قبلي مقصد دست نخورده مانده اند");
+const QString SettingsText = QStringLiteral("فايلي نوشته نشد؛ تنظيمات ساختار «%1» را كامل كنيد:");
+const QString DateFieldText = QStringLiteral("فايلي نوشته نشد: فيلد LDATE الگوي BMIPYROL تاريخ را جا نمي دهد (دست كم 5 رقم لازم است)");
+const QString WorkshopCodeText = QStringLiteral("فايلي نوشته نشد: شماره بيمه سازمان (كد كارگاه) حرفي دارد كه در فايل بيمه نوشتني نيست");
 
 QString copyFailedText(TransferKind kind)
 {
@@ -76,6 +81,11 @@ std::vector<TransferRun::OutputFile> TransferRun::build(const ListEntry &list, c
         m_messages.showTimedMessage(NobodyText);
         return {};
     }
+    const QStringList settings = StructureCheck::problems(structure);
+    if (!settings.isEmpty()) {
+        refuse(SettingsText.arg(structure.name), settings);
+        return {};
+    }
     const bool bank = TransferKinds::isBank(structure.kind);
     const QList<int> positions = bank ? QList<int>{structure.bank.amountPosition} : structure.insurance.positions();
     const TransferSelection selection =
@@ -104,6 +114,10 @@ std::vector<TransferRun::OutputFile> TransferRun::bankFiles(const TransferStruct
             refuse(MelliTemplateText, {error.message()});
             return {};
         }
+        if (!BankMelliTable::dateText(*table, m_today)) {
+            m_messages.showMessage(DateFieldText);
+            return {};
+        }
         const BankRows rows = BankRows::check(employees, position, BankMelliTable::accountWidth(*table), BankMelliTable::amountDigits(*table));
         if (!rows.refusals.isEmpty()) {
             refuse(RefusedText, rows.refusals);
@@ -115,6 +129,7 @@ std::vector<TransferRun::OutputFile> TransferRun::bankFiles(const TransferStruct
             return {};
         }
         const QString name = QStringLiteral("BMIPYROL.DBF");
+        m_written = int(rows.rows.size());
         return {{name, name, table->toBytes(QDate::currentDate())}};
     }
     case TransferKind::Siba:
@@ -136,6 +151,7 @@ std::vector<TransferRun::OutputFile> TransferRun::bankFiles(const TransferStruct
             m_messages.showMessage(TooManyText);
             return {};
         }
+        m_written = int(rows.rows.size());
         if (siba)
             return {{QStringLiteral("SIBA.DAT"), removableMedium ? BankTextFiles::sibaMediumName(structure.bank, list.Month) : QStringLiteral("SIBA.DAT"), *bytes}};
         if (tejarat)
@@ -163,6 +179,10 @@ std::vector<TransferRun::OutputFile> TransferRun::insuranceFiles(const TransferS
         return {};
     }
     const Workshop workshop = readWorkshop(m_paths);
+    if (!TransferText::windows(m_converter, workshop.idNumber)) {
+        m_messages.showMessage(WorkshopCodeText);
+        return {};
+    }
     QStringList refusals;
     const InsuranceSums sums = InsuranceFiles::fillWorkers(*workers, employees, structure.insurance, list.Year, list.Month, workshop,
                                                            m_converter, &refusals);
@@ -177,6 +197,7 @@ std::vector<TransferRun::OutputFile> TransferRun::insuranceFiles(const TransferS
         return {};
     }
     const QDate today = QDate::currentDate();
+    m_written = sums.count;
     return {{QStringLiteral("DSKWOR00.DBF"), QStringLiteral("DSKWOR00.DBF"), workers->toBytes(today)},
             {QStringLiteral("DSKKAR00.DBF"), QStringLiteral("DSKKAR00.DBF"), workshopTable->toBytes(today)}};
 }
@@ -195,30 +216,37 @@ bool TransferRun::run(const ListEntry &list, const TransferStructure &structure,
         return false;
     }
     bool delivered = false;
+    m_written = 0;
     WriteBoundary(m_messages).run([&] {
         const std::vector<OutputFile> files = build(list, structure, chosen, destination.removableMedium);
         if (files.empty())
             return;
-        const int64_t steps = 2 * int64_t(files.size());
+        const int64_t steps = 2 * (int64_t(files.size()) + 1);
         int64_t done = 0;
         if (progress)
             progress(done, steps);
-        for (const OutputFile &file : files) {
-            QString error;
-            if (!AtomicFile::write(m_paths.bankDir() + u'/' + file.bankName, file.bytes, &error)) {
-                refuse(structure.kind == TransferKind::Insurance ? InsuranceTemplateText : copyFailedText(structure.kind), {error});
-                return;
-            }
+        const auto step = [&] {
             if (progress)
                 progress(++done, steps);
+        };
+        // the files of a kind go into DATA/BANK as a set, as they are delivered
+        std::vector<FileSetWriter::File> set;
+        for (const OutputFile &file : files)
+            set.push_back({file.bankName, file.bytes});
+        QString error;
+        if (!m_writer.write(m_paths.bankDir(), set, &error, step)) {
+            refuse(structure.kind == TransferKind::Insurance ? InsuranceTemplateText : copyFailedText(structure.kind), {error});
+            return;
         }
-        delivered = deliver(structure, files, destination, requests, progress);
+        delivered = deliver(structure, files, destination, requests, step);
     });
+    if (!delivered)
+        m_written = 0;
     return delivered;
 }
 
 bool TransferRun::deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination,
-                          DiskRequests *requests, const Progress &progress)
+                          DiskRequests *requests, const std::function<void()> &step)
 {
     if (destination.removableMedium) {
         // refused before anything is copied: a cut file would look saved and pay nobody
@@ -230,16 +258,13 @@ bool TransferRun::deliver(const TransferStructure &structure, const std::vector<
         if (requests && !requests->emptyDisk(InsertDiskText))
             return false;
     }
-    const int64_t steps = 2 * int64_t(files.size());
-    int64_t done = int64_t(files.size());
-    for (const OutputFile &file : files) {
-        QString error;
-        if (!AtomicFile::copy(m_paths.bankDir() + u'/' + file.bankName, destination.folder + u'/' + file.deliveredName, &error)) {
-            refuse(destination.removableMedium ? MediumFailedText : copyFailedText(structure.kind), {error});
-            return false;
-        }
-        if (progress)
-            progress(++done, steps);
+    std::vector<FileSetWriter::File> set;
+    for (const OutputFile &file : files)
+        set.push_back({file.deliveredName, file.bytes});
+    QString error;
+    if (!m_writer.write(destination.folder, set, &error, step)) {
+        refuse(destination.removableMedium ? MediumFailedText : copyFailedText(structure.kind), {error, FolderKeptText});
+        return false;
     }
     if (!destination.removableMedium)
         m_messages.showTimedMessage(FolderSavedText);

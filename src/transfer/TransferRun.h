@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/ListEntry.h"
+#include "transfer/FileSetWriter.h"
 #include "transfer/RunDate.h"
 #include "transfer/TransferEmployee.h"
 #include "transfer/TransferDestination.h"
@@ -18,8 +19,8 @@ class TAVIL_WINTODOS;
 
 // One transfer: the chosen employees of a monthly list written in the structure's format into
 // DATA/BANK and delivered to the destination. Nothing a bank could pick up is written unless
-// the whole run can be: bad amounts or accounts refuse it, each file is written under a
-// temporary name and renamed, and the clerk reads every employee that was skipped.
+// the whole run can be: unusable settings, bad amounts or accounts refuse it, the files of a
+// run are written as a set (FileSetWriter), and the clerk reads every employee that was skipped.
 class TransferRun
 {
 public:
@@ -32,6 +33,11 @@ public:
     // counts the files written into DATA/BANK and then those delivered.
     bool run(const ListEntry &list, const TransferStructure &structure, const std::vector<uint32_t> &chosen,
              const TransferDestination &destination, DiskRequests *requests = nullptr, const Progress &progress = {});
+
+    // The employees written by the last run that delivered; 0 when it did not.
+    int written() const { return m_written; }
+    // How the files are put in place; a test passes a writer whose renames fail.
+    void useWriter(FileSetWriter writer) { m_writer = std::move(writer); }
 
     // A built file: its name in DATA/BANK, its name at the destination, its bytes.
     struct OutputFile
@@ -51,11 +57,13 @@ private:
     std::vector<OutputFile> insuranceFiles(const TransferStructure &structure, const std::vector<TransferEmployee> &employees,
                                            const ListEntry &list);
     bool deliver(const TransferStructure &structure, const std::vector<OutputFile> &files, const TransferDestination &destination,
-                 DiskRequests *requests, const Progress &progress);
+                 DiskRequests *requests, const std::function<void()> &step);
     void refuse(const QString &heading, const QStringList &lines);
 
     const DataPaths &m_paths;
     Messages &m_messages;
     const TAVIL_WINTODOS &m_converter;
     RunDate m_today;
+    FileSetWriter m_writer;
+    int m_written = 0;
 };

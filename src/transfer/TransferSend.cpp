@@ -60,11 +60,14 @@ std::optional<Amount> TransferSend::total() const
     return sum;
 }
 
-bool TransferSend::run(const TransferDestination &destination, DiskRequests *requests, const Progress &progress) const
+bool TransferSend::run(const TransferDestination &destination, DiskRequests *requests, const Progress &progress, int *written) const
 {
     const Calendar::SolarDate today = m_context.state.today();
     const TAVIL_WINTODOS ownConverter;
     TransferRun run(m_context.data.paths(), m_context.messages, m_context.state.TextConverter ? *m_context.state.TextConverter : ownConverter,
                     {today.year, today.month, today.day});
-    return run.run(m_list, m_structure, m_chosen, destination, requests, progress);
+    const bool delivered = run.run(m_list, m_structure, m_chosen, destination, requests, progress);
+    if (written)
+        *written = run.written();
+    return delivered;
 }

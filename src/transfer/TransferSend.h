@@ -31,8 +31,9 @@ public:
     // told why, when the month file cannot be read or the sum overflows.
     std::optional<Amount> total() const;
 
-    // Writes and delivers the files; true when delivered.
-    bool run(const TransferDestination &destination, DiskRequests *requests, const Progress &progress = {}) const;
+    // Writes and delivers the files; true when delivered. *written: the employees in the files
+    // (fewer than count() when some were skipped).
+    bool run(const TransferDestination &destination, DiskRequests *requests, const Progress &progress = {}, int *written = nullptr) const;
 
 private:
     TransferSend(AppContext context, const ListEntry &list, TransferStructure structure, std::vector<uint32_t> chosen);

@@ -66,8 +66,11 @@ TransferSelection read(const DataPaths &paths, const ListEntry &list, const std:
         e.account = query.text(15);
         int column = 16;
         for (int p : positions)
-            if (p >= 1 && p <= RefListLayout::ColumnCount)
+            if (p >= 1 && p <= RefListLayout::ColumnCount) {
+                if (query.isNull(column))
+                    e.emptyColumns.insert(p);
                 e.columns.insert(p, query.amount(column++));
+            }
         rows.insert(code, std::move(row));
     }
     month.detach(QStringLiteral("base"));

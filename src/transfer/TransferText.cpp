@@ -22,6 +22,20 @@ QByteArray dos(const TAVIL_WINTODOS &converter, const QString &text)
     return converter.WinToDos(normalised(text));
 }
 
+std::optional<QByteArray> windows(const TAVIL_WINTODOS &converter, const QString &text)
+{
+    const QString trimmed = normalised(text).trimmed();
+    QByteArray bytes;
+    bytes.reserve(trimmed.size());
+    for (QChar c : trimmed) {
+        const uint8_t code = converter.windowsCodeOf(c);
+        if (code == uint8_t('?') && c != u'?')
+            return std::nullopt;
+        bytes.append(char(code));
+    }
+    return bytes;
+}
+
 std::optional<QByteArray> accountDigits(const QString &account)
 {
     const QString digits = normalised(account).trimmed();

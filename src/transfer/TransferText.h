@@ -14,6 +14,10 @@ namespace TransferText {
 QString normalised(const QString &text);
 // The DOS bytes of a text (visual order), normalised first.
 QByteArray dos(const TAVIL_WINTODOS &converter, const QString &text);
+// A text as stored, in the Windows Persian code page (Windows-1256, logical order) with
+// Persian digits as ASCII: identity numbers and codes that mix digits and letters. Empty when
+// a character has no place in that code page.
+std::optional<QByteArray> windows(const TAVIL_WINTODOS &converter, const QString &text);
 // An account number as ASCII digits, blanks at the ends removed; empty when it is empty or
 // holds anything but digits.
 std::optional<QByteArray> accountDigits(const QString &account);

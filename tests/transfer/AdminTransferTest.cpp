@@ -116,6 +116,40 @@ private slots:
         QVERIFY2(errors.contains(told), qPrintable(errors));
         QCOMPARE(TransferFixture::filesIn(out.path()).size(), written);
     }
+
+    // --medium delivers under the diskette's names to an empty medium only; the count printed
+    // is that of the employees written, not of those chosen.
+    void mediumAndCount()
+    {
+        TestDataFolder folder(QDate::currentDate());
+        QVERIFY(folder.ok());
+        Person unregistered{3, "رضا", "كريمي", "333", "", {{6, Rial}}};
+        unregistered.inRegister = false;
+        TransferFixture::addList(folder, {{1, "علي", "رضايي", "111", "", {{6, Rial}}}, {2, "مريم", "احمدي", "222", "", {{6, Rial}}}, unregistered});
+        addStructure(folder, TransferKind::Mellat);
+        QTemporaryDir copy;
+        copyDataFolder(folder.paths(), copy.path());
+        QTemporaryDir medium;
+        const QStringList arguments{"--data", copy.path(), "transfer", QString::number(StructureCode), "1401", "2", medium.path(), "--medium"};
+
+        QProcess child;
+        child.start(QStringLiteral(DOLVIRA_ADMIN), arguments);
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(out.contains(QStringLiteral("2 employees of 1401/2 written")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("3 رضا كريمي: در پرونده كارمندان نيست")), qPrintable(out));
+        QCOMPARE(TransferFixture::filesIn(medium.path()), QStringList{QStringLiteral("FL010230.Pay")});
+        const QByteArray delivered = TransferFixture::readFile(medium.filePath(QStringLiteral("FL010230.Pay")));
+        QCOMPARE(delivered.size(), 3 * 27);
+
+        // a medium that holds a file is not an empty diskette
+        QString errors;
+        QCOMPARE(runAdmin(arguments, &errors), 3);
+        QVERIFY2(errors.contains(QStringLiteral("فلاپي ديسك موجود فرمت نشده است")), qPrintable(errors));
+        QCOMPARE(TransferFixture::readFile(medium.filePath(QStringLiteral("FL010230.Pay"))), delivered);
+        QCOMPARE(TransferFixture::filesIn(medium.path()).size(), 1);
+    }
 };
 
 int runAdminTransferTest(int argc, char **argv)

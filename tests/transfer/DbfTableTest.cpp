@@ -82,7 +82,8 @@ private slots:
         QVERIFY(table.setText(r, "NAME", "ABCDEFGHIJKLMNOP"));
         QCOMPARE(table.raw(r, "NAME"), QByteArray("ABCDEFGHIJKL"));
 
-        QVERIFY_THROWS_EXCEPTION(StorageError, DbfTable({{"lower", 'C', 5, 0}}));
+        QVERIFY_THROWS_EXCEPTION(StorageError, DbfTable({{"1ST", 'C', 5, 0}}));
+        QVERIFY_THROWS_EXCEPTION(StorageError, DbfTable({{"A-B", 'C', 5, 0}}));
         QVERIFY_THROWS_EXCEPTION(StorageError, DbfTable({{"ELEVENCHARS", 'C', 5, 0}}));
         QVERIFY_THROWS_EXCEPTION(StorageError, DbfTable({{"WHEN", 'D', 6, 0}}));
         QVERIFY_THROWS_EXCEPTION(StorageError, DbfTable({{"SUM", 'N', 3, 2}}));

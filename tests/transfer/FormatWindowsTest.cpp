@@ -33,6 +33,7 @@ void addStructure(TestDataFolder &folder, TransferKind kind)
     TransferStructure s = TransferFixture::structure(folder, StructureCode, kind);
     s.name = QStringLiteral("حقوق ماهانه");
     s.bank = {QStringLiteral("0120"), QStringLiteral("04567"), QStringLiteral("00123"), QStringLiteral("1"), 6, false};
+    s.insurance = {0, 6, 6, 0, 6, 6, 6, 0, 0, QStringLiteral("23")};
     TransferStructures::save(folder.base(), s);
 }
 
@@ -96,7 +97,7 @@ private slots:
         }));
         QVERIFY2(!stillOpen, qPrintable(folder.messages.texts().join(u'\n')));
         QCOMPARE(progress, progressEnd);
-        QCOMPARE(progressEnd, 2 * files);
+        QCOMPARE(progressEnd, 2 * (files + 1));   // each file staged, then the set renamed in; in DATA/BANK, then delivered
         QCOMPARE(TransferFixture::filesIn(out.path()).size(), files);
     }
 

@@ -10,6 +10,9 @@ int runStructureWindowsTest(int argc, char **argv);
 int runDiskBankTest(int argc, char **argv);
 int runFormatWindowsTest(int argc, char **argv);
 int runAdminTransferTest(int argc, char **argv);
+int runWrongFilesTest(int argc, char **argv);
+int runTemplateFilesTest(int argc, char **argv);
+int runDeliveryTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -25,5 +28,8 @@ int main(int argc, char **argv)
     failures += runDiskBankTest(argc, argv);
     failures += runFormatWindowsTest(argc, argv);
     failures += runAdminTransferTest(argc, argv);
+    failures += runWrongFilesTest(argc, argv);
+    failures += runTemplateFilesTest(argc, argv);
+    failures += runDeliveryTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
