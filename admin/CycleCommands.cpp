@@ -122,11 +122,13 @@ int check(const DataPaths &paths, const QStringList &)
     const QStringList problems = ListFolderCheck::problems(session.data());
     for (const QString &problem : problems)
         session.messages().showMessage(problem);
-    // kept for the clerk to look at; not a fault of the folder
+    // a month file History did not name is a finding, although recovery has moved it aside
+    const bool sound = problems.isEmpty() && session.recovery().setAside.isEmpty() && session.recovery().notMoved.isEmpty();
+    // what earlier runs set aside is kept for the clerk to look at; not a fault of the folder
     for (const QString &file : ListFolderCheck::setAsideFiles(session.data().paths()))
         session.messages().showMessage(file);
-    const int code = session.messages().finish(problems.isEmpty());
-    if (problems.isEmpty())
+    const int code = session.messages().finish(sound);
+    if (sound)
         say(QStringLiteral("data folder sound: the base database, History and every month file"));
     return code;
 }

@@ -159,7 +159,7 @@ private slots:
         check.start(QStringLiteral(DOLVIRA_ADMIN), {"--data", data, "check"});
         QVERIFY(check.waitForFinished(60000));
         const QString said = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
-        QCOMPARE(check.exitCode(), 0);
+        QCOMPARE(check.exitCode(), 3); // found, and made safe
         for (const QString &list : {QStringLiteral("1406/1"), QStringLiteral("1406/2")})
             QVERIFY2(said.contains(QStringLiteral("فايل ليست ") + list), qPrintable(said));
 
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(aside.entryList(QDir::Files, QDir::Name), (QStringList{"1406_1.MDB", "1406_2.MDB"}));
         QCOMPARE(readBytes(aside.filePath("1406_2.MDB")), second);
 
-        // a later check still says where they are, and the folder is sound
+        // a later check finds the folder sound and still says where they are
         check.start(QStringLiteral(DOLVIRA_ADMIN), {"--data", data, "check"});
         QVERIFY(check.waitForFinished(60000));
         QCOMPARE(check.exitCode(), 0);
