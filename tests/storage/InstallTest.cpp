@@ -211,6 +211,34 @@ private slots:
         QVERIFY(QFile::exists(lockFile)); // the lock file is never removed
     }
 
+    // A start clears a killed restore's copy of the base and sets aside a month file History does
+    // not name, with a line for the clerk naming it.
+    void startClearsLeftoversAndSetsAsideStrayLists()
+    {
+        QTemporaryDir dir;
+        const DataPaths paths(dir.path());
+        {
+            WorkingState state;
+            Startup first(state, dir.path());
+            QVERIFY(first.run());
+            first.shutDown();
+        }
+        const QString restoreLeft = paths.dataDir() + QStringLiteral("/.BASE.MDB.restore-Ab12Cd");
+        for (const QString &path : {restoreLeft, paths.monthFile(1399, 1)}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("left");
+        }
+        WorkingState state;
+        Startup second(state, dir.path());
+        QVERIFY(second.run());
+        QVERIFY(!QFile::exists(restoreLeft));
+        QVERIFY(!QFile::exists(paths.monthFile(1399, 1)));
+        QCOMPARE(second.recoveryNotes().size(), 1);
+        QVERIFY2(second.recoveryNotes()[0].contains(QStringLiteral("1399/1")), qPrintable(second.recoveryNotes()[0]));
+        second.shutDown();
+    }
+
     // A refused start is told who holds the folder.
     void refusalNamesTheHolder()
     {
