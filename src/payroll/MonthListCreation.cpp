@@ -103,13 +103,14 @@ mode_t newFileMode()
 }
 
 // Written and flushed before the month file is renamed into place, dropped once History names
-// it: while it is there, a month file that History does not name is this creation's own.
-int writeMarker(const QString &marker, const QString &monthPath)
+// it: while it is there, and History still ends where it ended when the creation began, a
+// month file that History does not name is this creation's own.
+int writeMarker(const QString &marker, const QString &monthPath, const QString &lastList)
 {
     const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
-    const QByteArray content = QFileInfo(monthPath).fileName().toUtf8() + '\n';
+    const QByteArray content = MonthListRecovery::markerContent(monthPath, lastList);
     int error = 0;
     if (::write(fd, content.constData(), size_t(content.size())) != content.size() || ::fsync(fd) != 0)
         error = errno ? errno : EIO;
@@ -245,7 +246,8 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         return false;
     }
     const QString marker = MonthListRecovery::creationMarker(monthPath);
-    if (const int error = writeMarker(marker, monthPath)) {
+    const QString lastList = lists.empty() ? QString() : MonthFile::path(data.paths(), lists.back());
+    if (const int error = writeMarker(marker, monthPath, lastList)) {
         messages.showMessage(PayrollTexts::TemplateNotCopied().arg(fileProblem(error, marker)));
         return false;
     }

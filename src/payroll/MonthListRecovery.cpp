@@ -110,6 +110,12 @@ QString deletedCopyPath(const DataPaths &paths, const QString &monthPath)
     return freePath(paths.backupDir() + QStringLiteral("/DELETED-") + info.completeBaseName() + u'-' + stamp() + u'.' + info.suffix());
 }
 
+QByteArray markerContent(const QString &monthPath, const QString &lastListPath)
+{
+    const QString last = lastListPath.isEmpty() ? QStringLiteral("-") : QFileInfo(lastListPath).fileName();
+    return QFileInfo(monthPath).fileName().toUtf8() + '\n' + last.toUtf8() + '\n';
+}
+
 bool isSetAsideFolder(const QString &name)
 {
     return name.startsWith(SetAsidePrefix);
@@ -169,8 +175,11 @@ Result run(DataLink &data)
     clearDataFolder(paths, result);
 
     QSet<QString> named;
-    for (const ListEntry &list : ListHistory::entries(data.base()))
-        named.insert(QFileInfo(MonthFile::path(paths, list)).fileName());
+    QString lastList;
+    for (const ListEntry &list : ListHistory::entries(data.base())) {
+        lastList = MonthFile::path(paths, list);
+        named.insert(QFileInfo(lastList).fileName());
+    }
     auto exists = [&lists](const QString &name) { return QFileInfo(lists.filePath(name)).isFile(); };
 
     const QStringList hidden = lists.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -196,8 +205,13 @@ Result run(DataLink &data)
             continue;
         const QString month = match.captured(1);
         if (u'.' + match.captured(2) == CreatingSuffix) {
-            // a creation killed before History named its file: that file is its own work
-            if (!named.contains(month) && exists(month) && !removeFile(lists.filePath(month), result))
+            // a creation killed before History named its file, History as it left it: that
+            // file is its own work; with History changed since, the file is set aside below
+            QFile marker(lists.filePath(name));
+            const bool sameHistory = marker.open(QIODevice::ReadOnly)
+                                     && marker.readAll() == markerContent(lists.filePath(month), lastList);
+            marker.close();
+            if (!named.contains(month) && exists(month) && sameHistory && !removeFile(lists.filePath(month), result))
                 continue; // the marker stays with the file it speaks for
             QFile::remove(lists.filePath(name));
         } else {

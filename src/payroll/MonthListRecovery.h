@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,8 @@ Result runAndTell(DataLink &data, Messages &messages);
 
 // The names the creation and deletion of a list use beside its month file.
 QString creationMarker(const QString &monthPath);
+// What the marker holds: the month file, and the last list when the creation began (empty for none).
+QByteArray markerContent(const QString &monthPath, const QString &lastListPath);
 QString deletingName(const QString &monthPath);
 // Where the copy of a deleted month file is kept: DATA/BACK/DELETED-1403_2-1405-09-22-143012.MDB.
 QString deletedCopyPath(const DataPaths &paths, const QString &monthPath);

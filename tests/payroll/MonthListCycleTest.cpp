@@ -244,6 +244,9 @@ private slots:
             << QStringList{".1401_6.MDB.creating", "1401_6.MDB", "1401_5.MDB"} << named << QStringList{} << QStringList{};
         QTest::newRow("marker, History names the file: only the marker goes")
             << QStringList{".1401_5.MDB.creating", "1401_5.MDB"} << named << QStringList{} << QStringList{};
+        // its creation began when History ended at 1401/8; an older base came back since
+        QTest::newRow("marker from before a restore of an older base: set aside")
+            << QStringList{".1401_9.MDB.creating", "1401_9.MDB", "1401_5.MDB"} << named << QStringList{"1401_9.MDB"} << QStringList{};
         QTest::newRow("marker before the rename") << QStringList{".1401_6.MDB.creating", ".1401_6.MDB.q9w8e7", "1401_5.MDB"}
                                                   << named << QStringList{} << QStringList{};
         QTest::newRow("later file without marker is set aside") << QStringList{"1401_5.MDB", "1401_6.MDB", "1401_7.MDB"} << named
@@ -267,10 +270,16 @@ private slots:
         TestDataFolder folder;
         ListHistory::append(folder.base(), 1401, 5, 30);
         const QDir dir(folder.paths().listsDir());
-        auto put = [](const QString &path) {
+        auto put = [&dir](const QString &path) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QFileInfo(path).fileName().toUtf8());
+            const QString name = QFileInfo(path).fileName();
+            if (name.endsWith(".creating")) { // as creation writes it, after the last list of its day
+                const QString month = name.mid(1).chopped(9);
+                file.write(MonthListRecovery::markerContent(dir.filePath(month), dir.filePath(month == "1401_9.MDB" ? "1401_8.MDB" : "1401_5.MDB")));
+            } else {
+                file.write(name.toUtf8());
+            }
         };
         for (const QString &name : files)
             put(dir.filePath(name));
