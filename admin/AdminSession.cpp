@@ -9,7 +9,7 @@ AdminSession::AdminSession(const DataPaths &paths)
     : m_data(paths)
 {
     m_data.open();
-    MonthListRecovery::run(m_data);
+    m_recovery = MonthListRecovery::runAndTell(m_data, m_messages); // every command says what was set aside
     m_state.setToday(Calendar::ComputeToday(QDate::currentDate()));
     m_state.InstallPath = paths.root();
     m_state.MonthNames = Calendar::MonthNamesList();

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/WorkingState.h"
 #include "formula/FormulaEvaluator.h"
+#include "payroll/MonthListRecovery.h"
 #include "storage/DataLink.h"
 
 #include <memory>
@@ -21,10 +22,13 @@ public:
     TerminalMessages &messages() { return m_messages; }
     DataLink &data() { return m_data; }
     const WorkingState &state() const { return m_state; }
+    // What recovery did as the session opened.
+    const MonthListRecovery::Result &recovery() const { return m_recovery; }
 
 private:
     WorkingState m_state;
     DataLink m_data;
     TerminalMessages m_messages;
+    MonthListRecovery::Result m_recovery;
     std::unique_ptr<FormulaEvaluator> m_evaluator;
 };

@@ -63,15 +63,17 @@ int deleteLastList(const DataPaths &paths, const QStringList &)
     AdminSession session(paths);
     const std::optional<ListEntry> last = ListHistory::last(session.data().base());
     bool deleted = false;
+    LastListDeletion deletion(session.context());
     if (last) {
         TerminalProgress progress;
-        deleted = LastListDeletion(session.context()).deleteLast([&progress](int64_t done, int64_t total) { progress.show(done, total); });
+        deleted = deletion.deleteLast([&progress](int64_t done, int64_t total) { progress.show(done, total); });
     } else {
         session.messages().showMessage(QStringLiteral("no monthly list to delete"));
     }
     const int code = session.messages().finish(deleted);
     if (deleted)
-        say(QStringLiteral("list %1/%2 deleted").arg(last->Year).arg(last->Month));
+        say(QStringLiteral("list %1/%2 deleted").arg(last->Year).arg(last->Month)
+            + (deletion.keptCopy().isEmpty() ? QString() : QStringLiteral("; its file is kept as ") + deletion.keptCopy()));
     return code;
 }
 
@@ -120,8 +122,13 @@ int check(const DataPaths &paths, const QStringList &)
     const QStringList problems = ListFolderCheck::problems(session.data());
     for (const QString &problem : problems)
         session.messages().showMessage(problem);
-    const int code = session.messages().finish(problems.isEmpty());
-    if (problems.isEmpty())
+    // a month file History did not name is a finding, although recovery has moved it aside
+    const bool sound = problems.isEmpty() && session.recovery().setAside.isEmpty() && session.recovery().notMoved.isEmpty();
+    // what earlier runs set aside is kept for the clerk to look at; not a fault of the folder
+    for (const QString &file : ListFolderCheck::setAsideFiles(session.data().paths()))
+        session.messages().showMessage(file);
+    const int code = session.messages().finish(sound);
+    if (sound)
         say(QStringLiteral("data folder sound: the base database, History and every month file"));
     return code;
 }

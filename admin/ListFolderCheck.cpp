@@ -3,6 +3,7 @@
 #include "backup/BackupFileCheck.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
+#include "payroll/MonthListRecovery.h"
 #include "storage/DataLink.h"
 
 #include <QDir>
@@ -41,6 +42,20 @@ QStringList problems(DataLink &data)
         if (!named.contains(file.toUpper()))
             found << QStringLiteral("%1/%2: a month file that History does not name").arg(paths.listsDir(), file);
     return found;
+}
+
+QStringList setAsideFiles(const DataPaths &paths)
+{
+    QStringList lines;
+    const QDir lists(paths.listsDir());
+    for (const QString &folder : lists.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!MonthListRecovery::isSetAsideFolder(folder))
+            continue;
+        const QDir aside(lists.filePath(folder));
+        for (const QString &file : aside.entryList(QDir::Files, QDir::Name))
+            lines << QStringLiteral("فايل %1 در تاريخچه ليستها ثبت نشده بود و در پوشه %2 نگهداري مي شود").arg(file, aside.path());
+    }
+    return lines;
 }
 
 } // namespace ListFolderCheck

@@ -10,6 +10,8 @@
 #include "shell/ui/WindowCatalog.h"
 #include "storage/DataPaths.h"
 
+#include <QTimer>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -31,6 +33,11 @@ int runProgram(WorkingState &state, WidgetMessages &messages)
     WindowCatalog::registerAll(controller, context, &window);
     window.refreshCommands();
     window.show();
+    // what start-up moved aside is told once the main window is there to carry the message
+    QTimer::singleShot(0, &window, [&messages, notes = startup.recoveryNotes()] {
+        for (const QString &note : notes)
+            messages.showMessage(note);
+    });
     const int result = QApplication::exec();
     messages.setParent(nullptr);
     startup.shutDown();

@@ -9,10 +9,15 @@
 #include "payroll/PayrollTexts.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
+#include "storage/FileErrorText.h"
 #include "storage/RefListRow.h"
 #include "storage/StorageError.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 LastListDeletion::LastListDeletion(AppContext context)
     : m_context(context)
@@ -42,11 +47,20 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
     DataLink &data = m_context.data;
     Database &base = data.base();
     Messages &messages = m_context.messages;
-    MonthListRecovery::run(data);
+    MonthListRecovery::runAndTell(data, messages);
+    m_keptCopy.clear();
 
     const std::vector<ListEntry> lists = ListHistory::entries(base);
     if (lists.empty()) {
         messages.showMessage(PayrollTexts::NoListToDelete());
+        return false;
+    }
+    const QString path = MonthFile::path(data.paths(), lists.back());
+    const bool fileThere = QFileInfo(path).isFile();
+    // a lost file must not block every later deletion, but the clerk decides, knowing it
+    if (!fileThere
+        && !messages.askDestructive(PayrollTexts::DeletedFileMissing().arg(lists.back().Year).arg(lists.back().Month).arg(path))) {
+        messages.showMessage(PayrollTexts::NothingDeleted());
         return false;
     }
 
@@ -71,16 +85,36 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
         }
     }
 
+    // The file goes to a hidden name first: that proves the folder can be changed before
+    // anything is committed, and tells recovery what a kill at any instant left.
+    const QString listsDir = data.paths().listsDir();
+    const QString hidden = MonthListRecovery::deletingName(path);
+    if (fileThere) {
+        const int error = QFileInfo::exists(hidden) ? EEXIST
+                          : ::rename(QFile::encodeName(path).constData(), QFile::encodeName(hidden).constData()) == 0 ? 0
+                                                                                                                     : errno;
+        if (error) {
+            messages.showMessage(PayrollTexts::CannotDeleteLast() + u'\n' + FileErrorText::describe(error) + u'\n' + path);
+            return false;
+        }
+        AtomicFile::syncDirectory(listsDir);
+    }
+
     if (!WriteBoundary(messages).run(base, [&] {
             ListHistory::removeLast(base);
             loans.saveChanged(base);
-        }))
-        return false;
+        })) {
+        if (fileThere && ::rename(QFile::encodeName(hidden).constData(), QFile::encodeName(path).constData()) == 0)
+            AtomicFile::syncDirectory(listsDir);
+        return false; // a file not put back here is put back by recovery, as History still names it
+    }
 
-    // No History row names the file any more; if it cannot go now, the next start removes it.
-    const QString path = MonthFile::path(data.paths(), lists.back());
-    if (QFile::remove(path))
-        AtomicFile::syncDirectory(data.paths().listsDir());
-    messages.showTimedMessage(PayrollTexts::ListDeleted());
+    // The clerk's corrections in the deleted list are kept; if the move fails now, recovery
+    // makes it at the next start.
+    if (fileThere) {
+        const QString kept = MonthListRecovery::deletedCopyPath(data.paths(), path);
+        m_keptCopy = MonthListRecovery::moveFile(hidden, kept) ? kept : hidden;
+    }
+    messages.showTimedMessage(fileThere ? PayrollTexts::ListDeleted() : PayrollTexts::DeletedWithoutFile());
     return true;
 }

@@ -3,9 +3,13 @@
 #include "app/AppContext.h"
 #include "payroll/ListProgress.h"
 
+#include <QString>
+
 // Deletes the last list: its History row goes and the posting of the list that becomes the
-// last is reversed, in one transaction of the base database; only then is the month file
-// removed (a file left by a killed run is cleared by MonthListRecovery).
+// last is reversed, in one transaction of the base database. The month file is not destroyed:
+// it is moved to a hidden name before the commit (so a folder that cannot be changed refuses
+// the deletion with nothing changed) and kept in DATA/BACK after it (MonthListRecovery
+// finishes or undoes what a killed run left).
 class LastListDeletion
 {
 public:
@@ -19,8 +23,12 @@ public:
     // and, on yes, the deletion runs.
     bool askAndDelete(const ListProgress &progress = {});
 
+    // Where the last deletion kept the deleted month file; empty when it had none.
+    const QString &keptCopy() const { return m_keptCopy; }
+
 private:
     bool deleteChecked(const ListProgress &progress);
 
     AppContext m_context;
+    QString m_keptCopy;
 };

@@ -13,14 +13,22 @@
 #include "payroll/ProblemLines.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
+#include "storage/FileErrorText.h"
 #include "storage/RefListRow.h"
 #include "storage/RefListRowWriter.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,20 +37,90 @@ struct TemplateNotCopied
     QString reason;
 };
 
+// The clerk's words for a failed file operation, with the file it was about.
+QString fileProblem(int error, const QString &path)
+{
+    return FileErrorText::describe(error) + QStringLiteral(":\n") + path;
+}
+
 void copyTemplate(const QString &templatePath, const QString &target)
 {
-    QFile in(templatePath);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly))
-        throw TemplateNotCopied{in.errorString()};
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw TemplateNotCopied{out.errorString()};
-    QByteArray block;
-    while (!(block = in.read(1 << 20)).isEmpty())
-        if (out.write(block) != block.size())
-            throw TemplateNotCopied{out.errorString()};
-    if (in.error() != QFile::NoError || !out.flush())
-        throw TemplateNotCopied{in.errorString() + out.errorString()};
+    const int in = ::open(QFile::encodeName(templatePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throw TemplateNotCopied{fileProblem(errno, templatePath)};
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        throw TemplateNotCopied{fileProblem(error, target)};
+    }
+    auto fail = [&](int error, const QString &path) {
+        ::close(in);
+        ::close(out);
+        throw TemplateNotCopied{fileProblem(error, path)};
+    };
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(in, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail(errno, templatePath);
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = ::write(out, block.data() + done, size_t(got - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                fail(wrote < 0 ? errno : ENOSPC, target);
+            done += wrote;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0)
+        throw TemplateNotCopied{fileProblem(errno, target)};
+}
+
+// The mode a new file gets from the umask, as BASE.MDB and every other file the program makes
+// (the hidden file a month is built in is made private, 0600).
+mode_t newFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(0666 & ~mask);
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mode_t(0666 & ~mask);
+}
+
+// Written and flushed before the month file is renamed into place, dropped once History names
+// it: while it is there, and History still ends where it ended when the creation began, a
+// month file that History does not name is this creation's own.
+int writeMarker(const QString &marker, const QString &monthPath, const QString &lastList)
+{
+    const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    const QByteArray content = MonthListRecovery::markerContent(monthPath, lastList);
+    int error = 0;
+    if (::write(fd, content.constData(), size_t(content.size())) != content.size() || ::fsync(fd) != 0)
+        error = errno ? errno : EIO;
+    ::close(fd);
+    if (error) {
+        QFile::remove(marker);
+        return error;
+    }
+    AtomicFile::syncDirectory(QFileInfo(marker).absolutePath());
+    return 0;
 }
 
 // The column titles as they are today, kept with the month for its reports.
@@ -117,7 +195,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
     DataLink &data = m_context.data;
     Database &base = data.base();
     Messages &messages = m_context.messages;
-    MonthListRecovery::run(data);
+    MonthListRecovery::runAndTell(data, messages);
 
     // A month file that History names is never replaced.
     const std::vector<ListEntry> lists = ListHistory::entries(base);
@@ -162,8 +240,24 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
 
     const int16_t monthDays = MonthDays::of(month);
     const QString monthPath = data.paths().monthFile(year, month);
+    // recovery moves aside a file History does not name; one it could not move stays untouched
+    if (QFileInfo::exists(monthPath)) {
+        messages.showMessage(PayrollTexts::MonthFileInTheWay().arg(monthPath));
+        return false;
+    }
+    const QString marker = MonthListRecovery::creationMarker(monthPath);
+    const QString lastList = lists.empty() ? QString() : MonthFile::path(data.paths(), lists.back());
+    if (const int error = writeMarker(marker, monthPath, lastList)) {
+        messages.showMessage(PayrollTexts::TemplateNotCopied().arg(fileProblem(error, marker)));
+        return false;
+    }
+    auto dropMarker = [&] {
+        QFile::remove(marker);
+        AtomicFile::syncDirectory(data.paths().listsDir());
+    };
     QString renameError;
     bool built = false;
+    errno = 0; // what a failed rename or hidden file leaves here is told below
     try {
         built = AtomicFile::replace(monthPath, [&](const QString &hidden) {
             copyTemplate(data.paths().monthTemplate(), hidden);
@@ -193,27 +287,39 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
             copyColumnTitles(base, file);
             transaction.commit();
             file.close();
+            if (::chmod(QFile::encodeName(hidden).constData(), newFileMode()) != 0)
+                throw TemplateNotCopied{fileProblem(errno, hidden)};
             if (!AtomicFile::syncFile(hidden))
-                throw StorageError(QStringLiteral("cannot flush %1").arg(hidden));
+                throw TemplateNotCopied{fileProblem(errno ? errno : EIO, hidden)};
         }, &renameError);
     } catch (const TemplateNotCopied &failure) {
+        dropMarker();
         messages.showMessage(PayrollTexts::TemplateNotCopied().arg(failure.reason));
         return false;
+    } catch (...) {
+        dropMarker();
+        throw;
     }
     if (!built) {
-        messages.showMessage(PayrollTexts::TemplateNotCopied().arg(renameError));
+        const int error = errno;
+        dropMarker();
+        messages.showMessage(PayrollTexts::TemplateNotCopied().arg(
+            error ? FileErrorText::describe(error) + QStringLiteral(":\n") + data.paths().listsDir() : renameError));
         return false;
     }
 
-    // The list exists from this commit on; until then its file is a leftover.
+    // The list exists from this commit on; until then its file is a leftover, and the marker
+    // tells recovery so.
     const bool committed = WriteBoundary(messages).run(base, [&] {
         loans.saveChanged(base);
         ListHistory::append(base, year, month, day);
     });
     if (!committed) {
         QFile::remove(monthPath);
+        dropMarker();
         return false;
     }
+    dropMarker();
     m_context.state.MonthDays = monthDays;
     messages.showTimedMessage(PayrollTexts::ListCreated());
     return true;

@@ -10,9 +10,10 @@ class EmployeeCalculation;
 
 // Creates the monthly list of a year and month: posts the last list into the loan register,
 // builds the month file from its template with every enabled reference row set, settled and
-// calculated, and appends the History row. All of it or nothing: the month file is built under
-// a hidden name and renamed into place, then posting and History commit in one transaction of
-// the base database (MonthListRecovery tells what a killed run leaves and how it goes).
+// calculated, and appends the History row. All of it or nothing: a creation marker is written,
+// the month file is built under a hidden name and renamed into place, then posting and History
+// commit in one transaction of the base database and the marker goes (MonthListRecovery tells
+// what a killed run leaves and how it goes).
 class MonthListCreation
 {
 public:

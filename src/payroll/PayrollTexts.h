@@ -32,4 +32,10 @@ inline QString EmployeesSkipped() { return QStringLiteral("اين كارمندا
 inline QString EmployeeNotSaved() { return QStringLiteral("اطلاعات ثبت نشد:\n%1"); } // nothing was saved
 inline QString MoreEmployees() { return QStringLiteral("و %1 كارمند ديگر"); } // and … more employees
 
+// Creation and deletion of a list meet a file they cannot account for or cannot move.
+inline QString MonthFileInTheWay() { return QStringLiteral("فايل %1 در تاريخچه ليستها ثبت نشده است و جابجا نشد؛ ليست جديد ايجاد نشد"); } // a file History does not name is in the way; no list was made
+inline QString CannotDeleteLast() { return QStringLiteral("براي حذف آخرين ليست از برنامه خارج شويد و دوباره برنامه را اجرا نمائيد و بعد اقدام به حذف آن نمائيد"); } // to delete the last list, leave the program and run it again
+inline QString DeletedFileMissing() { return QStringLiteral("فايل آخرين ليست (سال %1 ماه %2) پيدا نشد:\n%3\nآيا اين ليست بدون فايل آن از تاريخچه ليستها حذف شود؟"); } // the last list's file is missing; remove the list from History without it?
+inline QString DeletedWithoutFile() { return QStringLiteral("آخرين ليست از تاريخچه ليستها حذف شد؛ فايل آن از قبل وجود نداشت."); } // the last list was removed from History; its file was already missing
+inline QString NothingDeleted() { return QStringLiteral("هيچ ليستي حذف نشد."); } // no list was deleted
 } // namespace PayrollTexts

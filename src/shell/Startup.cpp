@@ -30,7 +30,7 @@ bool Startup::run(const QDate &today)
 
     // What a creation or deletion of a list killed midway left behind goes before anything reads the lists.
     try {
-        MonthListRecovery::run(*m_dataLink);
+        m_recoveryNotes = MonthListRecovery::run(*m_dataLink).notes();
     } catch (const StorageError &) {
         // an unreadable History is told by the windows that need it
     }

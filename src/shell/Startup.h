@@ -6,6 +6,7 @@
 #include "storage/DataLink.h"
 
 #include <QDate>
+#include <QStringList>
 #include <memory>
 
 // Start-up in its fixed order: the data folder (installed on first start, locked, base
@@ -20,6 +21,8 @@ public:
     bool run(const QDate &today = QDate::currentDate());
     const QString &errorText() const { return m_errorText; }
     bool installedNow() const { return m_installedNow; }
+    // What recovery moved aside at this start, for the clerk once the main window is up.
+    const QStringList &recoveryNotes() const { return m_recoveryNotes; }
 
     DataLink &dataLink() { return *m_dataLink; }
     DataPaths paths() const { return m_paths; }
@@ -35,5 +38,6 @@ private:
     std::unique_ptr<DataLink> m_dataLink;
     std::unique_ptr<FormulaEvaluator> m_evaluator;
     QString m_errorText;
+    QStringList m_recoveryNotes;
     bool m_installedNow = false;
 };

@@ -1,72 +1,96 @@
 #include "storage/DataFolderLock.h"
 
+#include "common/Calendar.h"
 #include "storage/StartupError.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-bool nobodyHolds(const QString &path)
+QString programName()
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
+    if (QCoreApplication::instance())
+        return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QStringLiteral("dolvira");
 }
 
-// What a killed run can leave that QLockFile never clears by itself: a lock file that names no
-// process (killed between creating the file and writing itself into it), or a dead process's
-// lock beside an empty removal lock (".rmlock", killed while clearing an older stale lock),
-// which keeps QLockFile from removing the stale one. A live holder keeps an flock on the lock
-// file while it runs: if nobody holds that, and no live process is named, nobody holds the folder.
-bool leftByAKilledRun(QLockFile &lock, const QString &path)
+// pid, program, computer, start (seconds since 1970): the pid first, as QLockFile writes it.
+QByteArray holderInfo()
 {
-    qint64 pid = 0;
-    QString host, application;
-    if (lock.getLockInfo(&pid, &host, &application) && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
-        return false;
-    if (!nobodyHolds(path))
-        return false;
-    const QString removal = path + QStringLiteral(".rmlock");
-    if (QFile::exists(removal) && nobodyHolds(removal))
-        QFile::remove(removal);
-    return true;
+    return QByteArray::number(qint64(::getpid())) + '\n' + programName().toUtf8() + '\n'
+           + QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+}
+
+// Who holds the folder, from what the holder wrote; empty when it has not written yet.
+QString holderText(int fd)
+{
+    char buffer[512];
+    const ssize_t size = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    if (size <= 0)
+        return {};
+    const QStringList lines = QString::fromUtf8(buffer, int(size)).split(u'\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).toLongLong(&ok);
+    if (!ok || lines.size() < 4)
+        return {};
+    const QDateTime since = QDateTime::fromSecsSinceEpoch(lines.value(3).toLongLong());
+    const Calendar::SolarDate day = Calendar::ComputeToday(since.date());
+    return QStringLiteral("\nبرنامه %1 (شماره %2 روي رايانه %3) از %4 ساعت %5 آن را باز كرده است.")
+        .arg(lines.value(1), QString::number(pid), lines.value(2),
+             Calendar::FormatSolarDate(day.year, day.month, day.day).trimmed(), since.time().toString(QStringLiteral("HH:mm")));
 }
 
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString &lockFilePath)
-    : m_lock(std::make_unique<QLockFile>(lockFilePath)), m_path(lockFilePath)
+    : m_path(lockFilePath)
 {
-    m_lock->setStaleLockTime(0); // stale only when its process is gone
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    if (m_fd >= 0) {
+        ::ftruncate(m_fd, 0); // the information is only true while the lock is held
+        ::close(m_fd);        // releases the lock; the file stays
+    }
 }
 
 void DataFolderLock::acquire()
 {
-    if (m_lock->tryLock(0))
+    if (m_fd >= 0)
         return;
-    if (m_lock->error() == QLockFile::LockFailedError && leftByAKilledRun(*m_lock, m_path) && m_lock->removeStaleLockFile()
-        && m_lock->tryLock(0))
-        return;
-    switch (m_lock->error()) {
-    case QLockFile::LockFailedError:
-        throw StartupError(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است.\nابتدا آن برنامه را ببنديد."));
-    case QLockFile::PermissionError:
-        throw StartupError(QStringLiteral("پوشه اطلاعات برنامه فقط خواندني است و برنامه نميتواند در آن بنويسد."));
-    default:
+    // never truncated when opened: a refused program changes nothing
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EROFS || errno == EPERM)
+            throw StartupError(QStringLiteral("پوشه اطلاعات برنامه فقط خواندني است و برنامه نميتواند در آن بنويسد."));
         throw StartupError(QStringLiteral("امكان استفاده از پوشه اطلاعات برنامه وجود ندارد."));
     }
-}
-
-bool DataFolderLock::isHeld() const
-{
-    return m_lock->isLocked();
+    int taken;
+    do
+        taken = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (taken != 0 && errno == EINTR);
+    if (taken != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        const QString holder = held ? holderText(fd) : QString();
+        ::close(fd);
+        if (held)
+            throw StartupError(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است.\nابتدا آن برنامه را ببنديد.")
+                               + holder);
+        throw StartupError(QStringLiteral("امكان استفاده از پوشه اطلاعات برنامه وجود ندارد."));
+    }
+    m_fd = fd;
+    // information only: a failed write leaves the lock held all the same
+    const QByteArray info = holderInfo();
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, info.constData(), size_t(info.size()), 0) == info.size())
+        ::fsync(fd);
 }

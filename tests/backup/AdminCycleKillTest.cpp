@@ -112,7 +112,7 @@ private slots:
         const QString stray = paths().monthFile(1399, 1);
         QVERIFY(QFile::copy(paths().monthTemplate(), stray));
         QCOMPARE(admin({QStringLiteral("check")}), 3);
-        QVERIFY(QFile::remove(stray));
+        QVERIFY(!QFile::exists(stray)); // moved aside, not deleted
         QCOMPARE(admin({QStringLiteral("check")}), 0);
     }
 

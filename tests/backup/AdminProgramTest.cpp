@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -260,6 +261,45 @@ private slots:
         const int code = runAdmin(restore, &errors);
         QVERIFY2(code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(code).arg(errors)));
         QCOMPARE(fileDigest(live), newDigest);
+    }
+
+    // A base restored from before two lists were made: the lists' files are not deleted but set
+    // aside, and check names them.
+    void restoreOfAnOlderBaseKeepsLaterLists()
+    {
+        QTemporaryDir root;
+        const QString data = root.path();
+        const DataPaths paths(data);
+        QCOMPARE(runAdmin({"--data", data, "init"}), 0);
+        QCOMPARE(runAdmin({"--data", data, "backup", "base"}), 0);
+        QString errors;
+        for (const char *month : {"1", "2"})
+            QVERIFY2(runAdmin({"--data", data, "create-list", "1406", month}, &errors) == 0, qPrintable(errors));
+        const QByteArray second = readBytes(paths.monthFile(1406, 2));
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(runAdmin({"--data", data, "restore", "base"}), 0);
+
+        QProcess check;
+        check.start(QStringLiteral(DOLVIRA_ADMIN), {"--data", data, "check"});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+        QCOMPARE(check.exitCode(), 3); // found, and made safe
+        for (const QString &list : {QStringLiteral("1406/1"), QStringLiteral("1406/2")})
+            QVERIFY2(said.contains(QStringLiteral("فايل ليست ") + list), qPrintable(said));
+
+        const QDir lists(paths.listsDir());
+        QVERIFY(lists.entryList({"*.MDB"}, QDir::Files).isEmpty());
+        const QStringList folders = lists.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        const QDir aside(lists.filePath(folders[0]));
+        QCOMPARE(aside.entryList(QDir::Files, QDir::Name), (QStringList{"1406_1.MDB", "1406_2.MDB"}));
+        QCOMPARE(readBytes(aside.filePath("1406_2.MDB")), second);
+
+        // a later check finds the folder sound and still says where they are
+        check.start(QStringLiteral(DOLVIRA_ADMIN), {"--data", data, "check"});
+        QVERIFY(check.waitForFinished(60000));
+        QCOMPARE(check.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(check.readAllStandardOutput()).contains(aside.path()));
     }
 
 private:

@@ -11,11 +11,16 @@
 #include "payroll/PayrollTexts.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
+#include "storage/FileErrorText.h"
 #include "storage/StorageError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,25 +228,236 @@ private slots:
         }
     }
 
-    void leftoversOfAKilledRunAreRemoved()
+    // What recovery does with each thing a killed run, a restore or a clerk can leave in
+    // DATA/LISTS; History names 1401/5 unless a row says otherwise. Every file holds its own name,
+    // so a file moved anywhere can be recognised.
+    void recovery_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("lists");       // left in DATA/LISTS, hidden ones too
+        QTest::addColumn<QStringList>("setAside");    // in the SET-ASIDE folder
+        QTest::addColumn<QStringList>("keptDeleted"); // DATA/BACK/DELETED-<name>-…
+        const QStringList named{"1401_5.MDB"};
+        QTest::newRow("hidden build files go") << QStringList{".1401_6.MDB.a1b2c3", ".1401_6.MDB.a1b2c3-journal", ".1401_6.MDB.restore-x1y2z3", "1401_5.MDB"}
+                                               << named << QStringList{} << QStringList{};
+        QTest::newRow("marker, History does not name the file: it goes")
+            << QStringList{".1401_6.MDB.creating", "1401_6.MDB", "1401_5.MDB"} << named << QStringList{} << QStringList{};
+        QTest::newRow("marker, History names the file: only the marker goes")
+            << QStringList{".1401_5.MDB.creating", "1401_5.MDB"} << named << QStringList{} << QStringList{};
+        // its creation began when History ended at 1401/8; an older base came back since
+        QTest::newRow("marker from before a restore of an older base: set aside")
+            << QStringList{".1401_9.MDB.creating", "1401_9.MDB", "1401_5.MDB"} << named << QStringList{"1401_9.MDB"} << QStringList{};
+        QTest::newRow("marker before the rename") << QStringList{".1401_6.MDB.creating", ".1401_6.MDB.q9w8e7", "1401_5.MDB"}
+                                                  << named << QStringList{} << QStringList{};
+        QTest::newRow("later file without marker is set aside") << QStringList{"1401_5.MDB", "1401_6.MDB", "1401_7.MDB"} << named
+                                                                << QStringList{"1401_6.MDB", "1401_7.MDB"} << QStringList{};
+        QTest::newRow("earlier file not in History is set aside") << QStringList{"1400_2.MDB", "1401_5.MDB"} << named
+                                                                  << QStringList{"1400_2.MDB"} << QStringList{};
+        QTest::newRow("deletion killed before History committed: put back")
+            << QStringList{".1401_5.MDB.deleting"} << named << QStringList{} << QStringList{};
+        QTest::newRow("deletion killed after History committed: kept in BACK")
+            << QStringList{".1401_6.MDB.deleting", "1401_5.MDB"} << named << QStringList{} << QStringList{"1401_6"};
+        QTest::newRow("files of others are left alone") << QStringList{".directory", "notes.txt", "1401_5.MDB"}
+                                                        << QStringList{".directory", "1401_5.MDB", "notes.txt"} << QStringList{} << QStringList{};
+    }
+
+    void recovery()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, lists);
+        QFETCH(QStringList, setAside);
+        QFETCH(QStringList, keptDeleted);
+        TestDataFolder folder;
+        ListHistory::append(folder.base(), 1401, 5, 30);
+        const QDir dir(folder.paths().listsDir());
+        auto put = [&dir](const QString &path) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QString name = QFileInfo(path).fileName();
+            if (name.endsWith(".creating")) { // as creation writes it, after the last list of its day
+                const QString month = name.mid(1).chopped(9);
+                file.write(MonthListRecovery::markerContent(dir.filePath(month), dir.filePath(month == "1401_9.MDB" ? "1401_8.MDB" : "1401_5.MDB")));
+            } else {
+                file.write(name.toUtf8());
+            }
+        };
+        for (const QString &name : files)
+            put(dir.filePath(name));
+        // a killed restore of the base leaves its copy in DATA; the kept old base stays
+        const QString restoreLeft = folder.paths().dataDir() + QStringLiteral("/.BASE.MDB.restore-Ab12Cd");
+        const QString keptBase = folder.paths().baseDatabase() + QStringLiteral(".before-restore");
+        put(restoreLeft);
+        put(keptBase);
+
+        const MonthListRecovery::Result result = MonthListRecovery::run(folder.data());
+        QVERIFY(!QFile::exists(restoreLeft));
+        QVERIFY(QFile::exists(keptBase));
+        QCOMPARE(listFiles(folder), lists);
+        if (files.contains(".1401_5.MDB.deleting")) // put back under its name, whole
+            QCOMPARE(MonthlyFixture::fileBytes(dir.filePath("1401_5.MDB")), QByteArray(".1401_5.MDB.deleting"));
+
+        const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), setAside.isEmpty() ? 0 : 1);
+        QCOMPARE(result.setAside.size(), setAside.size());
+        if (!setAside.isEmpty()) {
+            QVERIFY2(MonthListRecovery::isSetAsideFolder(folders[0]), qPrintable(folders[0]));
+            const QDir aside(dir.filePath(folders[0]));
+            QCOMPARE(aside.entryList(QDir::Files, QDir::Name), setAside);
+            for (const QString &name : setAside)
+                QCOMPARE(MonthlyFixture::fileBytes(aside.filePath(name)), name.toUtf8());
+            // the clerk is told which list went where
+            const QStringList notes = result.notes();
+            QCOMPARE(notes.size(), setAside.size());
+            const QString first = setAside[0].chopped(4).replace(u'_', u'/');
+            QVERIFY2(notes[0].contains(first) && notes[0].contains(aside.path()), qPrintable(notes[0]));
+            QVERIFY(notes[0].startsWith(QStringLiteral("فايل ليست")));
+        }
+
+        const QDir back(folder.paths().backupDir());
+        const QStringList deleted = back.entryList({"DELETED-*"}, QDir::Files);
+        QCOMPARE(deleted.size(), keptDeleted.size());
+        for (int i = 0; i < deleted.size(); ++i) {
+            QVERIFY2(deleted[i].startsWith("DELETED-" + keptDeleted[i] + "-") && deleted[i].endsWith(".MDB"), qPrintable(deleted[i]));
+            QCOMPARE(MonthlyFixture::fileBytes(back.filePath(deleted[i])), QByteArray(".") + keptDeleted[i].toUtf8() + ".MDB.deleting");
+        }
+
+        // what was set aside is never looked at again
+        const MonthListRecovery::Result again = MonthListRecovery::run(folder.data());
+        QVERIFY(again.setAside.isEmpty() && again.removed.isEmpty() && again.keptDeleted.isEmpty());
+        QCOMPARE(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+    }
+
+    // A created list leaves no marker behind and gets the mode of every other file the umask allows.
+    void createdListLeavesOnlyItsFile()
+    {
+        const mode_t mask = ::umask(022);
+        TestDataFolder folder;
+        organisation(folder);
+        const bool created = MonthListCreation(folder.context()).create(1401, 1, 30);
+        ::umask(mask);
+        QVERIFY(created);
+        QCOMPARE(listFiles(folder), QStringList{"1401_1.MDB"});
+        struct stat month, base;
+        QCOMPARE(::stat(QFile::encodeName(folder.paths().monthFile(1401, 1)).constData(), &month), 0);
+        QCOMPARE(::stat(QFile::encodeName(folder.paths().baseDatabase()).constData(), &base), 0);
+        QCOMPARE(month.st_mode & 0777, mode_t(0644));
+        QCOMPARE(month.st_mode & 0777, base.st_mode & 0777);
+    }
+
+    // A creation that cannot write tells what happened on the disk, in Persian, and leaves nothing.
+    void creationThatCannotWriteSaysWhy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("the lists folder is gone") << "no folder" << FileErrorText::describe(ENOENT).section(u'(', 0, 0);
+        QTest::newRow("the lists folder is read-only") << "read-only" << FileErrorText::describe(EACCES).section(u'(', 0, 0);
+        QTest::newRow("a folder where the marker goes") << "in the way" << FileErrorText::describe(EISDIR).section(u'(', 0, 0);
+    }
+
+    void creationThatCannotWriteSaysWhy()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, meaning);
+        if (how == "read-only" && ::geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        TestDataFolder folder;
+        organisation(folder);
+        const QString lists = folder.paths().listsDir();
+        if (how == "no folder")
+            QVERIFY(QDir(lists).removeRecursively());
+        else if (how == "read-only")
+            QVERIFY(QFile::setPermissions(lists, QFile::ReadOwner | QFile::ExeOwner));
+        else
+            QVERIFY(QDir(lists).mkdir(".1401_1.MDB.creating"));
+        const QString before = MonthlyFixture::snapshot(folder);
+        const bool created = MonthListCreation(folder.context()).create(1401, 1, 30);
+        QFile::setPermissions(lists, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!created);
+        QCOMPARE(folder.messages.entries.size(), 1);
+        QVERIFY2(folder.messages.last().contains(meaning.trimmed()), qPrintable(folder.messages.last()));
+        QVERIFY(!folder.messages.last().contains(QStringLiteral("Unknown error")));
+        QCOMPARE(MonthlyFixture::snapshot(folder), before);
+    }
+
+    // The deleted list is kept, whole, in DATA/BACK.
+    void deletedListIsKept()
     {
         TestDataFolder folder;
         organisation(folder);
-        QVERIFY(MonthListCreation(folder.context()).create(1401, 5, 30));
-        const QDir lists(folder.paths().listsDir());
-        for (const QString &name : {".1401_6.MDB.a1b2c3", ".1401_6.MDB.a1b2c3-journal", "1401_6.MDB", "1400_2.MDB"}) {
-            QFile file(lists.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        QFile named(lists.filePath("1401_5.MDB"));
-        QVERIFY(named.open(QIODevice::ReadOnly));
-        const QByteArray content = named.readAll();
-        named.close();
-        MonthListRecovery::run(folder.data());
-        // a later month no History row names is a leftover; an older one is left alone
-        QCOMPARE(listFiles(folder), (QStringList{"1400_2.MDB", "1401_5.MDB"}));
-        QVERIFY(named.open(QIODevice::ReadOnly));
-        QCOMPARE(named.readAll(), content);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        const QByteArray content = MonthlyFixture::fileBytes(folder.paths().monthFile(1401, 2));
+        LastListDeletion deletion(folder.context());
+        QVERIFY(deletion.deleteLast());
+        QCOMPARE(folder.messages.last(), PayrollTexts::ListDeleted());
+        QCOMPARE(listFiles(folder), QStringList{"1401_1.MDB"});
+        const QFileInfo kept(deletion.keptCopy());
+        QCOMPARE(kept.absolutePath(), QFileInfo(folder.paths().backupDir()).absoluteFilePath());
+        QVERIFY2(kept.fileName().startsWith("DELETED-1401_2-"), qPrintable(kept.fileName()));
+        QCOMPARE(MonthlyFixture::fileBytes(kept.filePath()), content);
+    }
+
+    // A month file that cannot be moved refuses the deletion with the leave-and-restart message
+    // and changes nothing: not History, not the loans, not the file.
+    void deletionThatCannotMoveTheFileChangesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a folder where the hidden name goes") << false;
+        QTest::newRow("the lists folder is read-only") << true;
+    }
+
+    void deletionThatCannotMoveTheFileChangesNothing()
+    {
+        QFETCH(bool, readOnly);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        const QString lists = folder.paths().listsDir();
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(lists, QFile::ReadOwner | QFile::ExeOwner));
+        else
+            QVERIFY(QDir(lists).mkdir(".1401_2.MDB.deleting"));
+        const QString before = MonthlyFixture::snapshot(folder);
+        folder.messages.clear();
+        const bool deleted = LastListDeletion(folder.context()).deleteLast();
+        QFile::setPermissions(lists, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!deleted);
+        QCOMPARE(folder.messages.entries.size(), 1);
+        QVERIFY(folder.messages.last().startsWith(PayrollTexts::CannotDeleteLast()));
+        QCOMPARE(MonthlyFixture::snapshot(folder), before);
+        QVERIFY(QDir(folder.paths().backupDir()).entryList({"DELETED-*"}, QDir::Files).isEmpty());
+    }
+
+    // A list whose file is already gone: the clerk is told and decides; no is no change, yes
+    // removes it from History with its loan reversal and says the file was missing.
+    void deletionOfAListWhoseFileIsMissing()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        const QString first = MonthlyFixture::snapshot(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        QVERIFY(QFile::remove(folder.paths().monthFile(1401, 2)));
+        const QString missing = MonthlyFixture::snapshot(folder);
+
+        folder.messages.clear();
+        folder.messages.answers = {false};
+        QVERIFY(!LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(folder.messages.entries.size(), 2);
+        QCOMPARE(folder.messages.entries[0].kind, RecordingMessages::Kind::DestructiveQuestion);
+        QVERIFY(folder.messages.entries[0].text.contains(folder.paths().monthFile(1401, 2)));
+        QCOMPARE(folder.messages.last(), PayrollTexts::NothingDeleted());
+        QCOMPARE(MonthlyFixture::snapshot(folder), missing);
+
+        folder.messages.clear();
+        folder.messages.answers = {true};
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(folder.messages.last(), PayrollTexts::DeletedWithoutFile());
+        QVERIFY(folder.messages.last() != PayrollTexts::ListDeleted());
+        QCOMPARE(MonthlyFixture::snapshot(folder), first);
     }
 };
 

@@ -97,4 +97,10 @@ QString snapshot(TestDataFolder &folder)
     return parts.join(u'\n');
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace MonthlyFixture

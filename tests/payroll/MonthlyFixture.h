@@ -23,5 +23,7 @@ qint64 remained(TestDataFolder &folder, int grant);
 std::vector<RefListRow> monthRows(TestDataFolder &folder, int year, int month);
 // What a list operation must leave exactly as it was, or change whole.
 QString snapshot(TestDataFolder &folder);
+// A file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
 
 } // namespace MonthlyFixture

@@ -1,8 +1,16 @@
 #include "shell/Startup.h"
 #include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
+#include "storage/DataFolderLock.h"
+#include "storage/StartupError.h"
 
+#include <QDateTime>
+#include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <sys/file.h>
 
@@ -163,6 +171,93 @@ private slots:
         third.shutDown();
     }
 
+    // Programs started at the same instant on one folder: every round exactly one holds it, and
+    // the losers change nothing (the lock file names the winner).
+    void simultaneousStartsLeaveOneHolder()
+    {
+        QTemporaryDir dir;
+        const QString lockFile = DataPaths(dir.path()).lockFile();
+        const int rounds = 50, children = 3;
+        for (int round = 0; round < rounds; ++round) {
+            const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 150);
+            std::vector<std::unique_ptr<QProcess>> racers;
+            for (int i = 0; i < children; ++i) {
+                racers.push_back(std::make_unique<QProcess>());
+                racers.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--take-lock"), lockFile, at});
+            }
+            int held = 0;
+            QByteArray winner;
+            for (auto &racer : racers) {
+                QVERIFY(racer->waitForStarted());
+                while (!racer->canReadLine())
+                    QVERIFY2(racer->waitForReadyRead(20000), "a racer said nothing");
+                const QList<QByteArray> said = racer->readLine().trimmed().split(' ');
+                if (said.value(0) == "held") {
+                    ++held;
+                    winner = said.value(1);
+                } else {
+                    QCOMPARE(said.value(0), QByteArray("refused"));
+                }
+            }
+            QVERIFY2(held == 1, qPrintable(QStringLiteral("round %1: %2 holders").arg(round).arg(held)));
+            QFile lock(lockFile);
+            QVERIFY(lock.open(QIODevice::ReadOnly));
+            QCOMPARE(lock.readLine().trimmed(), winner);
+            for (auto &racer : racers) {
+                racer->closeWriteChannel();
+                QVERIFY(racer->waitForFinished(20000));
+            }
+        }
+        QVERIFY(QFile::exists(lockFile)); // the lock file is never removed
+    }
+
+    // A start clears a killed restore's copy of the base and sets aside a month file History does
+    // not name, with a line for the clerk naming it.
+    void startClearsLeftoversAndSetsAsideStrayLists()
+    {
+        QTemporaryDir dir;
+        const DataPaths paths(dir.path());
+        {
+            WorkingState state;
+            Startup first(state, dir.path());
+            QVERIFY(first.run());
+            first.shutDown();
+        }
+        const QString restoreLeft = paths.dataDir() + QStringLiteral("/.BASE.MDB.restore-Ab12Cd");
+        for (const QString &path : {restoreLeft, paths.monthFile(1399, 1)}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("left");
+        }
+        WorkingState state;
+        Startup second(state, dir.path());
+        QVERIFY(second.run());
+        QVERIFY(!QFile::exists(restoreLeft));
+        QVERIFY(!QFile::exists(paths.monthFile(1399, 1)));
+        QCOMPARE(second.recoveryNotes().size(), 1);
+        QVERIFY2(second.recoveryNotes()[0].contains(QStringLiteral("1399/1")), qPrintable(second.recoveryNotes()[0]));
+        second.shutDown();
+    }
+
+    // A refused start is told who holds the folder.
+    void refusalNamesTheHolder()
+    {
+        QTemporaryDir dir;
+        const QString lockFile = DataPaths(dir.path()).lockFile();
+        DataFolderLock first(lockFile);
+        first.acquire();
+        DataFolderLock second(lockFile);
+        try {
+            second.acquire();
+            QFAIL("a second lock was given");
+        } catch (const StartupError &error) {
+            QVERIFY(error.text().startsWith(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است")));
+            QVERIFY2(error.text().contains(QString::number(QCoreApplication::applicationPid())), qPrintable(error.text()));
+        }
+        QVERIFY(!second.isHeld());
+        QVERIFY(first.isHeld());
+    }
+
     void lockOfADeadProgramIsTakenOver_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -213,6 +308,28 @@ private slots:
             QVERIFY(startup.errorText().startsWith(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است")));
     }
 };
+
+// The child of the lock race: waits for the agreed instant, tries the lock, says "held" or
+// "refused", and keeps what it took until its standard input closes.
+int takeLockAsChild(const char *lockFile, const char *atMs)
+{
+    const qint64 at = QByteArray(atMs).toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < at)
+        ;
+    DataFolderLock lock(QString::fromLocal8Bit(lockFile));
+    bool held = false;
+    try {
+        lock.acquire();
+        held = true;
+    } catch (const StartupError &) {
+    }
+    std::printf("%s %lld\n", held ? "held" : "refused", static_cast<long long>(QCoreApplication::applicationPid()));
+    std::fflush(stdout);
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0)
+        ;
+    return 0;
+}
 
 int runInstallTest(int argc, char **argv)
 {
