@@ -2,7 +2,7 @@
 
 #include "backup/BackupAbout.h"
 #include "backup/BackupTexts.h"
-#include "backup/FailureCause.h"
+#include "storage/FailureCause.h"
 #include "storage/BaseSchema.h"
 #include "storage/Database.h"
 #include "storage/FileSchemas.h"

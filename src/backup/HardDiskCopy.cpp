@@ -3,7 +3,7 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupTexts.h"
-#include "backup/FailureCause.h"
+#include "storage/FailureCause.h"
 #include "backup/OrganisationNameStore.h"
 #include "payroll/ListHistory.h"
 #include "storage/AtomicFile.h"

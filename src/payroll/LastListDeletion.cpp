@@ -9,7 +9,7 @@
 #include "payroll/PayrollTexts.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
-#include "storage/FileErrorText.h"
+#include "storage/FailureCause.h"
 #include "storage/RefListRow.h"
 #include "storage/StorageError.h"
 
@@ -94,7 +94,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
                           : ::rename(QFile::encodeName(path).constData(), QFile::encodeName(hidden).constData()) == 0 ? 0
                                                                                                                      : errno;
         if (error) {
-            messages.showMessage(PayrollTexts::CannotDeleteLast() + u'\n' + FileErrorText::describe(error) + u'\n' + path);
+            messages.showMessage(PayrollTexts::CannotDeleteLast() + u'\n' + FailureCause::ofErrno(error, path));
             return false;
         }
         AtomicFile::syncDirectory(listsDir);

@@ -13,7 +13,7 @@
 #include "payroll/ProblemLines.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
-#include "storage/FileErrorText.h"
+#include "storage/FailureCause.h"
 #include "storage/RefListRow.h"
 #include "storage/RefListRowWriter.h"
 #include "storage/StorageError.h"
@@ -40,7 +40,7 @@ struct TemplateNotCopied
 // The clerk's words for a failed file operation, with the file it was about.
 QString fileProblem(int error, const QString &path)
 {
-    return FileErrorText::describe(error) + QStringLiteral(":\n") + path;
+    return FailureCause::ofErrno(error, path);
 }
 
 void copyTemplate(const QString &templatePath, const QString &target)
@@ -304,7 +304,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         const int error = errno;
         dropMarker();
         messages.showMessage(PayrollTexts::TemplateNotCopied().arg(
-            error ? FileErrorText::describe(error) + QStringLiteral(":\n") + data.paths().listsDir() : renameError));
+            error ? FailureCause::ofErrno(error, data.paths().listsDir()) : renameError));
         return false;
     }
 

@@ -6,7 +6,7 @@
 #include "payroll/MonthFile.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
-#include "storage/FileErrorText.h"
+#include "storage/FailureCause.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -127,7 +127,7 @@ bool moveFile(const QString &from, const QString &to, QString *error)
     const QByteArray target = QFile::encodeName(to);
     if (!QDir().mkpath(QFileInfo(to).absolutePath())) {
         if (error)
-            *error = FileErrorText::describe(errno);
+            *error = FailureCause::ofErrno(errno);
         return false;
     }
     if (::rename(source.constData(), target.constData()) == 0) {
@@ -137,7 +137,7 @@ bool moveFile(const QString &from, const QString &to, QString *error)
     }
     if (errno != EXDEV) {
         if (error)
-            *error = FileErrorText::describe(errno);
+            *error = FailureCause::ofErrno(errno);
         return false;
     }
     // another file system: the copy is whole and on disk before the original goes
@@ -146,7 +146,7 @@ bool moveFile(const QString &from, const QString &to, QString *error)
     if (!QFile::remove(from)) {
         QFile::remove(to);
         if (error)
-            *error = FileErrorText::describe(errno);
+            *error = FailureCause::ofErrno(errno);
         return false;
     }
     AtomicFile::syncDirectory(QFileInfo(from).absolutePath());

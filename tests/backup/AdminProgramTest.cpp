@@ -4,7 +4,7 @@
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupFixture.h"
 #include "backup/BackupTexts.h"
-#include "backup/FailureCause.h"
+#include "storage/FailureCause.h"
 #include "backup/HardDiskCopy.h"
 #include "storage/DataFolderLock.h"
 #include "support/ChildProgram.h"

@@ -4,7 +4,7 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupRun.h"
-#include "backup/FailureCause.h"
+#include "storage/FailureCause.h"
 #include "backup/BackupTexts.h"
 #include "backup/HardDiskCopy.h"
 #include "backup/BackupFixture.h"

@@ -11,7 +11,7 @@
 #include "payroll/PayrollTexts.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
-#include "storage/FileErrorText.h"
+#include "storage/FailureCause.h"
 #include "storage/StorageError.h"
 
 #include <QDir>
@@ -349,9 +349,9 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("the lists folder is gone") << "no folder" << FileErrorText::describe(ENOENT).section(u'(', 0, 0);
-        QTest::newRow("the lists folder is read-only") << "read-only" << FileErrorText::describe(EACCES).section(u'(', 0, 0);
-        QTest::newRow("a folder where the marker goes") << "in the way" << FileErrorText::describe(EISDIR).section(u'(', 0, 0);
+        QTest::newRow("the lists folder is gone") << "no folder" << FailureCause::NoSuchPlace;
+        QTest::newRow("the lists folder is read-only") << "read-only" << FailureCause::NotAllowed;
+        QTest::newRow("a folder where the marker goes") << "in the way" << FailureCause::Other;
     }
 
     void creationThatCannotWriteSaysWhy()

@@ -1,4 +1,4 @@
-#include "backup/FailureCause.h"
+#include "storage/FailureCause.h"
 
 #include "storage/StorageError.h"
 
