@@ -15,14 +15,13 @@ inline QMap<QString, QByteArray> folderSnapshot(const QString &dataDir)
 {
     QMap<QString, QByteArray> files;
     const QDir data(dataDir);
-    const QString backups = QDir::cleanPath(dataDir + QStringLiteral("/BACK")) + u'/';
     QDirIterator it(dataDir, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (file.startsWith(backups) || file.contains(QStringLiteral(".before-")))
+        const QString relative = data.relativeFilePath(file);
+        if (relative.startsWith(QStringLiteral("BACK/")) || relative.contains(QStringLiteral(".before-")))
             continue;
-        files.insert(data.relativeFilePath(file), FolderArchive::isDatabaseFile(file) ? BackupFixture::contentDigest(file)
-                                                                                      : BackupFixture::fileDigest(file));
+        files.insert(relative, FolderArchive::isDatabaseFile(file) ? BackupFixture::contentDigest(file) : BackupFixture::fileDigest(file));
     }
     return files;
 }
