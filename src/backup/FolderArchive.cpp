@@ -19,8 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/time.h>
 
 namespace FolderArchive {
 
@@ -34,7 +38,27 @@ struct Entry
     bool directory = false;
     qint64 size = 0;
     qint64 mtime = 0;
+    int mode = SqlArchive::FileMode;
 };
+
+// The file's type and permission bits, so that a restored file is as readable to the clerks
+// sharing the folder as the original was.
+int modeOf(const QString &path, int fallback)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return fallback;
+    return int(info.st_mode & (S_IFMT | 07777));
+}
+
+void restoreModeAndTime(const QString &path, int mode, qint64 mtime)
+{
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode & 07777));
+    if (mtime > 0) {
+        const struct timeval times[2] = {{time_t(mtime), 0}, {time_t(mtime), 0}};
+        ::utimes(QFile::encodeName(path).constData(), times);
+    }
+}
 
 QString digestOf(const QByteArray &bytes)
 {
@@ -64,10 +88,10 @@ void collect(const QString &dataDir, const QString &relative, const QString &bac
             if (QDir::cleanPath(info.absoluteFilePath()) == QDir::cleanPath(backupDir)
                 || relative.compare(QStringLiteral("LISTS"), Qt::CaseInsensitive) == 0)
                 continue;
-            entries.push_back({name, true, 0, info.lastModified().toSecsSinceEpoch()});
+            entries.push_back({name, true, 0, info.lastModified().toSecsSinceEpoch(), modeOf(info.absoluteFilePath(), SqlArchive::DirectoryMode)});
             collect(dataDir, name, backupDir, entries);
         } else if (info.isFile()) {
-            entries.push_back({name, false, info.size(), info.lastModified().toSecsSinceEpoch()});
+            entries.push_back({name, false, info.size(), info.lastModified().toSecsSinceEpoch(), modeOf(info.absoluteFilePath(), SqlArchive::FileMode)});
         }
     }
 }
@@ -138,7 +162,7 @@ void addEntry(SqlArchive &archive, const Entry &entry, const QString &dataDir, Q
     }
     file.size = bytes.size();
     file.sha256 = digestOf(bytes);
-    archive.addFile(file.path, bytes, entry.mtime);
+    archive.addFile(file.path, bytes, entry.mtime, entry.mode);
     manifest.files.push_back(file);
 }
 
@@ -273,9 +297,12 @@ void extract(const QString &archive, const ArchiveManifest &manifest, const QStr
 {
     try {
         SqlArchive opened = SqlArchive::open(archive);
-        for (const SqlArchive::Member &stored : opened.members())
+        QHash<QString, SqlArchive::Member> members;
+        for (const SqlArchive::Member &stored : opened.members()) {
+            members.insert(stored.name, stored);
             if (stored.isDirectory() && safeName(stored.name) && !QDir().mkpath(dataDir + u'/' + stored.name.mid(Prefix.size())))
                 throw BackupFailure(FolderBackupTexts::RestoreFailed.arg(dataDir + u'/' + stored.name.mid(Prefix.size())));
+        }
         const qint64 total = manifest.totalSize();
         qint64 done = 0;
         for (const ArchiveManifest::File &file : manifest.files) {
@@ -292,6 +319,8 @@ void extract(const QString &archive, const ArchiveManifest &manifest, const QStr
             QFile written(target);
             if (!written.open(QIODevice::ReadOnly) || digestOf(written.readAll()) != file.sha256)
                 throw BackupFailure(FolderBackupTexts::RestoreFailed.arg(FolderBackupTexts::Damaged.arg(target, file.path)));
+            const SqlArchive::Member stored = members.value(file.path);
+            restoreModeAndTime(target, (stored.mode & 0777) != 0 ? stored.mode : SqlArchive::FileMode, stored.mtime);
             done += file.size;
             if (progress)
                 progress(done, total);

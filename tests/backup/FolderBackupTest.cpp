@@ -60,6 +60,8 @@ private slots:
         QVERIFY(folder.ok());
         fillFolder(folder);
         const DataPaths paths = folder.paths();
+        QVERIFY(QFile::setPermissions(paths.employeePicture(1001), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(paths.baseDatabase(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
         const QString target = paths.backupDir() + QStringLiteral("/whole.sqlar");
         const ArchiveManifest manifest = FolderArchive::write(paths, target);
 
@@ -91,6 +93,13 @@ private slots:
         FolderArchive::extract(target, manifest, out.path());
         QCOMPARE(contentDigest(out.path() + QStringLiteral("/LISTS/1403_2.MDB")), contentDigest(paths.monthFile(1403, 2)));
         QCOMPARE(fileDigest(out.path() + QStringLiteral("/PICTURE/1001.JPG")), fileDigest(paths.employeePicture(1001)));
+        // each file comes back with the access it had, whatever the temporary file was made with
+        for (const QString &name : {QStringLiteral("PICTURE/1001.JPG"), QStringLiteral("BASE.MDB")}) {
+            const QFileInfo restored(out.path() + u'/' + name);
+            const QFileInfo original(paths.dataDir() + u'/' + name);
+            QCOMPARE(restored.permissions(), original.permissions());
+            QCOMPARE(restored.lastModified().toSecsSinceEpoch(), original.lastModified().toSecsSinceEpoch());
+        }
     }
 
     void harmfulArchiveIsRefusedAndTheFolderUnchanged_data()
