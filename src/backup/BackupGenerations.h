@@ -3,13 +3,14 @@
 #include "backup/ArchiveManifest.h"
 #include "backup/FolderArchive.h"
 
+#include "storage/DataPaths.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
-class DataPaths;
 
 // The dated whole-folder backups in DATA/BACK (DOLVIRA-1405-09-22-143012.sqlar): a new one is
 // written beside the others, and only once it is complete and checked are the oldest beyond the
@@ -61,5 +62,5 @@ private:
     QString settingsFile() const;
     QStringList namesNewestFirst() const;
 
-    const DataPaths &m_paths;
+    DataPaths m_paths;
 };

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <cstdio>
@@ -171,10 +172,16 @@ QStringList finishInterrupted(const DataPaths &paths)
         complete(paths, stamp, &done);
         done << keptName(stamp);
     }
-    // a folder never swapped in: this program's own unfinished work
+    // a folder never swapped in: this program's own unfinished work; so is one killed before its
+    // mark was in place, which holds nothing but that mark's temporary file
     for (const QString &name : QDir(root).entryList({StagingPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString folder = root + u'/' + name;
-        if ((QFileInfo::exists(folder + u'/' + StagingMark) || QFileInfo::exists(folder + u'/' + ReadyMark)) && QDir(folder).removeRecursively())
+        const QStringList inside = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const bool marked = inside.contains(StagingMark) || inside.contains(ReadyMark);
+        const bool unbegun = std::all_of(inside.begin(), inside.end(), [](const QString &entry) {
+            return entry.startsWith(u'.' + StagingMark);
+        });
+        if ((marked || unbegun) && QDir(folder).removeRecursively())
             done << folder;
     }
     return done;

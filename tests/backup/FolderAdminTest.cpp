@@ -2,6 +2,7 @@
 // whole organisation, the archive read by sqlite3's own -A, writes that fail midway and kills
 // at random instants, each leaving the folder as it was (or, for a kill, as it became).
 #include "backup/ArchiveManifest.h"
+#include "backup/BackupGenerations.h"
 #include "backup/FolderSnapshot.h"
 #include "common/Calendar.h"
 #include "storage/SqlArchive.h"
@@ -50,9 +51,13 @@ std::pair<int, int> monthAfterToday(int ahead)
     return {index / 12, index % 12 + 1};
 }
 
+// Oldest first.
 QStringList generationFiles(const DataPaths &paths)
 {
-    return QDir(paths.backupDir()).entryList({QStringLiteral("DOLVIRA-*.sqlar")}, QDir::Files, QDir::Name);
+    QStringList names;
+    for (const BackupGenerations::Generation &generation : BackupGenerations(paths).list())
+        names.prepend(generation.fileName);
+    return names;
 }
 
 } // namespace
@@ -226,7 +231,10 @@ private slots:
             const QMap<QString, QByteArray> now = folderSnapshot(paths());
             const QString when = QStringLiteral("%1 killed after %2 ms").arg(words.first()).arg(delay);
             QVERIFY2(now == from || now == to, qPrintable(when));
-            QVERIFY2(QDir(m_root.path()).entryList({QStringLiteral("DATA.restore-*")}, QDir::Dirs).isEmpty(), qPrintable(when));
+            const QStringList staged = QDir(m_root.path()).entryList({QStringLiteral("DATA.restore-*")}, QDir::Dirs);
+            QVERIFY2(staged.isEmpty(), qPrintable(when + u' ' + staged.join(u' ') + u' '
+                                                  + (staged.isEmpty() ? QString() : QDir(m_root.path() + u'/' + staged.first()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u','))
+                                                  + u' ' + next.err));
             // a killed backup adds at most its own complete generation; a killed restore moves them all across
             const QStringList generationsNow = generationFiles(paths());
             for (const QString &name : generationsBefore)

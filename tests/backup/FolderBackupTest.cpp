@@ -243,6 +243,8 @@ private slots:
         // a staging folder never swapped in is removed; one without the mark is not ours and stays
         writeFile(folder.root() + QStringLiteral("/DATA.restore-1405-01-01-000000/.dolvira-restore-staging"), "x");
         writeFile(folder.root() + QStringLiteral("/DATA.restore-1405-01-01-000001/BASE.MDB"), "someone's");
+        QVERIFY(QDir().mkpath(folder.root() + QStringLiteral("/DATA.restore-1405-01-01-000003")));   // killed before its mark
+        writeFile(folder.root() + QStringLiteral("/DATA.restore-1405-01-01-000004/..dolvira-restore-staging.Ab12Cd"), "");
         // a swap done but not finished: the replaced folder still under the staging name, its backups in it
         const QString stamp = QStringLiteral("1405-01-01-000002");
         const QString parked = folder.root() + QStringLiteral("/DATA.restore-") + stamp;
@@ -251,7 +253,8 @@ private slots:
         writeFile(paths.dataDir() + QStringLiteral("/.dolvira-restore-ready"), stamp.toUtf8());
 
         FolderRestore::finishInterrupted(paths);
-        QVERIFY(!QFileInfo::exists(folder.root() + QStringLiteral("/DATA.restore-1405-01-01-000000")));
+        for (const char *gone : {"/DATA.restore-1405-01-01-000000", "/DATA.restore-1405-01-01-000003", "/DATA.restore-1405-01-01-000004"})
+            QVERIFY2(!QFileInfo::exists(folder.root() + QString::fromLatin1(gone)), gone);
         QVERIFY(QFileInfo::exists(folder.root() + QStringLiteral("/DATA.restore-1405-01-01-000001/BASE.MDB")));
         QVERIFY(QFileInfo(folder.root() + u'/' + FolderRestore::keptName(stamp)).isDir());
         QCOMPARE(int(generations.list().size()), 1);
