@@ -174,6 +174,32 @@ private slots:
         QCOMPARE(rowCount(folder.base(), QStringLiteral("History")), 1);   // the program's connection is open again
     }
 
+    void olderBackupIsBroughtUpToDate()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        addMonthList(folder.base(), folder.paths(), 1403, 1, 3);
+        // files written before versions were kept hold 0
+        SchemaVersion::record(folder.base(), 0);
+        {
+            Database list(folder.paths().monthFile(1403, 1));
+            SchemaVersion::record(list, 0);
+        }
+        QTemporaryDir keep;
+        const QString archive = keep.filePath(QStringLiteral("old.sqlar"));
+        QCOMPARE(FolderArchive::write(folder.paths(), archive).baseSchemaVersion, SchemaVersion::First);
+        FolderRestore::run(folder.paths(), archive, &folder.data());
+        const std::vector<std::pair<QString, int>> expected{{folder.paths().baseDatabase(), SchemaVersion::base().current()},
+                                                            {folder.paths().monthFile(1403, 1), SchemaVersion::monthFile().current()}};
+        for (const auto &[path, current] : expected) {
+            Database restored(path, Database::Mode::ReadOnly);
+            Statement version = restored.prepare(QStringLiteral("PRAGMA user_version"));
+            QVERIFY(version.step());
+            QCOMPARE(int(version.int64(0)), current);   // the raw header, not 0 read as the first version
+        }
+        QCOMPARE(rowCount(folder.base(), QStringLiteral("History")), 1);
+    }
+
     void generationsKeepTheNewestAndAnyOneRestores()
     {
         TestDataFolder folder;
