@@ -7,6 +7,7 @@
 #include "TransferCommand.h"
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
+#include "backup/FolderBackupTexts.h"
 #include "backup/FolderRestore.h"
 #include "backup/HardDiskCopy.h"
 #include "common/ProgramVersion.h"
@@ -243,8 +244,9 @@ int runCommandLine(const QStringList &words)
             if (QFileInfo(paths.root()).isDir()) {
                 lock.emplace(paths.lockFile());
                 lock->acquire();
-                for (const QString &done : FolderRestore::finishInterrupted(paths))
-                    err() << "an interrupted whole-folder restore was tidied: " << done << Qt::endl;
+                const QStringList tidied = FolderRestore::finishInterrupted(paths);
+                if (!tidied.isEmpty())
+                    err() << FolderBackupTexts::InterruptedTidied.arg(tidied.join(u'\n')) << Qt::endl;
             }
             if (!QFileInfo(paths.baseDatabase()).isFile() && !restoringAll) {
                 err() << "no data folder at " << paths.root() << " (run: dolvira-admin init)" << Qt::endl;

@@ -23,6 +23,7 @@ inline const QString AskRestore = QStringLiteral(
 inline const QString BadDestination = QStringLiteral("پوشه مقصد پشتيبان وجود ندارد يا در پوشه اطلاعات برنامه است:\n%1");
 inline const QString Contents = QStringLiteral("%1   %2   %3 ليست ماهانه%4   %5 كارمند");
 inline const QString ListSpan = QStringLiteral(" (%1 تا %2)");
+inline const QString InterruptedTidied = QStringLiteral("كار نيمه تمام بازيابي تمام پوشه كه متوقف شده بود مرتب شد:\n%1");
 inline const QString Unreadable = QStringLiteral("%1   اين پشتيبان خوانده نشد");
 
 } // namespace FolderBackupTexts

@@ -142,6 +142,40 @@ private slots:
         QCOMPARE(contentDigest(out.filePath(QStringLiteral("DATA/BASE.MDB"))), contentDigest(paths().baseDatabase()));
     }
 
+    void backupAllTakesOnlyASafeDestination_data()
+    {
+        QTest::addColumn<QString>("destination");   // %ROOT% stands for the installation folder
+        QTest::addColumn<int>("code");
+        QTest::newRow("a folder of live data") << "%ROOT%/DATA/LISTS" << 3;
+        QTest::newRow("a live database") << "%ROOT%/DATA/BASE.MDB" << 3;
+        QTest::newRow("an archive name among the lists") << "%ROOT%/DATA/LISTS/x.sqlar" << 3;
+        QTest::newRow("a folder that does not exist") << "%ROOT%/nowhere/x.sqlar" << 3;
+        QTest::newRow("a file that is not an archive") << "%ROOT%/notes.sqlar" << 3;
+        QTest::newRow("the wrong kind of file name") << "%ROOT%/copy.db" << 3;
+        QTest::newRow("another folder") << "%ROOT%/elsewhere" << 0;
+        QTest::newRow("an archive file") << "%ROOT%/elsewhere/named.sqlar" << 0;
+    }
+
+    void backupAllTakesOnlyASafeDestination()
+    {
+        QFETCH(QString, destination);
+        QFETCH(int, code);
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("elsewhere"))));
+        writeFile(m_root.filePath(QStringLiteral("notes.sqlar")), "the clerk's notes");
+        destination.replace(QStringLiteral("%ROOT%"), m_root.path());
+        const QMap<QString, QByteArray> before = folderSnapshot(paths());
+        const Run run = admin({QStringLiteral("backup"), QStringLiteral("all"), destination});
+        QVERIFY2(run.code == code, qPrintable(run.err));
+        QCOMPARE(folderSnapshot(paths()), before);
+        QFile notes(m_root.filePath(QStringLiteral("notes.sqlar")));
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("the clerk's notes"));
+        if (code == 0)
+            QVERIFY(!QDir(m_root.filePath(QStringLiteral("elsewhere"))).entryList({QStringLiteral("*.sqlar")}, QDir::Files).isEmpty());
+        else
+            QVERIFY(run.err.contains(QStringLiteral("پشتيباني تمام پوشه اطلاعات انجام نشد")));
+    }
+
     void writesFailingMidwayChangeNothing_data()
     {
         QTest::addColumn<QString>("command");
