@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,6 +173,46 @@ private slots:
         QCOMPARE(restoreLeftovers(folder.root()), QStringList());
         QVERIFY(!QFileInfo::exists(folder.root() + QStringLiteral("/evil.txt")));
         QCOMPARE(rowCount(folder.base(), QStringLiteral("History")), 1);   // the program's connection is open again
+    }
+
+    void noFlippedByteGoesThroughWithChangedContent()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        fillFolder(folder);
+        QTemporaryDir keep;
+        const QString archive = keep.filePath(QStringLiteral("whole.sqlar"));
+        const ArchiveManifest manifest = FolderArchive::write(folder.paths(), archive);
+        QFile original(archive);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        const QString flipped = keep.filePath(QStringLiteral("flipped.sqlar"));
+        const int runs = 150;
+        int refused = 0;
+        int acceptedUnchanged = 0;
+        QRandomGenerator random(20261214);
+        for (int run = 0; run < runs; ++run) {
+            QByteArray changed = bytes;
+            const qsizetype at = qsizetype(random.bounded(quint32(changed.size())));
+            changed[at] = char(changed[at] ^ char(1 + random.bounded(255)));
+            writeFile(flipped, changed);
+            try {
+                const ArchiveManifest accepted = FolderArchive::verify(flipped);
+                // accepted only where the flip touched no content: every file comes out as it went in
+                QTemporaryDir out;
+                FolderArchive::extract(flipped, accepted, out.path());
+                for (const ArchiveManifest::File &file : manifest.files)
+                    QVERIFY2(fileDigest(out.path() + u'/' + file.path.mid(5)).toHex() == file.sha256.toLatin1(),
+                             qPrintable(QStringLiteral("byte %1: %2").arg(at).arg(file.path)));
+                QCOMPARE(int(accepted.files.size()), int(manifest.files.size()));
+                ++acceptedUnchanged;
+            } catch (const BackupFailure &) {
+                ++refused;
+            }
+        }
+        qInfo("%d single-byte flips of a %lld-byte archive: %d refused, %d accepted with every file unchanged", runs,
+              qlonglong(bytes.size()), refused, acceptedUnchanged);
+        QVERIFY(refused > 0);
     }
 
     void olderBackupIsBroughtUpToDate()
