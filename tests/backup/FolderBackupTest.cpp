@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,6 +188,13 @@ private slots:
         QVERIFY(original.open(QIODevice::ReadOnly));
         const QByteArray bytes = original.readAll();
         const QString flipped = keep.filePath(QStringLiteral("flipped.sqlar"));
+        // Qt's own complaint for each damaged packed member says nothing the refusal does not
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!text.startsWith(QStringLiteral("qUncompress")))
+                previous(type, context, text);
+        });
+        const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previous); });
         const int runs = 150;
         int refused = 0;
         int acceptedUnchanged = 0;
