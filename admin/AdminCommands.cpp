@@ -1,6 +1,7 @@
 #include "AdminCommands.h"
 
 #include "CycleCommands.h"
+#include "FolderCommands.h"
 #include "ReportCommand.h"
 #include "TerminalProgress.h"
 #include "TransferCommand.h"
@@ -8,6 +9,8 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupTexts.h"
+#include "backup/FolderBackupTexts.h"
+#include "backup/FolderRestore.h"
 #include "backup/HardDiskCopy.h"
 #include "common/ProgramVersion.h"
 #include "payroll/ListHistory.h"
@@ -18,6 +21,7 @@
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <optional>
@@ -179,13 +183,22 @@ const std::vector<Command> &all()
 {
     static const std::vector<Command> commands = {
         {QStringLiteral("init"), {}, QStringLiteral("install a new data folder (nothing is changed in one that exists)"), false, nothing, init},
-        {QStringLiteral("backup"), QStringLiteral("base|YEAR MONTH [DEST]"),
-         QStringLiteral("back up the base database or one monthly list (default DATA/BACK; DEST a file or a folder)"), true, namesAnItem, backup},
-        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM] [--force]"),
+        {QStringLiteral("backup"), QStringLiteral("base|YEAR MONTH [DEST] | all [DEST] [--keep N]"),
+         QStringLiteral("back up the base database or one monthly list (default DATA/BACK; DEST a file or a folder);\n"
+                        "      all: the whole data folder into one checked archive (sqlite3 -A opens it), by default a new\n"
+                        "      dated generation in DATA/BACK, the oldest beyond N (kept as the setting, default 10) removed"),
+         true, [](const QStringList &a) { return FolderCommands::isAll(a) ? FolderCommands::acceptsBackupAll(a) : namesAnItem(a); },
+         [](const DataPaths &p, const QStringList &a) { return FolderCommands::isAll(a) ? FolderCommands::backupAll(p, a) : backup(p, a); }},
+        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM] [--force] | all FROM"),
          QStringLiteral("restore from a checked backup (default DATA/BACK); the replaced file is kept as *.before-restore.\n"
                         "      A backup with no digest, of another organisation or month, or older than lists present is\n"
-                        "      refused unless --force is given"),
-         true, namesAnItemToRestore, restore},
+                        "      refused unless --force is given.\n"
+                        "      all: the whole data folder from an archive (a path, or a name listed by backups) after every\n"
+                        "      digest is checked; the replaced folder is kept as DATA.before-restore-DATE, DATA/BACK moves across"),
+         true, [](const QStringList &a) { return FolderCommands::isAll(a) ? FolderCommands::acceptsRestoreAll(a) : namesAnItemToRestore(a); },
+         [](const DataPaths &p, const QStringList &a) { return FolderCommands::isAll(a) ? FolderCommands::restoreAll(p, a) : restore(p, a); }},
+        {QStringLiteral("backups"), {}, QStringLiteral("list the whole-folder backups in DATA/BACK, newest first: date, size, lists, employees"),
+         true, nothing, FolderCommands::listBackups},
         {QStringLiteral("verify"), QStringLiteral("FILE"), QStringLiteral("check that FILE is a sound base database or monthly list, with the digest written beside it"), false, oneFile, verify},
         {QStringLiteral("demo"), QStringLiteral("N"),
          QStringLiteral("fill a new data folder with a synthetic organisation of N employees, with loans"), true, CycleCommands::employeeCount,
@@ -261,14 +274,25 @@ int runCommandLine(const QStringList &words)
     try {
         std::optional<DataFolderLock> lock;
         if (found->needsDataFolder) {
-            if (!QFileInfo(paths.baseDatabase()).isFile()) {
+            // a whole-folder restore also brings back a data folder that is gone
+            const bool restoringAll = found->name == QStringLiteral("restore") && FolderCommands::isAll(rest.mid(1));
+            if (restoringAll)
+                QDir().mkpath(paths.root());
+            if (QFileInfo(paths.root()).isDir()) {
+                lock.emplace(paths.lockFile());
+                lock->acquire();
+                const QStringList tidied = FolderRestore::finishInterrupted(paths);
+                if (!tidied.isEmpty())
+                    err() << FolderBackupTexts::InterruptedTidied.arg(tidied.join(u'\n')) << Qt::endl;
+            }
+            if (!QFileInfo(paths.baseDatabase()).isFile() && !restoringAll) {
                 err() << "no data folder at " << paths.root() << " (run: dolvira-admin init)" << Qt::endl;
                 return DataFolderProblem;
             }
-            lock.emplace(paths.lockFile());
-            lock->acquire();
-            // a folder a newer program wrote is not for this one, not even to back up or restore
-            SchemaVersion::base().refuseNewer(paths.baseDatabase());
+            // a folder a newer program wrote is not for this one, not even to back up; restoring
+            // a whole backup over it is the way back
+            if (!restoringAll)
+                SchemaVersion::base().refuseNewer(paths.baseDatabase());
         }
         return found->run(paths, rest.mid(1));
     } catch (const StartupError &error) {

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "backup/FolderRestore.h"
 #include "common/Calendar.h"
 #include "payroll/MonthListRecovery.h"
 #include "storage/DataFolderInstaller.h"
@@ -19,6 +20,8 @@ bool Startup::run(const QDate &today)
         m_installedNow = DataFolderInstaller(m_paths).ensureInstalled();
         m_lock = std::make_unique<DataFolderLock>(m_paths.lockFile());
         m_lock->acquire();
+        // a whole-folder restore killed midway is finished or cleared before the folder is read
+        FolderRestore::finishInterrupted(m_paths);
         m_dataLink = std::make_unique<DataLink>(m_paths);
         m_dataLink->open();
     } catch (const StartupError &error) {

@@ -6,6 +6,8 @@ int runMediumSetTest(int argc, char **argv);
 int runBackupWindowTest(int argc, char **argv);
 int runAdminProgramTest(int argc, char **argv);
 int runAdminCycleKillTest(int argc, char **argv);
+int runFolderBackupTest(int argc, char **argv);
+int runFolderAdminTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -16,5 +18,7 @@ int main(int argc, char **argv)
     failures += runBackupWindowTest(argc, argv);
     failures += runAdminProgramTest(argc, argv);
     failures += runAdminCycleKillTest(argc, argv);
+    failures += runFolderBackupTest(argc, argv);
+    failures += runFolderAdminTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/WorkingState.h"
+#include "backup/FolderBackupTexts.h"
 #include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/WindowDiskRequests.h"
@@ -14,14 +15,18 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, QWidget *parent)
-    : QDialog(parent), m_context(context), m_run(context, direction), m_lists(ListHistory::entries(context.data.base()))
+    : QDialog(parent), m_context(context), m_run(context, direction), m_lists(ListHistory::entries(context.data.base())),
+      m_folderRun(context)
 {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(m_run.caption());
@@ -30,6 +35,15 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     m_base->setObjectName(QStringLiteral("Check1"));
     m_month = new QCheckBox(QStringLiteral("  اطلاعات ليست ماهانه"), this);
     m_month->setObjectName(QStringLiteral("Check2"));
+    m_folder = new QCheckBox(QStringLiteral("  همه اطلاعات برنامه (تمام پوشه)"), this);
+    m_folder->setObjectName(QStringLiteral("Check3"));
+    m_folder->setToolTip(direction == BackupRun::Direction::Backup
+                             ? QStringLiteral("پشتيبان تاريخ دار در پوشه BACK؛ %1 پشتيبان آخر نگه داشته ميشود").arg(m_folderRun.keep())
+                             : QStringLiteral("بازيابي تمام پوشه اطلاعات از يكي از پشتيبانهاي تاريخ دار"));
+    m_generations = new QListWidget(this);
+    m_generations->setObjectName(QStringLiteral("GenerationList"));
+    m_generations->setMinimumWidth(560);
+    m_generations->setMaximumHeight(150);
     m_years = new QComboBox(this);
     m_years->setObjectName(QStringLiteral("YearCombo"));
     m_months = new QComboBox(this);
@@ -59,10 +73,12 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     grid->addWidget(m_years, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("ماه:"), this), 2, 2);
     grid->addWidget(m_months, 2, 3);
-    grid->addWidget(m_hardDisk, 3, 0, 1, 2);
-    grid->addWidget(m_removable, 3, 2, 1, 2);
-    grid->addWidget(m_drive, 4, 0, 1, 3);
-    grid->addWidget(browse, 4, 3);
+    grid->addWidget(m_folder, 3, 0, 1, 4);
+    grid->addWidget(m_generations, 4, 0, 1, 4);
+    grid->addWidget(m_hardDisk, 5, 0, 1, 2);
+    grid->addWidget(m_removable, 5, 2, 1, 2);
+    grid->addWidget(m_drive, 6, 0, 1, 3);
+    grid->addWidget(browse, 6, 3);
     const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("تاييد"), EnterKey::Confirms);
     buttons.exit->setToolTip(QStringLiteral("خروج"));
     auto *layout = new QVBoxLayout(this);
@@ -84,10 +100,12 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     browse->setEnabled(false);
     m_jobTitle->hide();
     m_progress->hide();
+    m_generations->hide();
 
-    // the two kinds exclude each other, and neither may be chosen
+    // the kinds exclude each other, and none may be chosen
     connect(m_base, &QCheckBox::clicked, this, [this] { chooseKind(m_base); });
     connect(m_month, &QCheckBox::clicked, this, [this] { chooseKind(m_month); });
+    connect(m_folder, &QCheckBox::clicked, this, [this] { chooseKind(m_folder); });
     connect(m_years, &QComboBox::currentIndexChanged, this, &BackupWindow::fillMonths);
     connect(m_removable, &QRadioButton::toggled, this, [this, browse](bool on) {
         m_drive->setEnabled(on);
@@ -112,11 +130,67 @@ QStringList BackupWindow::removableFolders()
 
 void BackupWindow::chooseKind(QCheckBox *chosen)
 {
-    QCheckBox *other = chosen == m_base ? m_month : m_base;
     if (chosen->isChecked())
-        other->setChecked(false);
+        for (QCheckBox *other : {m_base, m_month, m_folder})
+            if (other != chosen)
+                other->setChecked(false);
     m_years->setEnabled(m_month->isChecked());
     m_months->setEnabled(m_month->isChecked());
+    // the whole folder is backed up into DATA/BACK, as dated generations
+    const bool folder = m_folder->isChecked();
+    if (folder)
+        m_hardDisk->setChecked(true);
+    m_removable->setEnabled(!folder);
+    const bool listed = folder && m_run.direction() == BackupRun::Direction::Restore;
+    if (listed && m_generations->isHidden())
+        fillGenerations();
+    m_generations->setVisible(listed);
+}
+
+void BackupWindow::fillGenerations()
+{
+    m_generationRows = m_folderRun.generations();
+    m_generations->clear();
+    for (const BackupGenerations::Generation &generation : m_generationRows) {
+        auto *item = new QListWidgetItem(generation.description(), m_generations);
+        item->setToolTip(generation.path);
+        if (!generation.manifest)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+    if (m_generationRows.empty())
+        new QListWidgetItem(FolderBackupTexts::NoGenerations, m_generations);
+    else if (m_generationRows.front().manifest)
+        m_generations->setCurrentRow(0);
+}
+
+void BackupWindow::showProgress(qint64 done, qint64 total)
+{
+    // a scale of thousandths keeps large byte counts inside an int
+    m_progress->setMaximum(1000);
+    m_progress->setValue(total > 0 ? int(std::clamp<qint64>(done * 1000 / total, 0, 1000)) : 0);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void BackupWindow::startWholeFolder()
+{
+    const bool backup = m_run.direction() == BackupRun::Direction::Backup;
+    const int row = m_generations->currentRow();
+    BackupGenerations::Generation chosen;
+    if (!backup && row >= 0 && size_t(row) < m_generationRows.size() && m_generationRows[size_t(row)].manifest)
+        chosen = m_generationRows[size_t(row)];
+    m_jobTitle->setText(backup ? FolderBackupTexts::BackupTitle : FolderBackupTexts::RestoreTitle);
+    m_progress->setValue(0);
+    m_jobTitle->show();
+    m_progress->show();
+    const auto progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
+    if (backup)
+        m_folderRun.backup(progress);
+    else
+        m_folderRun.restore(chosen, progress);
+    m_jobTitle->hide();
+    m_progress->hide();
+    if (!backup)
+        fillGenerations();
 }
 
 void BackupWindow::fillMonths()
@@ -146,6 +220,10 @@ std::optional<BackupItem> BackupWindow::chosenItem() const
 
 void BackupWindow::start()
 {
+    if (m_folder->isChecked()) {
+        startWholeFolder();
+        return;
+    }
     const std::optional<BackupItem> item = chosenItem();
     if (m_month->isChecked() && !item) {
         m_context.messages.showTimedMessage(QStringLiteral("هنوز هيچ ليست ماهانه اي ايجاد نشده است."));

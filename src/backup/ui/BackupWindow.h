@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/BackupRun.h"
+#include "backup/FolderBackupRun.h"
 #include "payroll/ListEntry.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class QRadioButton;
 
@@ -28,12 +30,19 @@ private:
     void chooseFolder();
     std::optional<BackupItem> chosenItem() const;
     void start();
+    void fillGenerations();
+    void startWholeFolder();
+    void showProgress(qint64 done, qint64 total);
 
     AppContext m_context;
     BackupRun m_run;
     std::vector<ListEntry> m_lists;   // History in stored order
     QCheckBox *m_base;
     QCheckBox *m_month;
+    QCheckBox *m_folder;            // the whole data folder
+    QListWidget *m_generations;     // the restore window's choice among the whole-folder backups
+    FolderBackupRun m_folderRun;
+    std::vector<BackupGenerations::Generation> m_generationRows;
     QComboBox *m_years;
     QComboBox *m_months;
     QRadioButton *m_hardDisk;
