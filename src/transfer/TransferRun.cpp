@@ -227,7 +227,7 @@ bool TransferRun::deliver(const TransferStructure &structure, const std::vector<
                 m_messages.showMessage(TooLargeText.arg(file.bankName).arg(file.bytes.size()));
                 return false;
             }
-        if (requests && !requests->emptyDisk(InsertDiskText))
+        if (requests && !requests->emptyDisk(InsertDiskText, {}))
             return false;
     }
     const int64_t steps = 2 * int64_t(files.size());
