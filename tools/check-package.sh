@@ -28,15 +28,19 @@ in_root dpkg-query -W -f='${Package}\n' | sort > "$root/../packages-before"
 cp "$deb" "$root/tmp/"
 name=$(basename "$deb")
 
-step "apt-get install ./$name"
+# without what Depends merely recommend: the programs must run on their Depends alone
+step "apt-get install --no-install-recommends ./$name"
 in_root apt-get update -q
-in_root sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$name"
+in_root sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends ./$name"
 in_root dpkg-query -W -f='${Package}\n' | sort > "$root/../packages-installed"
 pulled=$(comm -13 "$root/../packages-before" "$root/../packages-installed" | grep -vx dolvira || true)
 echo "pulled in: $(echo "$pulled" | wc -l) packages"
 echo "$pulled" | tr '\n' ' '; echo
 if echo "$pulled" | grep -E -- '-dev$|^(cmake|ninja-build|g\+\+.*|gcc.*|pkg-config|librsvg2-bin|lintian)$'; then
   echo "FAIL: build-only packages pulled in" >&2; exit 1
+fi
+if echo "$pulled" | grep -E -- '^(systemd|systemd-sysv|dbus|libllvm[0-9]+|libgl1-mesa-dri)$'; then
+  echo "FAIL: a service manager or a graphics driver stack pulled in" >&2; exit 1
 fi
 echo "declared: $(in_root dpkg-query -W -f='${Depends}' dolvira)"
 

@@ -227,7 +227,50 @@ QStringList cautionsFor(const QString &copy, const std::optional<BackupAbout> &a
     return cautions;
 }
 
+bool startsWith(const QString &path, const QByteArray &head)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(head.size()) == head;
+}
+
+// The first line of a digest file as BackupAbout writes it.
+bool digestLine(const QString &path)
+{
+    QFile file(path);
+    static const QRegularExpression line(QStringLiteral("^[0-9a-f]{64}  "));
+    return file.open(QIODevice::ReadOnly) && line.match(QString::fromUtf8(file.readLine(4096))).hasMatch();
+}
+
 } // namespace
+
+void clearLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    const QDir folder(info.absolutePath());
+    const QString name = QRegularExpression::escape(info.fileName());
+    // the temporary names a backup writes under (AtomicFile's ".NAME.XXXXXX" for the copy and
+    // for its digest) and a restore from media assembles under
+    const QRegularExpression copyName(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$").arg(name));
+    const QRegularExpression digestName(QStringLiteral("^\\.%1\\.sha256\\.[A-Za-z0-9]{6}$").arg(name));
+    const QRegularExpression assemblyName(QStringLiteral("^\\.%1\\.disks-[A-Za-z0-9]{6}$").arg(name));
+    for (const QString &left : folder.entryList({u'.' + info.fileName() + u'*'}, QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(left);
+        const bool empty = QFileInfo(path).size() == 0;
+        // a name of ours alone proves nothing: the content must be what we write there too
+        if (copyName.match(left).hasMatch() && (empty || startsWith(path, QByteArrayLiteral("SQLite format 3\0"))))
+            removeWithSideFiles(path);
+        else if (digestName.match(left).hasMatch() && (empty || digestLine(path)))
+            QFile::remove(path);
+        else if (assemblyName.match(left).hasMatch())
+            QFile::remove(path);
+    }
+    // a journal whose database went (removed above, or renamed into place before the kill)
+    for (const QString &left : folder.entryList({u'.' + info.fileName() + u'*'}, QDir::Files | QDir::Hidden))
+        for (const QString &side : SideFiles)
+            if (left.endsWith(side) && copyName.match(left.chopped(side.size())).hasMatch()
+                && !QFileInfo::exists(folder.filePath(left.chopped(side.size()))))
+                QFile::remove(folder.filePath(left));
+}
 
 void backup(Database &source, const QString &target, BackupAbout about, const Progress &progress)
 {
@@ -235,6 +278,8 @@ void backup(Database &source, const QString &target, BackupAbout about, const Pr
     errno = 0;
     if (!QDir().mkpath(folder))
         throw BackupFailure(BackupTexts::BackupFailed.arg(FailureCause::ofErrno(errno ? errno : ENOTDIR, folder)));
+    // what a backup to the same name killed earlier left behind
+    clearLeftovers(target);
     QString error;
     bool replaced = false;
     // the previous backup's digest stays named until the new file has taken its place

@@ -59,4 +59,8 @@ void restore(const QString &from, const BackupItem &item, const DataPaths &paths
 
 QString keptBeforeRestore(const QString &live);
 
+// Removes the hidden temporary files a killed backup to target (or a killed restore from media
+// assembling beside it) left in its folder: only our own names, with the content we write there.
+void clearLeftovers(const QString &target);
+
 } // namespace HardDiskCopy

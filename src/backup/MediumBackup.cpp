@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -41,9 +42,15 @@ MediumBackup::MediumBackup(Messages &messages, DiskRequests &requests, const QSt
 
 bool MediumBackup::writeDisk(const QByteArray &slice, const QByteArray &record, const QString &name)
 {
-    // the slice first: a DISK.BAK on a medium means its slice is complete
+    // the slice first: a DISK.BAK on a medium means its slice is complete. A medium reused from
+    // an earlier disk loses that disk's DISK.BAK before its slice is overwritten.
     QString error;
     const QDir drive(m_folder);
+    const QString recordPath = drive.filePath(DiskRecord::fileName());
+    if (QFileInfo::exists(recordPath) && !QFile::remove(recordPath)) {
+        m_messages.showMessage(WriteFailedText + u'\n' + recordPath);
+        return false;
+    }
     if (!writeWhole(drive.filePath(name), slice, &error) || !writeWhole(drive.filePath(DiskRecord::fileName()), record, &error)) {
         m_messages.showMessage(WriteFailedText + u'\n' + error);
         return false;
@@ -78,7 +85,7 @@ bool MediumBackup::run(Database &source, const BackupItem &item, const HardDiskC
     record.digest = digest.result();
 
     for (int disk = 1; disk <= disks;) {
-        if (!m_requests.emptyDisk(DiskCheck::requestText(disk))) {
+        if (!m_requests.emptyDisk(DiskCheck::requestText(disk), OwnSlice{record.setId, disk, item.mediumName()})) {
             m_messages.showMessage(QStringLiteral("پشتيباني اطلاعات در فلاپي ها ناقص مي باشد  !!"));
             return false;
         }

@@ -76,6 +76,7 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
         const QString folder = QFileInfo(hardDiskCopy).absolutePath();
         if (!QDir().mkpath(folder))
             throw BackupFailure(BackupTexts::RestoreFailed.arg(folder));
+        HardDiskCopy::clearLeftovers(hardDiskCopy);
         QTemporaryFile assembly(folder + QStringLiteral("/.") + QFileInfo(hardDiskCopy).fileName() + QStringLiteral(".disks-XXXXXX"));
         if (!assembly.open())
             throw BackupFailure(BackupTexts::RestoreFailed.arg(assembly.errorString() + QStringLiteral(":\n") + folder));

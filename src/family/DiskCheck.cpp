@@ -6,16 +6,56 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
 const QString NoDiskText = QStringLiteral("هيچ ديسكتي در فلاپي درايو وجود ندارد");
 const QString NotEmptyText = QStringLiteral("فلاپي ديسك موجود فرمت نشده است ؛ از فلاپي فرمت شده استفاده كنيد!!");
+const QString OwnSliceText = QStringLiteral("در درايو، ديسك شماره %1 همين پشتيباني است.\n"
+                                            "اگر آن را در جاي ديگري كپي كرده ايد، روي آن نوشته شود؟");
 const QString EmptyText = QStringLiteral("فلاپي ديسك موجود فاقد اطلاعات مي باشد!");
+
+// Folders an operating system puts on any medium it mounts; the clerk did not make them.
+bool systemFolder(const QFileInfo &entry)
+{
+    static const QStringList names = {QStringLiteral("System Volume Information"), QStringLiteral("$RECYCLE.BIN"),
+                                      QStringLiteral("RECYCLER"), QStringLiteral("lost+found"), QStringLiteral(".Trashes"),
+                                      QStringLiteral(".Spotlight-V100"), QStringLiteral(".fseventsd")};
+    static const QRegularExpression trash(QStringLiteral("^\\.Trash-\\d+$"));
+    return entry.isDir() && !entry.isSymLink()
+        && (names.contains(entry.fileName(), Qt::CaseInsensitive) || trash.match(entry.fileName()).hasMatch());
+}
+
+// What the medium holds, but for the system's folders.
+QStringList contents(const QString &folder)
+{
+    QStringList names;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (!systemFolder(entry))
+            names << entry.fileName();
+    return names;
+}
 
 bool holdsFiles(const QString &folder)
 {
-    return !QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+    return !contents(folder).isEmpty();
+}
+
+// The medium holds nothing but an earlier disk of own's set: its DISK.BAK and its slice.
+std::optional<int> ownEarlierDisk(const QString &folder, const OwnSlice &own)
+{
+    if (own.setId.isEmpty())
+        return std::nullopt;
+    for (const QString &name : contents(folder))
+        if (name != DiskRecord::fileName() && name != own.name)
+            return std::nullopt;
+    const auto record = DiskRecord::readFrom(folder);
+    if (!record || record->setId != own.setId || record->number < 1 || record->number >= own.disk)
+        return std::nullopt;
+    return record->number;
 }
 
 } // namespace
@@ -35,10 +75,12 @@ bool DiskCheck::readable()
     return true;
 }
 
-bool DiskCheck::acceptEmpty()
+bool DiskCheck::acceptEmpty(const OwnSlice &own)
 {
     if (!readable())
         return false;
+    if (const auto earlier = ownEarlierDisk(m_folder, own))
+        return m_messages.askDestructive(OwnSliceText.arg(Numbers::NumberText(uint32_t(*earlier))));
     if (holdsFiles(m_folder)) {
         m_messages.showTimedMessage(NotEmptyText);
         return false;

@@ -19,6 +19,10 @@ public:
     // Throws StorageError when the file is missing (opening it would create an empty one)
     // or cannot be opened.
     static Database open(const DataPaths &paths, const ListEntry &list, Database::Mode mode = Database::Mode::ReadWrite);
+    // Any month file by its path, checked by its table version as the base is: a newer one is
+    // refused (StorageError with the clerk's text) and left untouched, an older one is brought
+    // up to date after a copy of it (*.before-upgrade-from-N). Throws StorageError when missing.
+    static Database openFile(const QString &path, Database::Mode mode = Database::Mode::ReadWrite);
 
     // The list named by the last History row, opened; empty when there is no list.
     // Throws StorageError when its file is missing or cannot be opened.

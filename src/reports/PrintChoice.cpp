@@ -166,7 +166,7 @@ bool PrintChoice::print(QWidget *parent)
                 const QString path = paths.monthFile(month.year, month.month);
                 if (!QFileInfo::exists(path))
                     continue;   // a month without a list adds nothing
-                Database file(path, Database::Mode::ReadOnly);
+                Database file = MonthFile::openFile(path, Database::Mode::ReadOnly);
                 rows.addMonth(file);
                 request.monthFile = path;
                 request.year = month.year;

@@ -255,7 +255,7 @@ bool TransferRun::deliver(const TransferStructure &structure, const std::vector<
                 m_messages.showMessage(TooLargeText.arg(file.bankName).arg(file.bytes.size()));
                 return false;
             }
-        if (requests && !requests->emptyDisk(InsertDiskText))
+        if (requests && !requests->emptyDisk(InsertDiskText, {}))
             return false;
     }
     std::vector<FileSetWriter::File> set;

@@ -302,6 +302,47 @@ private slots:
         QVERIFY(QString::fromUtf8(check.readAllStandardOutput()).contains(aside.path()));
     }
 
+    // A backup killed at any instant leaves the destination's earlier backup whole, and its
+    // hidden leftovers go with the next backup; a hidden file of the clerk's stays.
+    void killedBackupsLeaveNothingAfterTheNext()
+    {
+        const DataPaths paths(m_root.path());
+        {
+            Database base(paths.baseDatabase());
+            addRows(base, 20000, 2500, QStringLiteral("پشتيبان"));
+        }
+        const QString place = m_elsewhere.path() + QStringLiteral("/killed");
+        QVERIFY(QDir().mkpath(place));
+        const QString clerks = place + QStringLiteral("/.BASE.MDB.backup");
+        writeBytes(clerks, "not ours\n");
+        const QStringList backup{QStringLiteral("--data"), m_root.path(), QStringLiteral("backup"), QStringLiteral("base"), place};
+        QElapsedTimer whole;
+        whole.start();
+        QCOMPARE(runAdmin(backup), 0);
+        const qint64 span = qMax<qint64>(whole.elapsed() * 5 / 4, 20);
+        const QString copy = place + QStringLiteral("/BASE.MDB");
+        const int runs = qEnvironmentVariableIsSet("DOLVIRA_KILL_RUNS") ? qEnvironmentVariableIntValue("DOLVIRA_KILL_RUNS") : 20;
+        int leftSomething = 0;
+        for (int run = 0; run < runs; ++run) {
+            const qint64 delay = QRandomGenerator::global()->bounded(span);
+            QProcess admin;
+            admin.start(QStringLiteral(DOLVIRA_ADMIN), backup);
+            QVERIFY(admin.waitForStarted());
+            QThread::msleep(ulong(delay));
+            admin.kill();
+            admin.waitForFinished();
+            QVERIFY2(BackupFileCheck::problemFor(copy, BackupItem::Kind::Base).isEmpty(), qPrintable(QString::number(delay)));
+            if (QDir(place).entryList(QDir::Files | QDir::Hidden).size() > 3)
+                ++leftSomething;
+        }
+        qInfo("killed %d backups: %d left hidden files", runs, leftSomething);
+        QString errors;
+        QCOMPARE(runAdmin(backup, &errors), 0);
+        QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral(".BASE.MDB.backup"), QStringLiteral("BASE.MDB"), QStringLiteral("BASE.MDB.sha256")}));
+        QCOMPARE(readBytes(clerks), QByteArray("not ours\n"));
+    }
+
 private:
     QTemporaryDir m_root;
     QTemporaryDir m_elsewhere;

@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("write: medium with files") << 0 << "file"
                                               << QStringLiteral("فلاپي ديسك موجود فرمت نشده است ؛ از فلاپي فرمت شده استفاده كنيد!!");
         QTest::newRow("write: empty medium") << 0 << "empty" << QString();
+        QTest::newRow("write: only the system's folders") << 0 << "system" << QString();
+        QTest::newRow("read: only the system's folders") << 1 << "system" << QStringLiteral("فلاپي ديسك موجود فاقد اطلاعات مي باشد!");
         QTest::newRow("read: no medium") << 1 << "none" << noDisk;
         QTest::newRow("read: empty medium") << 1 << "empty" << QStringLiteral("فلاپي ديسك موجود فاقد اطلاعات مي باشد!");
         QTest::newRow("read: files but no DISK.BAK") << 1 << "file"
@@ -57,7 +59,10 @@ private slots:
         const QString drive = media.path() + QStringLiteral("/drive");
         if (medium != QStringLiteral("none"))
             QVERIFY(QDir().mkpath(drive));
-        if (medium == QStringLiteral("file")) {
+        if (medium == QStringLiteral("system")) {
+            for (const QString &system : {"System Volume Information", "lost+found", ".Trash-1000", "$RECYCLE.BIN"})
+                QVERIFY(QDir().mkpath(drive + u'/' + system));
+        } else if (medium == QStringLiteral("file")) {
             QFile file(drive + QStringLiteral("/NOTES.TXT"));
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (medium == QStringLiteral("disk2")) {

@@ -147,6 +147,45 @@ private slots:
         QCOMPARE(QFileInfo(copy).size(), QFileInfo(folder.paths().baseDatabase()).size());
     }
 
+    // Each row a hidden file in the destination: what a killed backup or media restore left
+    // goes on the next backup; what only looks like it stays.
+    void nextBackupClearsWhatAKilledOneLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("cleared");
+        const QByteArray database = QByteArrayLiteral("SQLite format 3\0") + QByteArray(200, '\0');
+        const QByteArray digest = QByteArray(64, 'a') + "  BASE.MDB\n# kind: base\n";
+        QTest::newRow("copy killed midway") << ".BASE.MDB.aB3xYz" << database << true;
+        QTest::newRow("its journal") << ".BASE.MDB.aB3xYz-journal" << QByteArray("journal") << true;
+        QTest::newRow("copy killed before a byte") << ".BASE.MDB.Qw12Er" << QByteArray() << true;
+        QTest::newRow("journal of a copy already gone") << ".BASE.MDB.Kk11Ll-journal" << QByteArray("journal") << true;
+        QTest::newRow("digest killed midway") << ".BASE.MDB.sha256.Zx98Cv" << digest << true;
+        QTest::newRow("media set half assembled") << ".BASE.MDB.disks-Ab12Cd" << QByteArray(5000, 'x') << true;
+        QTest::newRow("clerk's file of six letters") << ".BASE.MDB.backup" << QByteArray("my notes") << false;
+        QTest::newRow("another file's copy") << ".1403_1.MDB.aB3xYz" << database << false;
+        QTest::newRow("not hidden") << "BASE.MDB.aB3xYz" << database << false;
+        QTest::newRow("longer random part") << ".BASE.MDB.aB3xYz9" << database << false;
+    }
+
+    void nextBackupClearsWhatAKilledOneLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, cleared);
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        const QString copy = BackupItem::base().hardDiskCopy(folder.paths());
+        const QString left = QFileInfo(copy).absolutePath() + u'/' + name;
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        writeBytes(left, content);
+        QVERIFY(backUp(folder, BackupItem::base()));
+        QCOMPARE(QFileInfo::exists(left), !cleared);
+        if (!cleared)
+            QCOMPARE(readBytes(left), content);
+        QVERIFY(BackupFileCheck::problemFor(copy, BackupItem::Kind::Base).isEmpty());
+    }
+
     void refusedBackupsLeaveLiveDataAndSayWhy_data()
     {
         QTest::addColumn<QString>("plant");   // what lies in DATA/BACK/BASE.MDB

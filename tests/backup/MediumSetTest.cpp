@@ -39,10 +39,16 @@ public:
         QDir().mkpath(drive);
     }
 
-    bool emptyDisk(const QString &) override
+    bool emptyDisk(const QString &, const OwnSlice &own) override
     {
-        takeOut();
-        return true;
+        if (!oneStick) {
+            takeOut();
+            return true;
+        }
+        // the clerk copies what the stick holds off, and puts the same stick back
+        if (!QDir(drive).entryList(QDir::Files).isEmpty())
+            copyFolder(drive, disk(++written));
+        return DiskCheck(*messages, drive).acceptEmpty(own);
     }
     bool numberedDisk(const QString &request, int number) override
     {
@@ -69,6 +75,9 @@ public:
 
     QString drive;
     QString shelf;
+    // One medium for every disk, checked by the prompt's own check (a refusal cancels).
+    bool oneStick = false;
+    Messages *messages = nullptr;
     int written = 0;
     QStringList toInsert;
     QStringList requests;
@@ -168,6 +177,80 @@ private slots:
         QCOMPARE(contentDigest(folder.data().base()), backedUp);
         // the hard-disk copy is the restored file, as long as the slices together
         QCOMPARE(QFileInfo(BackupItem::base().hardDiskCopy(folder.paths())).size(), length);
+    }
+
+    // One stick for every slice: the same set's earlier slice, copied off, is overwritten once
+    // the clerk says so; anything else on it is refused and stays as it was.
+    void oneStickTakesEverySliceInTurn_data()
+    {
+        QTest::addColumn<QString>("onStick");       // what the stick holds before the backup
+        QTest::addColumn<QList<bool>>("answers");   // the clerk's answers to "copied off?"
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("empty but for system folders, each slice copied off")
+            << "system" << QList<bool>{true, true, true, true, true, true} << true;
+        QTest::newRow("clerk has not copied the first slice off") << "system" << QList<bool>{false} << false;
+        QTest::newRow("a slice of another backup") << "other" << QList<bool>{} << false;
+    }
+
+    void oneStickTakesEverySliceInTurn()
+    {
+        QFETCH(QString, onStick);
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, complete);
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        addRows(folder.base(), 1, 2500);
+        const qint64 length = QFileInfo(folder.paths().baseDatabase()).size();
+        const int disks = MediumSlices::count(length);
+        QVERIFY(disks >= 3);
+        QTemporaryDir media;
+        FakeDrive drive(media.path());
+        drive.oneStick = true;
+        drive.messages = &folder.messages;
+        for (const QString &system : {"System Volume Information", "lost+found", ".Trash-1000", "$RECYCLE.BIN"})
+            QVERIFY(QDir().mkpath(drive.drive + u'/' + system + QStringLiteral("/inside")));
+        QByteArray otherRecord;
+        if (onStick == QStringLiteral("other")) {
+            DiskRecord other{1, false, QByteArray(16, 'o'), 5, 2, QByteArray(32, 'd')};
+            otherRecord = other.encode();
+            writeBytes(drive.drive + QStringLiteral("/DISK.BAK"), otherRecord);
+            writeBytes(drive.drive + QStringLiteral("/BASE.BAK"), "other");
+        }
+        folder.messages.answers = answers;
+        BackupRun backup(folder.context(), BackupRun::Direction::Backup);
+        QCOMPARE(backup.run(BackupItem::base(), BackupRun::Medium::Removable, &drive, drive.drive), complete);
+        QVERIFY(QFileInfo(drive.drive + QStringLiteral("/System Volume Information/inside")).isDir());
+        if (onStick == QStringLiteral("other")) {
+            QCOMPARE(folder.messages.last(), QStringLiteral("پشتيباني اطلاعات در فلاپي ها ناقص مي باشد  !!"));
+            QVERIFY(folder.messages.texts().contains(QStringLiteral("فلاپي ديسك موجود فرمت نشده است ؛ از فلاپي فرمت شده استفاده كنيد!!")));
+            QCOMPARE(readBytes(drive.drive + QStringLiteral("/DISK.BAK")), otherRecord);
+            QCOMPARE(readBytes(drive.drive + QStringLiteral("/BASE.BAK")), QByteArray("other"));
+            return;
+        }
+        if (!complete) {
+            // the first slice, not copied off, is still whole on the stick
+            const auto record = DiskRecord::readFrom(drive.drive);
+            QVERIFY(record && record->number == 1);
+            QCOMPARE(QFileInfo(drive.drive + QStringLiteral("/BASE.BAK")).size(), MediumSlices::SliceSize);
+            return;
+        }
+        copyFolder(drive.drive, drive.disk(++drive.written));
+        QCOMPARE(drive.written, disks);
+        // asked once for every medium after the first, naming the disk it holds
+        QStringList asked;
+        for (const auto &entry : folder.messages.entries)
+            if (entry.kind == RecordingMessages::Kind::DestructiveQuestion)
+                asked << entry.text;
+        QCOMPARE(asked.size(), disks - 1);
+        QVERIFY2(asked.last().contains(QStringLiteral("ديسك شماره %1 ").arg(disks - 1)), qPrintable(asked.last()));
+        const QByteArray backedUp = contentDigest(folder.base());
+        addRows(folder.base(), 9000, 3);
+        drive.oneStick = false;
+        for (int disk = 1; disk <= disks; ++disk)
+            drive.toInsert << drive.disk(disk);
+        BackupRun restore(folder.context(), BackupRun::Direction::Restore);
+        QVERIFY(restore.run(BackupItem::base(), BackupRun::Medium::Removable, &drive, drive.drive));
+        QCOMPARE(contentDigest(folder.data().base()), backedUp);
     }
 
     void setsThatAreNotWholeAreRefused_data()

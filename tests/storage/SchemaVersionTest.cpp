@@ -1,3 +1,4 @@
+#include "payroll/MonthFile.h"
 #include "shell/Startup.h"
 #include "storage/Database.h"
 #include "storage/SchemaVersion.h"
@@ -199,6 +200,62 @@ private slots:
             QVERIFY2(second.errorText().contains(QStringLiteral("نسخه جديدتري")), qPrintable(second.errorText()));
             QCOMPARE(readAll(path), before);
         }
+    }
+
+    // Month files are checked wherever a list is opened, for writing or for reading, as the
+    // base is: a newer one is refused untouched, one from before versions keeps opening.
+    void monthFilesAreCheckedWhenOpened_data()
+    {
+        QTest::addColumn<int>("recorded");
+        QTest::addColumn<bool>("forWriting");
+        QTest::addColumn<bool>("monthShaped");
+        QTest::addColumn<int>("after");    // raw version after opening; -1: refused
+        const int current = SchemaVersion::monthFile().current();
+        QTest::newRow("none recorded, for writing: recorded") << 0 << true << true << current;
+        QTest::newRow("none recorded, for reading: nothing written") << 0 << false << true << 0;
+        QTest::newRow("same, for writing") << current << true << true << current;
+        QTest::newRow("same, for reading") << current << false << true << current;
+        QTest::newRow("newer, for writing") << current + 1 << true << true << -1;
+        QTest::newRow("newer, for reading") << current + 1 << false << true << -1;
+        QTest::newRow("much newer") << current + 40 << true << true << -1;
+        QTest::newRow("another shape, none recorded: opens as always") << 0 << true << false << 0;
+    }
+
+    void monthFilesAreCheckedWhenOpened()
+    {
+        QFETCH(int, recorded);
+        QFETCH(bool, forWriting);
+        QFETCH(bool, monthShaped);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("1403_1.MDB"));
+        if (monthShaped) {
+            WorkingState state;
+            Startup folder(state, dir.path());
+            QVERIFY2(folder.run(), qPrintable(folder.errorText()));
+            QVERIFY(QFile::copy(folder.paths().monthListDatabase(), path));
+            folder.shutDown();
+        } else {
+            fileAtVersion(dir, 0);
+            QVERIFY(QFile::rename(dir.filePath(QStringLiteral("file.db")), path));
+        }
+        writeRawVersion(path, recorded);
+        const QByteArray before = readAll(path);
+        try {
+            Database db = MonthFile::openFile(path, forWriting ? Database::Mode::ReadWrite : Database::Mode::ReadOnly);
+            QVERIFY2(after >= 0, "a newer month file was opened");
+            Statement read = db.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            QVERIFY(read.step());
+        } catch (const StorageError &error) {
+            QVERIFY2(after < 0, qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("نسخه جديدتري")), qPrintable(error.message()));
+            QVERIFY(error.message().contains(path));
+        }
+        QCOMPARE(rawVersion(path), after < 0 ? recorded : after);
+        if (after < 0 || after == recorded)
+            QCOMPARE(readAll(path), before);
+        // nothing was upgraded, so nothing was copied aside
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.before-upgrade-from-*")}).isEmpty());
     }
 };
 

@@ -44,7 +44,7 @@ private:
     {
         bool inserts = true;
         int asked = 0;
-        bool emptyDisk(const QString &) override { ++asked; return inserts; }
+        bool emptyDisk(const QString &, const OwnSlice &) override { ++asked; return inserts; }
         bool numberedDisk(const QString &, int) override { return false; }
     };
 

@@ -35,7 +35,7 @@ DiskMsg::DiskMsg(AppContext context, const QString &request, const QString &fold
 
 bool DiskMsg::suits(DiskCheck &check)
 {
-    return check.acceptEmpty();
+    return check.acceptEmpty(m_own);
 }
 
 void DiskMsg::confirm()

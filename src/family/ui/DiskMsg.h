@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "family/DiskRequests.h"
 
 #include <QDialog>
 
@@ -15,6 +16,9 @@ class DiskMsg : public QDialog
 public:
     DiskMsg(AppContext context, const QString &request, const QString &folder, QWidget *parent = nullptr);
 
+    // A medium holding only own's earlier slice is taken too, once the clerk says it was copied off.
+    void allowOwnSlice(const OwnSlice &own) { m_own = own; }
+
 protected:
     virtual bool suits(DiskCheck &check);
 
@@ -23,4 +27,5 @@ private:
 
     AppContext m_context;
     QString m_folder;
+    OwnSlice m_own;
 };

@@ -8,9 +8,10 @@ WindowDiskRequests::WindowDiskRequests(AppContext context, const QString &folder
 {
 }
 
-bool WindowDiskRequests::emptyDisk(const QString &request)
+bool WindowDiskRequests::emptyDisk(const QString &request, const OwnSlice &own)
 {
     DiskMsg prompt(m_context, request, m_folder, m_parent);
+    prompt.allowOwnSlice(own);
     prompt.exec();
     return m_context.state.DiskPromptAnswer;
 }

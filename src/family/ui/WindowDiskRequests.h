@@ -11,7 +11,7 @@ class WindowDiskRequests : public DiskRequests
 public:
     WindowDiskRequests(AppContext context, const QString &folder, QWidget *parent);
 
-    bool emptyDisk(const QString &request) override;
+    bool emptyDisk(const QString &request, const OwnSlice &own) override;
     bool numberedDisk(const QString &request, int number) override;
 
 private:
