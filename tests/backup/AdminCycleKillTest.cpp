@@ -82,8 +82,9 @@ private slots:
         QVERIFY(m_root.isValid());
         QCOMPARE(admin({QStringLiteral("init")}), 0);
         QCOMPARE(admin({QStringLiteral("demo"), QStringLiteral("200")}), 0);
-        // a first list, so that creating the next one posts loans and deleting it reverses them
-        QCOMPARE(admin({QStringLiteral("create-list"), QStringLiteral("1401"), QStringLiteral("1")}), 0);
+        // a first list (after this month, as the window allows), so that creating the next one posts
+        // loans and deleting it reverses them
+        QCOMPARE(admin({QStringLiteral("create-list"), QStringLiteral("1501"), QStringLiteral("1")}), 0);
     }
 
     void cycleCommandsRefuseWhatCannotBeDone_data()
@@ -93,7 +94,7 @@ private slots:
         QTest::newRow("month 13") << QStringList{"create-list", "1401", "13"} << 1;
         QTest::newRow("no month") << QStringList{"create-list", "1401"} << 1;
         QTest::newRow("no employees count") << QStringList{"demo", "many"} << 1;
-        QTest::newRow("a list not after the last") << QStringList{"create-list", "1400", "12"} << 3;
+        QTest::newRow("a list not after the last") << QStringList{"create-list", "1500", "12"} << 3;
         QTest::newRow("demo on a filled folder") << QStringList{"demo", "10"} << 3;
         QTest::newRow("sound folder") << QStringList{"check"} << 0;
     }
@@ -118,7 +119,7 @@ private slots:
 
     void killedCreationsAndDeletionsLeaveBeforeOrAfter()
     {
-        const QStringList create{QStringLiteral("create-list"), QStringLiteral("1401"), QStringLiteral("2")};
+        const QStringList create{QStringLiteral("create-list"), QStringLiteral("1501"), QStringLiteral("2")};
         const QStringList remove{QStringLiteral("delete-last-list")};
         const FolderState withoutList = FolderState::of(paths());
         QElapsedTimer timer;
@@ -163,7 +164,7 @@ private slots:
             QCOMPARE(admin(remove), 0);
         QCOMPARE(admin(create), 0);
         QVERIFY(FolderState::of(paths()) == withList);
-        QCOMPARE(admin({QStringLiteral("create-list"), QStringLiteral("1401"), QStringLiteral("3")}), 0);
+        QCOMPARE(admin({QStringLiteral("create-list"), QStringLiteral("1501"), QStringLiteral("3")}), 0);
         QCOMPARE(admin({QStringLiteral("check")}), 0);
     }
 
