@@ -35,10 +35,15 @@ bool LastListDeletion::askAndDelete(const ListProgress &progress)
         m_context.messages.showMessage(PayrollTexts::NoListToDelete());
         return false;
     }
-    // the month is named: deleting lists one after another, the clerk sees which one goes
-    if (!m_context.messages.askDestructive(PayrollTexts::DeleteQuestion().arg(Calendar::MonthName(last->Month)).arg(last->Year)))
+    if (!m_context.messages.askDestructive(question(*last)))
         return false;
     return deleteLast(progress);
+}
+
+QString LastListDeletion::question(const ListEntry &list)
+{
+    // deleting lists one after another, the clerk sees which one goes
+    return PayrollTexts::DeleteQuestion().arg(Calendar::MonthName(list.Month)).arg(list.Year);
 }
 
 bool LastListDeletion::deleteChecked(const ListProgress &progress)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "payroll/ListEntry.h"
 #include "payroll/ListProgress.h"
+
+#include <QString>
 
 // Deletes the last list: its History row goes and the posting of the list that becomes the
 // last is reversed, in one transaction of the base database; only then is the month file
@@ -18,6 +21,9 @@ public:
     // The delete command: with no list the clerk is told so; otherwise asked (Escape answers no)
     // and, on yes, the deletion runs.
     bool askAndDelete(const ListProgress &progress = {});
+
+    // The question asked before a list goes, naming its month and year.
+    static QString question(const ListEntry &list);
 
 private:
     bool deleteChecked(const ListProgress &progress);
