@@ -203,8 +203,11 @@ const std::vector<Command> &all()
         {QStringLiteral("demo"), QStringLiteral("N"),
          QStringLiteral("fill a new data folder with a synthetic organisation of N employees, with loans"), true, CycleCommands::employeeCount,
          CycleCommands::demo},
-        {QStringLiteral("create-list"), QStringLiteral("YEAR MONTH"),
-         QStringLiteral("create the monthly list of YEAR/MONTH (after the last list), posting the last list's loans"), true,
+        {QStringLiteral("create-list"), QStringLiteral("YEAR MONTH [DAY]"),
+         QStringLiteral("create the monthly list of YEAR/MONTH (DAY 1-30, default 30), posting the last list's loans;\n"
+                        "      as the window allows: from the month after the last list (or after this month when there is none),\n"
+                        "      and in any year no month number below that month's"),
+         true,
          CycleCommands::yearAndMonth, CycleCommands::createList},
         {QStringLiteral("recalc"), {}, QStringLiteral("recalculate every employee of the last list"), true, nothing, CycleCommands::recalc},
         {QStringLiteral("delete-last-list"), {}, QStringLiteral("delete the last monthly list, reversing its loan posting"), true, nothing,

@@ -4,12 +4,11 @@
 #include "ListFolderCheck.h"
 #include "TerminalProgress.h"
 #include "demo/DemoOrganisation.h"
-#include "payroll/LastListCorrection.h"
 #include "payroll/LastListDeletion.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
+#include "payroll/MonthListModel.h"
 #include "payroll/NewListDate.h"
-#include "storage/SearchFilter.h"
 
 #include <cstdio>
 
@@ -29,9 +28,12 @@ bool yearAndMonth(const QStringList &arguments)
 {
     bool yearOk = false;
     bool monthOk = false;
-    const int year = arguments.value(0).toInt(&yearOk);
+    bool dayOk = arguments.size() == 2;
+    arguments.value(0).toLongLong(&yearOk); // any whole number: the list's rule answers for the rest
     const int month = arguments.value(1).toInt(&monthOk);
-    return arguments.size() == 2 && yearOk && monthOk && year >= 1 && month >= 1 && month <= 12;
+    if (arguments.size() == 3)
+        arguments[2].toInt(&dayOk);
+    return (arguments.size() == 2 || arguments.size() == 3) && yearOk && monthOk && dayOk && month >= 1 && month <= 12;
 }
 
 bool employeeCount(const QStringList &arguments)
@@ -44,13 +46,21 @@ bool employeeCount(const QStringList &arguments)
 int createList(const DataPaths &paths, const QStringList &arguments)
 {
     AdminSession session(paths);
+    // the window's rule: its proposal is the earliest month and gives the day; what the window
+    // would put right is refused here, never changed behind the administrator's back
+    const NewListDate date(ListHistory::last(session.data().base()), session.state().TodayYear, session.state().TodayMonth);
+    const QString day = arguments.size() > 2 ? arguments[2] : date.proposedDay();
+    if (const std::optional<QString> refused = date.refusalOfTyped(arguments[0], arguments[1], day)) {
+        session.messages().showMessage(*refused);
+        return session.messages().finish(false);
+    }
     const int year = arguments[0].toInt();
     const int month = arguments[1].toInt();
     bool created = false;
     {
         TerminalProgress progress;
         created = MonthListCreation(session.context())
-                      .create(year, month, NewListDate::checkDay(QString()).toInt(), [&progress](int64_t done, int64_t total) { progress.show(done, total); });
+                      .create(year, month, day.toInt(), [&progress](int64_t done, int64_t total) { progress.show(done, total); });
     }
     const int code = session.messages().finish(created);
     if (created)
@@ -80,20 +90,18 @@ int deleteLastList(const DataPaths &paths, const QStringList &)
 int recalc(const DataPaths &paths, const QStringList &)
 {
     AdminSession session(paths);
-    LastListCorrection correction(session.context());
+    // what the correction window's calculate-all does on opening, days of the month included
+    MonthListModel list(session.context());
     bool done = false;
     int64_t count = 0;
-    if (correction.open()) {
-        std::vector<int64_t> rowIds;
-        for (const MonthListRow &row : correction.rows(SearchFilter()))
-            rowIds.push_back(row.rowId);
-        count = int64_t(rowIds.size());
+    if (list.open()) {
+        count = int64_t(list.rows().size());
         TerminalProgress progress;
-        done = correction.calculateAll(rowIds, [&progress](int64_t d, int64_t total) { progress.show(d, total); });
+        done = list.calculateAll([&progress](int64_t d, int64_t total) { progress.show(d, total); });
     }
     const int code = session.messages().finish(done);
     if (done)
-        say(QStringLiteral("list %1/%2: %3 employees recalculated").arg(correction.list().Year).arg(correction.list().Month).arg(count));
+        say(QStringLiteral("list %1/%2: %3 employees recalculated").arg(list.correction().list().Year).arg(list.correction().list().Month).arg(count));
     return code;
 }
 

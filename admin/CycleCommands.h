@@ -8,7 +8,7 @@
 // program does (a killed creation or deletion cleared away) and returns an exit code.
 namespace CycleCommands {
 
-int createList(const DataPaths &paths, const QStringList &arguments);   // YEAR MONTH
+int createList(const DataPaths &paths, const QStringList &arguments);   // YEAR MONTH [DAY]
 int deleteLastList(const DataPaths &paths, const QStringList &arguments);
 int recalc(const DataPaths &paths, const QStringList &arguments);
 int demo(const DataPaths &paths, const QStringList &arguments);         // N

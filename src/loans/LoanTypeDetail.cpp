@@ -1,5 +1,6 @@
 #include "loans/LoanTypeDetail.h"
 
+#include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
@@ -53,6 +54,16 @@ bool LoanTypeDetail::save(const QString &kind)
     if (m_isNew) {
         m_type.Type = PersianText::trimmedRight(kind);
         LoanTypeRepository types(m_context.data.base());
+        std::optional<LoanType> holder;
+        if (!WriteBoundary(m_context.messages).run([&] {
+                if (m_type.ColumnCode > 0)
+                    holder = types.usingColumn(m_type.ColumnCode, m_type.AutoCode);
+            }))
+            return false;
+        if (holder) {
+            m_context.messages.showMessage(columnTakenText().arg(holder->Name).arg(holder->AutoCode).arg(holder->Type));
+            return false;
+        }
         if (!WriteBoundary(m_context.messages).run(m_context.data.base(), [&] { types.update(m_type); }))
             return false;
     }

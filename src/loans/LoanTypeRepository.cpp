@@ -67,3 +67,12 @@ void LoanTypeRepository::update(const LoanType &type)
     Statement update = m_base.prepare(QStringLiteral("UPDATE VamType SET Name = ?2, Type = ?3, ColumnCode = ?4 WHERE AutoCode = ?1"));
     update.bind(1, type.AutoCode).bind(2, type.Name).bind(3, type.Type).bind(4, type.ColumnCode).run();
 }
+
+std::optional<LoanType> LoanTypeRepository::usingColumn(int32_t position, int32_t except)
+{
+    Statement query = m_base.prepare(Select + QStringLiteral("WHERE ColumnCode = ?1 AND AutoCode <> ?2 ORDER BY AutoCode LIMIT 1"));
+    query.bind(1, position).bind(2, except);
+    if (!query.step())
+        return std::nullopt;
+    return read(query);
+}

@@ -22,6 +22,8 @@ public:
     // Appends a loan type named "-" without a column; its AutoCode is the row count after it.
     LoanType add();
     void update(const LoanType &type);
+    // The first type other than `except` (an AutoCode) that writes into a column position.
+    std::optional<LoanType> usingColumn(int32_t position, int32_t except);
 
 private:
     Database &m_base;

@@ -9,6 +9,7 @@
 #include "definitions/CalculationTexts.h"
 #include "payroll/GroupColumnPlan.h"
 #include "payroll/ListHistory.h"
+#include "payroll/MonthDays.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ProblemLines.h"
 #include "personnel/SelectedMonthRows.h"
@@ -66,6 +67,9 @@ bool LastListCorrection::open()
             m_context.messages.showMessage(WriteBoundary::refusedText(error));
         return false;
     }
+    // decree constants of the list are divided by its month's days until the clerk chooses
+    // otherwise; every way of opening the list for correction starts from this
+    m_context.state.MonthDays = MonthDays::of(m_last->list().Month);
     m_calculation.emplace(m_context);
     return true;
 }

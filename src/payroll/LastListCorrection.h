@@ -32,7 +32,8 @@ public:
 
     explicit LastListCorrection(AppContext context);
 
-    // Opens the last list's file; false, the clerk told why, when there is none or it cannot be read.
+    // Opens the last list's file and sets MonthDays from its month; false, the clerk told why,
+    // when there is none or it cannot be read.
     bool open();
     const ListEntry &list() const { return m_last->list(); }
     QString title() const;

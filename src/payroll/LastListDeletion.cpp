@@ -2,7 +2,9 @@
 
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
+#include "common/Calendar.h"
 #include "payroll/ListHistory.h"
+#include "payroll/LoanPostingStore.h"
 #include "payroll/LoanRegister.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRecovery.h"
@@ -33,13 +35,20 @@ bool LastListDeletion::deleteLast(const ListProgress &progress)
 
 bool LastListDeletion::askAndDelete(const ListProgress &progress)
 {
-    if (m_context.data.rowCount(QStringLiteral("History")) == 0) {
+    const std::optional<ListEntry> last = ListHistory::last(m_context.data.base());
+    if (!last) {
         m_context.messages.showMessage(PayrollTexts::NoListToDelete());
         return false;
     }
-    if (!m_context.messages.askDestructive(PayrollTexts::DeleteQuestion()))
+    if (!m_context.messages.askDestructive(question(*last)))
         return false;
     return deleteLast(progress);
+}
+
+QString LastListDeletion::question(const ListEntry &list)
+{
+    // deleting lists one after another, the clerk sees which one goes
+    return PayrollTexts::DeleteQuestion().arg(Calendar::MonthName(list.Month)).arg(list.Year);
 }
 
 bool LastListDeletion::deleteChecked(const ListProgress &progress)
@@ -64,9 +73,14 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
         return false;
     }
 
-    // The register goes back to where it stood before the list that becomes the last.
+    // The register goes back to where it stood before the list that becomes the last: exactly
+    // what the list's creation recorded, or, for a list made before records were kept, the
+    // deduction columns of the list before it.
     LoanRegister loans(base);
-    if (lists.size() > 1) {
+    const int listCode = lists.back().AutoCode;
+    if (const std::optional<std::vector<LoanPostingStore::Change>> posting = LoanPostingStore::recorded(base, listCode)) {
+        loans.reverseRecorded(*posting);
+    } else if (lists.size() > 1) {
         const ListEntry &previous = lists[lists.size() - 2];
         try {
             Database file = MonthFile::open(data.paths(), previous, Database::Mode::ReadOnly);
@@ -103,6 +117,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
     if (!WriteBoundary(messages).run(base, [&] {
             ListHistory::removeLast(base);
             loans.saveChanged(base);
+            LoanPostingStore::drop(base, listCode);
         })) {
         if (fileThere && ::rename(QFile::encodeName(hidden).constData(), QFile::encodeName(path).constData()) == 0)
             AtomicFile::syncDirectory(listsDir);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "payroll/ListEntry.h"
 #include "payroll/ListProgress.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ public:
 
     // Where the last deletion kept the deleted month file; empty when it had none.
     const QString &keptCopy() const { return m_keptCopy; }
+    // The question asked before a list goes, naming its month and year.
+    static QString question(const ListEntry &list);
 
 private:
     bool deleteChecked(const ListProgress &progress);

@@ -7,6 +7,7 @@
 #include "storage/RefListLayout.h"
 #include "storage/RefListRow.h"
 #include "storage/SharedTables.h"
+#include "storage/StorageError.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,6 +35,7 @@ LoanRegister::LoanRegister(Database &base)
         grant.loan = PersianText::trimmedRight(rows.text(2)) == LoanKind;
         grant.share = rows.amount(3).roundedHalfEven();
         grant.RemainedValue = rows.amount(4);
+        grant.stored = grant.RemainedValue;
         m_byCode.emplace(grant.HandyCode, m_grants.size());
         m_grants.push_back(grant);
     }
@@ -172,6 +174,34 @@ void LoanRegister::postList(Database &month, const std::function<void()> &afterR
 void LoanRegister::reverseList(Database &month, const std::function<void()> &afterRow)
 {
     carryList(month, -1, false, afterRow);
+}
+
+std::vector<LoanPostingStore::Change> LoanRegister::changes() const
+{
+    std::vector<LoanPostingStore::Change> all;
+    for (const Grant &grant : m_grants) {
+        if (!grant.changed || grant.RemainedValue == grant.stored)
+            continue;
+        const std::optional<Amount> delta = grant.RemainedValue.minus(grant.stored);
+        if (!delta) // a record that could not be taken back exactly is no record
+            throw StorageError(QStringLiteral("grant %1: the change of its remainder is out of range").arg(grant.HandyCode));
+        all.push_back({grant.HandyCode, *delta});
+    }
+    return all;
+}
+
+void LoanRegister::reverseRecorded(const std::vector<LoanPostingStore::Change> &changes)
+{
+    for (const LoanPostingStore::Change &change : changes) {
+        Grant *grant = find(change.grant);
+        if (!grant)
+            continue; // deleted since: nothing to give back to
+        const std::optional<Amount> before = grant->RemainedValue.minus(change.delta);
+        if (!before)
+            throw StorageError(QStringLiteral("grant %1: its remainder cannot be taken back, it is out of range").arg(grant->HandyCode));
+        grant->RemainedValue = *before;
+        grant->changed = true;
+    }
 }
 
 void LoanRegister::saveChanged(Database &base) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Amount.h"
+#include "payroll/LoanPostingStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,10 @@ public:
     // fields settlement needs; afterRow is called after each.
     void postList(Database &month, const std::function<void()> &afterRow = {});
     void reverseList(Database &month, const std::function<void()> &afterRow = {});
+    // What post() changed each grant's RemainedValue by, for the grants it changed.
+    std::vector<LoanPostingStore::Change> changes() const;
+    // A recorded posting taken back exactly; grants no longer in the register are skipped.
+    void reverseRecorded(const std::vector<LoanPostingStore::Change> &changes);
     // Writes the RemainedValue of every grant that post() or reverse() changed.
     void saveChanged(Database &base) const;
 
@@ -53,6 +58,7 @@ private:
         bool loan = false;
         int64_t share = 0;        // ShareValue as a whole number; empty is 0
         Amount RemainedValue;
+        Amount stored;            // RemainedValue as read
         bool changed = false;
     };
 

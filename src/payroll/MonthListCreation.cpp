@@ -5,10 +5,12 @@
 #include "app/WriteBoundary.h"
 #include "payroll/EmployeeCalculation.h"
 #include "payroll/ListHistory.h"
+#include "payroll/LoanPostingStore.h"
 #include "payroll/LoanRegister.h"
 #include "payroll/MonthDays.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRecovery.h"
+#include "payroll/NewListDate.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ProblemLines.h"
 #include "storage/AtomicFile.h"
@@ -154,7 +156,7 @@ MonthListCreation::MonthListCreation(AppContext context)
 
 bool MonthListCreation::create(int year, int month, int day, const ListProgress &progress)
 {
-    if (year < 1 || month < 1 || month > 12) {
+    if (year < 1 || year > NewListDate::MaxYear || month < 1 || month > 12) {
         m_context.messages.showMessage(PayrollTexts::InvalidListDate());
         return false;
     }
@@ -313,6 +315,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
     const bool committed = WriteBoundary(messages).run(base, [&] {
         loans.saveChanged(base);
         ListHistory::append(base, year, month, day);
+        LoanPostingStore::record(base, ListHistory::last(base)->AutoCode, loans.changes());
     });
     if (!committed) {
         QFile::remove(monthPath);

@@ -3,7 +3,6 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "common/Numbers.h"
-#include "payroll/MonthDays.h"
 #include "payroll/PayrollTexts.h"
 
 namespace {
@@ -40,7 +39,6 @@ bool MonthListModel::open()
 {
     if (!m_correction.open())
         return false;
-    m_context.state.MonthDays = MonthDays::of(m_correction.list().Month);
     m_list.setColumns(gridColumns(m_correction.activeNames()));
     m_list.setOrder(RegisterOrder::Text);
     load(SearchFilter());

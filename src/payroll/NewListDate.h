@@ -3,17 +3,22 @@
 #include "payroll/ListEntry.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // The date of a new list: the proposal (the month after the last list, or after today's month
-// when there is none), which is also the minimum, and the checks of the three boxes. Out-of-range
-// entries are replaced, never refused. The minimum month applies whatever year is typed.
+// when there is none), which is also the minimum, and the checks of the three boxes. The window
+// replaces out-of-range entries; the command line takes a date only as typed and is told why
+// otherwise. The minimum month applies whatever year is typed.
 class NewListDate
 {
 public:
+    // The year box holds five characters.
+    static constexpr int MaxYear = 99999;
+
     NewListDate(const std::optional<ListEntry> &last, int todayYear, int todayMonth);
 
-    int minimumYear() const { return m_minYear; }
+    int64_t minimumYear() const { return m_minYear; }
     int minimumMonth() const { return m_minMonth; }
     // What the boxes show on opening.
     QString proposedYear() const { return QString::number(m_minYear); }
@@ -27,7 +32,16 @@ public:
     // A name chosen in the month list (index 0..11) as the month box's text, checked.
     QString chooseMonthName(int index) const;
 
+    // Why no list can be made for a date the checks have passed: a year beyond the box, or no
+    // year left after the last list. Empty when it can.
+    std::optional<QString> refusal(int64_t year, int month) const;
+    // The command line's date, as typed: why it is refused where a box would have been put
+    // right (the earliest month allowed, the days, the limits); empty when it is taken.
+    std::optional<QString> refusalOfTyped(const QString &year, const QString &month, const QString &day) const;
+
 private:
-    int m_minYear = 0;
+    QString earliestText() const;
+
+    int64_t m_minYear = 0;
     int m_minMonth = 0;
 };

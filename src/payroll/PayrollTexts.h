@@ -9,7 +9,7 @@ namespace PayrollTexts {
 inline QString ListCreated() { return QStringLiteral("ليست جديد با موفقيت ايجاد شد "); } // the new list was created
 inline QString ListDeleted() { return QStringLiteral("آخرين ليست با موفقيت حذف شد."); } // the last list was deleted
 inline QString NoListToDelete() { return QStringLiteral("هيچ ليستي جهت حذف وجود ندارد!!"); } // no list to delete
-inline QString DeleteQuestion() { return QStringLiteral("آيا آخرين ليست حذف شود؟"); } // shall the last list be deleted?
+inline QString DeleteQuestion() { return QStringLiteral("آيا آخرين ليست، ليست %1 ماه سال %2، حذف شود؟"); } // shall the last list, of month … of year …, be deleted?
 inline QString CorrectionTitle() { return QStringLiteral("تصحيح ليست حقوق %1 ماه سال %2"); } // correcting the list of month … of year …
 inline QString NoEmployeeInList() { return QStringLiteral("هيچ كارمندي در ليست وجود ندارد است"); } // no employee in the list
 inline QString NoneSelected() { return QStringLiteral("هيچ كارمندي انتخاب نشده است"); } // no employee is selected
@@ -23,6 +23,9 @@ inline QString LoanError() { return QStringLiteral("در محاسبه وامها
 inline QString TemplateNotCopied() { return QStringLiteral("فايل خالي ليست ماهانه كپي نشد و ليست جديد ايجاد نشد:\n%1"); } // the blank month file was not copied; no list was made
 inline QString MonthFileMissing() { return QStringLiteral("فايل ليست %1 ماه %2 پيدا نشد يا باز نشد و هيچ تغييري داده نشد:\n%3"); } // the month file of a list is missing; nothing changed
 inline QString NotAfterLastList() { return QStringLiteral("ليست سال %1 ماه %2 بايد بعد از آخرين ليست (سال %3 ماه %4) باشد؛ هيچ تغييري داده نشد"); } // the list must come after the last list
+inline QString ListDateRefused() { return QStringLiteral("ليست جديد براي اين تاريخ ساخته نميشود: زودترين ماه مجاز %1 سال %2 است؛ سال از %2 تا %4 و ماه، در هر سال، از %3 تا 12. هيچ تغييري داده نشد"); } // the earliest month allowed is …; year from … to …, month from … to 12
+inline QString NoYearLeft() { return QStringLiteral("پس از آخرين ليست، ليست ديگري ساخته نميشود: سال ليست نبايد از %1 بيشتر باشد. هيچ تغييري داده نشد"); } // no list can follow the last one: the year must not pass …
+inline QString ListDayRefused() { return QStringLiteral("روز ليست بايد از 1 تا 30 باشد؛ هيچ تغييري داده نشد"); } // the day must be 1 to 30
 inline QString InvalidListDate() { return QStringLiteral("سال يا ماه ليست معتبر نيست؛ هيچ تغييري داده نشد"); } // the year or month is not valid
 inline QString EmployeesNotReady() { return QStringLiteral("ليست جديد ايجاد نشد؛ اين كارمندان را اصلاح كنيد:\n%1"); } // no list was made; correct these employees
 inline QString GroupFileMissing() { return QStringLiteral("كارمند %1 %2 %3: فايل سر ستونهاي گروه %4 پيدا نشد"); } // employee …: the column file of group … is missing

@@ -114,6 +114,20 @@ TableDef fishDef()
     return table;
 }
 
+} // namespace
+
+TableDef loanPosting()
+{
+    // What the creation of list ListAutoCode (History) changed each grant's RemainedValue by,
+    // so that deleting that list takes back exactly that. A row with HandyCode 0 marks a list
+    // whose posting was recorded; a list without it is reversed from the deduction columns.
+    return {QStringLiteral("VamPosting"),
+            {I("ListAutoCode"), I("HandyCode"), A("Delta")},
+            {{QStringLiteral("VamPosting_ListAutoCode"), {QStringLiteral("ListAutoCode")}, false}}};
+}
+
+namespace {
+
 std::vector<TableDef> buildTables()
 {
     std::vector<TableDef> all;
@@ -152,6 +166,7 @@ std::vector<TableDef> buildTables()
                    {I("AutoCode"), I("HandyCode"), S("Date"), I("EmployeeCode"), S("Name"), S("Family_Name"),
                     I("VamTypeCode"), I("ColumnCode"), S("IncDecType"), A("BaseValue"), A("ShareValue"), A("RemainedValue")},
                    {uniqueIndex("VamDeliver", "HandyCode")}});
+    all.push_back(loanPosting());
     all.push_back(report());
     all.push_back(listPrint());
     all.push_back(fishDef());

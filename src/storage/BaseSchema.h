@@ -10,6 +10,8 @@ namespace BaseSchema {
 
 std::vector<TableDef> tables();
 const TableDef &table(const QString &name);
+// The record of each list's loan posting; added in the base's second version.
+TableDef loanPosting();
 void create(Database &db);
 // The fixed rows: 200 columns, the formula scanner's tables, error texts, one organisation row.
 void seed(Database &db);

@@ -1,5 +1,6 @@
 #include "storage/SchemaVersion.h"
 
+#include "storage/BaseSchema.h"
 #include "storage/Database.h"
 #include "storage/StartupError.h"
 #include "storage/Transaction.h"
@@ -27,7 +28,12 @@ SchemaVersion::SchemaVersion(QString kindText, std::vector<Step> steps)
 // Each shape change adds one step here, with the version it brings the file to.
 SchemaVersion SchemaVersion::base()
 {
-    return SchemaVersion(QStringLiteral("اطلاعات پايه"), {});
+    return SchemaVersion(QStringLiteral("اطلاعات پايه"),
+                         {{2, [](Database &db) {
+                               // lists made before it keep being reversed from their columns
+                               if (!db.tableExists(QStringLiteral("VamPosting")))
+                                   TableSchema::create(db, {BaseSchema::loanPosting()});
+                           }}});
 }
 
 SchemaVersion SchemaVersion::monthFile()

@@ -1,6 +1,7 @@
 // dolvira-admin create-list and delete-last-list killed at random instants: after the next
 // start's recovery the data folder is exactly as before the command or as after it (History,
 // the month files and their contents, every loan's remainder), and the cycle goes on.
+#include "common/Calendar.h"
 #include "storage/Database.h"
 #include "storage/DataPaths.h"
 
@@ -14,6 +15,14 @@
 #include <QtTest>
 
 namespace {
+
+// create-list YEAR MONTH for the n-th month after this one: the first list may not come sooner
+QStringList createListAfterToday(int n)
+{
+    const Calendar::SolarDate today = Calendar::ComputeToday(QDate::currentDate());
+    const int index = today.year * 12 + today.month - 1 + n;
+    return {QStringLiteral("create-list"), QString::number(index / 12), QString::number(index % 12 + 1)};
+}
 
 int runAdmin(const QStringList &arguments)
 {
@@ -83,7 +92,7 @@ private slots:
         QCOMPARE(admin({QStringLiteral("init")}), 0);
         QCOMPARE(admin({QStringLiteral("demo"), QStringLiteral("200")}), 0);
         // a first list, so that creating the next one posts loans and deleting it reverses them
-        QCOMPARE(admin({QStringLiteral("create-list"), QStringLiteral("1401"), QStringLiteral("1")}), 0);
+        QCOMPARE(admin(createListAfterToday(1)), 0);
     }
 
     void cycleCommandsRefuseWhatCannotBeDone_data()
@@ -118,7 +127,7 @@ private slots:
 
     void killedCreationsAndDeletionsLeaveBeforeOrAfter()
     {
-        const QStringList create{QStringLiteral("create-list"), QStringLiteral("1401"), QStringLiteral("2")};
+        const QStringList create = createListAfterToday(2);
         const QStringList remove{QStringLiteral("delete-last-list")};
         const FolderState withoutList = FolderState::of(paths());
         QElapsedTimer timer;
@@ -163,7 +172,7 @@ private slots:
             QCOMPARE(admin(remove), 0);
         QCOMPARE(admin(create), 0);
         QVERIFY(FolderState::of(paths()) == withList);
-        QCOMPARE(admin({QStringLiteral("create-list"), QStringLiteral("1401"), QStringLiteral("3")}), 0);
+        QCOMPARE(admin(createListAfterToday(3)), 0);
         QCOMPARE(admin({QStringLiteral("check")}), 0);
     }
 

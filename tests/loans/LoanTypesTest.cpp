@@ -107,10 +107,11 @@ private slots:
     {
         TestDataFolder folder;
         Database &base = folder.base();
-        LoanFixture::activateDeduction(base, 103, QStringLiteral("قسط وام"));
+        for (int position = 101; position <= 107; ++position)
+            LoanFixture::activateDeduction(base, position, QStringLiteral("قسط وام %1").arg(position));
         Vam_Save_Declare window(folder.context());
         for (int n = 0; n < 7; ++n)
-            addTypeThroughWindow(window, 0, n % 2);
+            addTypeThroughWindow(window, n, n % 2);
         QVERIFY(!folder.messages.texts().contains(MaximumReached));
         QCOMPARE(LoanTypeRepository(base).count(), 7);
         QCOMPARE(cell(&window, QStringLiteral("MSFG1"), 6, 0), QStringLiteral("7"));
@@ -118,6 +119,42 @@ private slots:
         QVERIFY(opensNoWindow([&] { click(&window, QStringLiteral("NewCmd")); }));
         QCOMPARE(folder.messages.last(), MaximumReached);
         QCOMPARE(LoanTypeRepository(base).count(), 7);
+    }
+
+    // A column another type writes into is refused, naming that type; the new type stays as it
+    // was until the clerk chooses a free column.
+    void columnOfAnotherTypeRefused()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        LoanFixture::activateDeduction(base, 103, QStringLiteral("قسط وام مسكن"));
+        LoanFixture::activateDeduction(base, 104, QStringLiteral("پس انداز كاركنان"));
+        Vam_Save_Declare window(folder.context());
+        addTypeThroughWindow(window, 0, 0);
+
+        bool stayedOpen = false;
+        LoanType whileRefused;
+        ModalDriver::onNextModal(
+            [&](QWidget *detail) {
+                control<QComboBox>(detail, QStringLiteral("TitleCombo"))->setCurrentIndex(0);
+                control<QComboBox>(detail, QStringLiteral("TypeCombo"))->setCurrentIndex(1);
+                click(detail, QStringLiteral("OkCmd"));
+                stayedOpen = detail->isVisible();
+                whileRefused = LoanTypeRepository(base).all().at(1);
+                control<QComboBox>(detail, QStringLiteral("TitleCombo"))->setCurrentIndex(1);
+                click(detail, QStringLiteral("OkCmd"));
+            },
+            QStringLiteral("VamDTL"));
+        click(&window, QStringLiteral("NewCmd"));
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(stayedOpen);
+        QVERIFY(folder.messages.texts().contains(QStringLiteral("اين ستون قبلا براي «قسط وام مسكن» (نوع 1، وام) انتخاب شده است")));
+        QCOMPARE(whileRefused.ColumnCode, 0);
+        QCOMPARE(whileRefused.Name, QStringLiteral("-"));
+        const std::vector<LoanType> types = LoanTypeRepository(base).all();
+        QCOMPARE(types.at(0).ColumnCode, 103);
+        QCOMPARE(types.at(1).ColumnCode, 104);
+        QCOMPARE(types.at(1).Type, QStringLiteral("پس انداز"));
     }
 
     void refusedTypeWrites_data()

@@ -3,6 +3,7 @@
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "definitions/CalculationTexts.h"
+#include "payroll/LastListCorrection.h"
 #include "payroll/LastListDeletion.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
@@ -12,6 +13,7 @@
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
 #include "storage/FailureCause.h"
+#include "storage/SearchFilter.h"
 #include "storage/StorageError.h"
 
 #include <QDir>
@@ -43,6 +45,22 @@ void organisation(TestDataFolder &folder)
 void refuse(const QString &path, const QString &table, const QString &event)
 {
     Database(path).execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(event, table));
+}
+
+void setRemained(TestDataFolder &folder, int grant, qint64 value)
+{
+    folder.base().prepare(QStringLiteral("UPDATE VamDeliver SET RemainedValue = ?1 WHERE HandyCode = ?2"))
+        .bind(1, Amount::fromWhole(value)).bind(2, grant).run();
+}
+
+// The clerk's correction of one monthly variable of employee 1001 in the last list.
+void correct(TestDataFolder &folder, int position, const QString &typed)
+{
+    LastListCorrection correction(folder.context());
+    QVERIFY(correction.open());
+    for (const MonthListRow &row : correction.rows(SearchFilter()))
+        if (row.code == 1001)
+            QVERIFY(correction.save(row.rowId, {{position, typed}}));
 }
 
 QStringList listFiles(TestDataFolder &folder)
@@ -143,6 +161,87 @@ private slots:
         QCOMPARE(MonthlyFixture::snapshot(folder), empty);
     }
 
+    // Posting stops a remainder at 0; deleting the list after it gives back what posting took,
+    // not the deduction: a remainder lowered by hand to 10 between two lists comes back as 10.
+    void deletionGivesBackWhatPostingTook_data()
+    {
+        QTest::addColumn<bool>("loan");
+        QTest::addColumn<qint64>("share");
+        QTest::addColumn<qint64>("remained");
+        QTest::addColumn<qint64>("lowered");      // the remainder typed between the lists; -1: none
+        QTest::addColumn<QString>("corrected");  // the deduction typed into the first list; empty: none
+        QTest::addColumn<qint64>("posted");
+        QTest::newRow("loan lowered by hand") << true << qint64(4136725) << qint64(20000000) << qint64(10) << QString() << qint64(0);
+        QTest::newRow("negative savings share") << false << qint64(500) << qint64(300) << qint64(-1) << QStringLiteral("-500") << qint64(0);
+        QTest::newRow("loan paid as planned") << true << qint64(1000000) << qint64(2500000) << qint64(-1) << QString() << qint64(1500000);
+    }
+
+    void deletionGivesBackWhatPostingTook()
+    {
+        QFETCH(bool, loan);
+        QFETCH(qint64, share);
+        QFETCH(qint64, remained);
+        QFETCH(qint64, lowered);
+        QFETCH(QString, corrected);
+        QFETCH(qint64, posted);
+        TestDataFolder folder;
+        CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
+        MonthlyFixture::setGroupColumn(folder, 1, LoanColumn, CalculationTexts::WayMonthlyVariable());
+        MonthlyFixture::addEmployee(folder, 1001, 1, {{191, 30}});
+        MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, loan, share, remained);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        if (!corrected.isEmpty())
+            correct(folder, LoanColumn, corrected);
+        if (lowered >= 0)
+            setRemained(folder, Loan, lowered);
+        const qint64 before = MonthlyFixture::remained(folder, Loan);
+        const QString beforeSecond = MonthlyFixture::snapshot(folder);
+
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), posted);
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), before);
+        QCOMPARE(MonthlyFixture::snapshot(folder), beforeSecond); // the record went with the list
+    }
+
+    // Two types on one deduction column: both grants are posted from the column's final value,
+    // and each gets back exactly what it lost.
+    void twoGrantsOnOneColumn()
+    {
+        TestDataFolder folder;
+        CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
+        MonthlyFixture::addEmployee(folder, 1001, 1, {{191, 30}});
+        MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, true, 300, 1000);
+        MonthlyFixture::addGrant(folder, Savings, 1001, 2, LoanColumn, true, 2000, 5000); // a second loan
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        const Amount deducted = MonthlyFixture::monthRows(folder, 1401, 1)[0].column(LoanColumn);
+        QVERIFY(deducted > Amount::fromWhole(10));
+        setRemained(folder, Loan, 10);
+
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(0));
+        QCOMPARE(MonthlyFixture::remained(folder, Savings), 5000 - deducted.roundedHalfEven());
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(10));
+        QCOMPARE(MonthlyFixture::remained(folder, Savings), qint64(5000));
+    }
+
+    // A list made by a program that kept no record is reversed from the deduction columns of the
+    // list before it, as it always was.
+    void listWithoutRecordIsReversedFromItsColumns()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 2, 30));
+        folder.base().execute(QStringLiteral("DELETE FROM VamPosting WHERE ListAutoCode = 2"));
+        setRemained(folder, Loan, 7);
+        setRemained(folder, Savings, 9);
+        QVERIFY(LastListDeletion(folder.context()).deleteLast());
+        QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(7 + 1000000));
+        QCOMPARE(MonthlyFixture::remained(folder, Savings), qint64(9 - 500));
+    }
+
     void refusedWriteChangesNothing_data()
     {
         QTest::addColumn<QString>("file"); // base or template
@@ -154,6 +253,8 @@ private slots:
         QTest::newRow("the month file refuses its rows") << "template" << "RefList" << "INSERT" << false;
         QTest::newRow("History refuses the deletion") << "base" << "History" << "DELETE" << true;
         QTest::newRow("the reversal is refused") << "base" << "VamDeliver" << "UPDATE" << true;
+        QTest::newRow("the posting record is refused") << "base" << "VamPosting" << "INSERT" << false;
+        QTest::newRow("the posting record is kept") << "base" << "VamPosting" << "DELETE" << true;
     }
 
     void refusedWriteChangesNothing()

@@ -88,6 +88,9 @@ QString snapshot(TestDataFolder &folder)
     Statement grants = folder.base().prepare(QStringLiteral("SELECT HandyCode, RemainedValue FROM VamDeliver ORDER BY rowid"));
     while (grants.step())
         parts << QStringLiteral("G %1 %2").arg(grants.int64(0)).arg(grants.int64(1));
+    Statement postings = folder.base().prepare(QStringLiteral("SELECT ListAutoCode, HandyCode, Delta FROM VamPosting ORDER BY rowid"));
+    while (postings.step())
+        parts << QStringLiteral("P %1 %2 %3").arg(postings.int64(0)).arg(postings.int64(1)).arg(postings.int64(2));
     const QDir lists(folder.paths().listsDir());
     for (const QString &name : lists.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         QFile file(lists.filePath(name));

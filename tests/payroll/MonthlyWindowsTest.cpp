@@ -399,7 +399,7 @@ private slots:
         menu.trigger(QStringLiteral("DeleteListM"));
         QCOMPARE(folder.messages.entries.size(), 1);
         QVERIFY(folder.messages.entries[0].kind == RecordingMessages::Kind::DestructiveQuestion);
-        QCOMPARE(folder.messages.entries[0].text, PayrollTexts::DeleteQuestion());
+        QCOMPARE(folder.messages.entries[0].text, QStringLiteral("آيا آخرين ليست، ليست آبان ماه سال 1401، حذف شود؟"));
         QCOMPARE(MonthlyFixture::snapshot(folder), before);
 
         // yes deletes month 8 and takes back the posting of month 7

@@ -90,7 +90,7 @@ private slots:
             "StaffGroup", "Job", "Place", "EducationDegree", "DEPARTMENT", "Employee", "JobSetup", "Variables",
             "TablesName", "Work_Table", "RefTitles", "RefGroupTitles", "NextState", "CurJob", "ErrorCode",
             "Error_Body", "Formul_Table", "RefList", "History", "VamType", "VamDeliver", "REPORT", "ListPrint",
-            "Fish_Def", "Fish_RPT", "StructList", "MELLI", "Employee_Bimeh"};
+            "Fish_Def", "Fish_RPT", "StructList", "MELLI", "Employee_Bimeh", "VamPosting"};
         for (const QString &table : expected)
             QVERIFY2(m_folder->base().tableExists(table), qPrintable(table));
         QCOMPARE(int(BaseSchema::tables().size()), int(expected.size()));

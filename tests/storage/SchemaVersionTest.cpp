@@ -185,7 +185,8 @@ private slots:
             first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
             first.shutDown();
         }
-        QCOMPARE(rawVersion(path), SchemaVersion::First); // a new folder records its versions
+        const int current = monthList ? SchemaVersion::monthFile().current() : SchemaVersion::base().current();
+        QCOMPARE(rawVersion(path), current); // a new folder records its versions
         writeRawVersion(path, recorded);
         const QByteArray before = readAll(path);
 
@@ -195,7 +196,7 @@ private slots:
         if (opens) {
             QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);
             second.shutDown();
-            QCOMPARE(rawVersion(path), recorded == 0 ? SchemaVersion::First : recorded);
+            QCOMPARE(rawVersion(path), current);
         } else {
             QVERIFY2(second.errorText().contains(QStringLiteral("نسخه جديدتري")), qPrintable(second.errorText()));
             QCOMPARE(readAll(path), before);
@@ -256,6 +257,38 @@ private slots:
             QCOMPARE(readAll(path), before);
         // nothing was upgraded, so nothing was copied aside
         QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.before-upgrade-from-*")}).isEmpty());
+    }
+
+    // A base database of the first version gets the record of loan postings when it is opened;
+    // the file as it was is kept beside it.
+    void firstVersionBaseIsBroughtUpToDate()
+    {
+        QTemporaryDir dir;
+        QString path;
+        {
+            WorkingState state;
+            Startup first(state, dir.path());
+            QVERIFY2(first.run(), qPrintable(first.errorText()));
+            path = first.paths().baseDatabase();
+            first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
+            first.shutDown();
+        }
+        {
+            Database db(path);
+            db.execute(QStringLiteral("DROP TABLE VamPosting"));
+        }
+        writeRawVersion(path, SchemaVersion::First);
+
+        WorkingState state;
+        Startup second(state, dir.path());
+        QVERIFY2(second.run(), qPrintable(second.errorText()));
+        QVERIFY(second.dataLink().base().tableExists(QStringLiteral("VamPosting")));
+        QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);
+        second.shutDown();
+        QCOMPARE(rawVersion(path), SchemaVersion::base().current());
+        Database kept(SchemaVersion::backupPath(path, SchemaVersion::First), Database::Mode::ReadOnly);
+        QVERIFY(!kept.tableExists(QStringLiteral("VamPosting")));
+        QCOMPARE(single(kept, QStringLiteral("SELECT COUNT(*) FROM Job")), 1);
     }
 };
 

@@ -30,6 +30,8 @@
 #include "shell/ui/Dolvira.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/WindowCatalog.h"
+#include "payroll/LastListDeletion.h"
+#include "payroll/ListHistory.h"
 #include "payroll/MonthListModel.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ui/MonthDTLPerson.h"
@@ -91,7 +93,7 @@ int draw(const QString &outDir, const QString &dataRoot)
         if (name == QStringLiteral("DeleteLastList")) {
             // a command that only asks: its question is drawn (the gallery answers every question no)
             gallery.drawModal(name, [&] {
-                YesNoFrm window(PayrollTexts::DeleteQuestion(), &mainWindow, YesNoFrm::Stakes::Destructive);
+                YesNoFrm window(LastListDeletion::question(ListHistory::last(context.data.base()).value_or(ListEntry{1, 1403, 7, 30})), &mainWindow, YesNoFrm::Stakes::Destructive);
                 window.exec();
             });
             continue;

@@ -1,5 +1,6 @@
 #include "payroll/ui/NewList.h"
 
+#include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
 #include "common/TypedNumber.h"
@@ -121,7 +122,12 @@ bool NewList::createList()
     checkYear();
     checkMonth();
     checkDay();
+    const int year = TypedNumber::rounded32(m_year->text());
+    const int month = TypedNumber::rounded32(m_month->text());
+    if (const std::optional<QString> refused = m_date.refusal(year, month)) {
+        m_context.messages.showMessage(*refused);
+        return false;
+    }
     ProgressRepaint progress(m_progress, m_progressFrame);
-    return MonthListCreation(m_context).create(TypedNumber::rounded32(m_year->text()), TypedNumber::rounded32(m_month->text()),
-                                               TypedNumber::rounded32(m_day->text()), progress.callback());
+    return MonthListCreation(m_context).create(year, month, TypedNumber::rounded32(m_day->text()), progress.callback());
 }
