@@ -2,9 +2,9 @@
 
 #include "backup/BackupAbout.h"
 #include "backup/BackupTexts.h"
-#include "storage/FailureCause.h"
 #include "storage/BaseSchema.h"
 #include "storage/Database.h"
+#include "storage/FailureCause.h"
 #include "storage/FileSchemas.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"

@@ -94,12 +94,7 @@ bool BackupGenerations::isGenerationName(const QString &fileName)
 
 QString BackupGenerations::freeName(const QString &folder, const QDateTime &now)
 {
-    const Calendar::SolarDate day = Calendar::ComputeToday(now.date());
-    const QString stamp = QStringLiteral("DOLVIRA-%1-%2-%3-%4")
-                              .arg(day.year, 4, 10, QChar(u'0'))
-                              .arg(day.month, 2, 10, QChar(u'0'))
-                              .arg(day.day, 2, 10, QChar(u'0'))
-                              .arg(now.time().toString(QStringLiteral("HHmmss")));
+    const QString stamp = QStringLiteral("DOLVIRA-") + Calendar::FileStamp(now);
     // within one second: a number above every one taken, so that names keep the order of time
     int taken = 0;
     for (const QString &name : QDir(folder).entryList({stamp + QStringLiteral("*.sqlar")}, QDir::Files)) {

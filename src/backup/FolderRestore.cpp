@@ -52,13 +52,7 @@ QString systemError()
 
 QString newStamp(const QString &root)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const Calendar::SolarDate day = Calendar::ComputeToday(now.date());
-    const QString stamp = QStringLiteral("%1-%2-%3-%4")
-                              .arg(day.year, 4, 10, QChar(u'0'))
-                              .arg(day.month, 2, 10, QChar(u'0'))
-                              .arg(day.day, 2, 10, QChar(u'0'))
-                              .arg(now.time().toString(QStringLiteral("HHmmss")));
+    const QString stamp = Calendar::FileStamp(QDateTime::currentDateTime());
     QString unique = stamp;
     for (int n = 2; QFileInfo::exists(root + u'/' + stagingName(unique)) || QFileInfo::exists(root + u'/' + keptName(unique)); ++n)
         unique = stamp + QStringLiteral("-%1").arg(n);

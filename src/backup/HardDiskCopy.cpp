@@ -3,13 +3,14 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupTexts.h"
-#include "storage/FailureCause.h"
 #include "backup/OrganisationNameStore.h"
+#include "common/Calendar.h"
 #include "payroll/ListHistory.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
+#include "storage/FailureCause.h"
 #include "storage/FoldedText.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
@@ -85,20 +86,25 @@ void rotateKept(const QString &live)
     const QString kept = keptBeforeRestore(live);
     const QFileInfo info(kept);
     if (info.isFile()) {
-        const QString stem = kept + u'-' + info.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString stem = kept + u'-' + Calendar::FileStamp(info.lastModified());
         QString dated = stem;
         for (int n = 2; QFileInfo::exists(dated); ++n)
             dated = stem + u'-' + QString::number(n);
         renameWithSideFiles(kept, dated);
     }
     const QFileInfo liveInfo(live);
-    static const QRegularExpression datedName(QStringLiteral("^\\d{8}-\\d{6}(-\\d+)?$"));
+    static const QRegularExpression datedName(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-(\\d+))?$"));
     const QString prefix = liveInfo.fileName() + QStringLiteral(".before-restore-");
     QStringList generations;
     for (const QString &name : QDir(liveInfo.absolutePath()).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden))
         if (datedName.match(name.mid(prefix.size())).hasMatch())
             generations << name;
-    std::sort(generations.begin(), generations.end(), std::greater<>());
+    // newest first: by the stamp, then by the number added within one second
+    auto order = [&](const QString &name) {
+        const QRegularExpressionMatch match = datedName.match(name.mid(prefix.size()));
+        return std::make_pair(match.captured(1), match.captured(2).toInt());
+    };
+    std::sort(generations.begin(), generations.end(), [&](const QString &a, const QString &b) { return order(a) > order(b); });
     for (int i = KeptRestores - 1; i < generations.size(); ++i)
         removeWithSideFiles(liveInfo.absolutePath() + u'/' + generations[i]);
 }

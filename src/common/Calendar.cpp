@@ -55,6 +55,16 @@ SolarDate SolarFromGregorian(const QDate &gregorian)
     return SolarHijriCalendar::fromGregorian(gregorian);
 }
 
+QString FileStamp(const QDateTime &moment)
+{
+    const SolarDate day = ComputeToday(moment.date());
+    return QStringLiteral("%1-%2-%3-%4")
+        .arg(day.year, 4, 10, QLatin1Char('0'))
+        .arg(day.month, 2, 10, QLatin1Char('0'))
+        .arg(day.day, 2, 10, QLatin1Char('0'))
+        .arg(moment.time().toString(QStringLiteral("HHmmss")));
+}
+
 SolarDate ComputeToday(const QDate &gregorian)
 {
     return SolarFromGregorian(gregorian);

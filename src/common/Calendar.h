@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,6 +28,9 @@ SolarDate SolarFromGregorian(const QDate &gregorian);
 // Today's Solar Hijri date (or that of the given day).
 SolarDate ComputeToday(const QDate &gregorian = QDate::currentDate());
 
+// "1405-09-22-143012": a moment as the clerk reads it (Solar day, then the time), for the names
+// of kept files and folders; sorts as text in the order of time.
+QString FileStamp(const QDateTime &moment);
 // " 1401/02/05": the year with a leading sign blank, then two-digit month and day.
 QString FormatSolarDate(int16_t year, int16_t month, int16_t day);
 DateParts SplitDate(const QString &text);

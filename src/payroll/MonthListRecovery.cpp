@@ -48,13 +48,7 @@ QString listOf(const QString &path)
 // 1405-09-22-143012, the clerk's day and time.
 QString stamp()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const Calendar::SolarDate day = Calendar::ComputeToday(now.date());
-    return QStringLiteral("%1-%2-%3-%4")
-        .arg(day.year)
-        .arg(day.month, 2, 10, QLatin1Char('0'))
-        .arg(day.day, 2, 10, QLatin1Char('0'))
-        .arg(now.time().toString(QStringLiteral("HHmmss")));
+    return Calendar::FileStamp(QDateTime::currentDateTime());
 }
 
 // The path itself, or with -2, -3 … before the extension when it is taken.

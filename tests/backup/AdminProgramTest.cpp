@@ -4,9 +4,9 @@
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupFixture.h"
 #include "backup/BackupTexts.h"
-#include "storage/FailureCause.h"
 #include "backup/HardDiskCopy.h"
 #include "storage/DataFolderLock.h"
+#include "storage/FailureCause.h"
 #include "support/ChildProgram.h"
 
 #include <QDir>

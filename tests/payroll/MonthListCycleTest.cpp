@@ -11,8 +11,8 @@
 #include "payroll/NewListDate.h"
 #include "payroll/PayrollTexts.h"
 #include "storage/DataLink.h"
-#include "storage/RefListRow.h"
 #include "storage/FailureCause.h"
+#include "storage/RefListRow.h"
 #include "storage/SearchFilter.h"
 #include "storage/StorageError.h"
 
