@@ -15,10 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <cstdio>
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -69,53 +68,63 @@ MediumRestore::Read MediumRestore::readDisk(int disk, const BackupItem &item, st
 
 bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink *link, const HardDiskCopy::Progress &progress)
 {
+    // The set is abandoned: the clerk has been told why.
+    struct Abandoned
+    {
+    };
     const QString hardDiskCopy = item.hardDiskCopy(paths);
+    bool restored = false;
     try {
         // assembled beside the hard-disk copy, which stays as it is until the set is restored
+        // and is then replaced by the assembled file
         const QString folder = QFileInfo(hardDiskCopy).absolutePath();
         if (!QDir().mkpath(folder))
             throw BackupFailure(BackupTexts::RestoreFailed.arg(folder));
-        QTemporaryFile assembly(folder + QStringLiteral("/.") + QFileInfo(hardDiskCopy).fileName() + QStringLiteral(".disks-XXXXXX"));
-        if (!assembly.open())
-            throw BackupFailure(BackupTexts::RestoreFailed.arg(assembly.errorString() + QStringLiteral(":\n") + folder));
-
-        std::optional<DiskRecord> first;
-        bool last = false;
-        for (int disk = 1; !last;) {
-            if (!m_requests.numberedDisk(DiskCheck::requestText(disk), disk)) {
-                m_messages.showMessage(BackupTexts::MediumRestoreIncomplete);
-                return false;
+        QString error;
+        const bool replaced = AtomicFile::replace(hardDiskCopy, [&](const QString &path) {
+            QFile assembly(path);
+            if (!assembly.open(QIODevice::ReadWrite))
+                throw BackupFailure(BackupTexts::RestoreFailed.arg(assembly.errorString() + QStringLiteral(":\n") + folder));
+            std::optional<DiskRecord> first;
+            bool last = false;
+            for (int disk = 1; !last;) {
+                if (!m_requests.numberedDisk(DiskCheck::requestText(disk), disk)) {
+                    m_messages.showMessage(BackupTexts::MediumRestoreIncomplete);
+                    throw Abandoned();
+                }
+                if (readDisk(disk, item, first, assembly, last) == Read::AskAgain)
+                    continue;
+                if (last && first->identified() && disk != first->diskCount) {
+                    m_messages.showMessage(BackupTexts::SetIncomplete);
+                    throw Abandoned();
+                }
+                if (progress && first->diskCount > 0)
+                    progress(disk, first->diskCount);
+                ++disk;
             }
-            if (readDisk(disk, item, first, assembly, last) == Read::AskAgain)
-                continue;
-            if (last && first->identified() && disk != first->diskCount) {
-                m_messages.showMessage(BackupTexts::SetIncomplete);
-                return false;
+            if (!assembly.flush())
+                throw BackupFailure(BackupTexts::RestoreFailed.arg(assembly.errorString()));
+            if (first->identified()) {
+                QCryptographicHash digest(QCryptographicHash::Sha256);
+                assembly.seek(0);
+                digest.addData(&assembly);
+                if (uint64_t(assembly.size()) != first->totalLength || digest.result() != first->digest) {
+                    m_messages.showMessage(BackupTexts::SetIncomplete);
+                    throw Abandoned();
+                }
             }
-            if (progress && first->diskCount > 0)
-                progress(disk, first->diskCount);
-            ++disk;
-        }
-        if (!assembly.flush() || ::fsync(assembly.handle()) != 0)
-            throw BackupFailure(BackupTexts::RestoreFailed.arg(assembly.errorString()));
-        if (first->identified()) {
-            QCryptographicHash digest(QCryptographicHash::Sha256);
-            assembly.seek(0);
-            digest.addData(&assembly);
-            if (uint64_t(assembly.size()) != first->totalLength || digest.result() != first->digest) {
-                m_messages.showMessage(BackupTexts::SetIncomplete);
-                return false;
-            }
-        }
-        assembly.close();
-
-        HardDiskCopy::restore(assembly.fileName(), item.livePath(paths), item.kind, link);
-        m_messages.showTimedMessage(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد"));
-        // the hard-disk copy now holds what was restored, as after any restore from media
-        if (::rename(QFile::encodeName(assembly.fileName()).constData(), QFile::encodeName(hardDiskCopy).constData()) == 0) {
-            assembly.setAutoRemove(false);
-            AtomicFile::syncDirectory(folder);
-        }
+            assembly.close();
+            if (!AtomicFile::syncFile(path))
+                throw BackupFailure(BackupTexts::RestoreFailed.arg(QString::fromLocal8Bit(strerror(errno))));
+            HardDiskCopy::restore(path, item.livePath(paths), item.kind, link);
+            restored = true;
+            m_messages.showTimedMessage(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد"));
+        }, &error);
+        // the live file is restored either way; a hard-disk copy not replaced keeps what it held
+        if (!replaced && !restored)
+            throw BackupFailure(BackupTexts::RestoreFailed.arg(error + QStringLiteral(":\n") + hardDiskCopy));
+    } catch (const Abandoned &) {
+        return false;
     } catch (const BackupFailure &failure) {
         m_messages.showMessage(failure.text());
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
+#include "common/KillPoint.h"
 #include "payroll/ListHistory.h"
 #include "payroll/LoanRegister.h"
 #include "payroll/MonthFile.h"
@@ -77,6 +78,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
         }))
         return false;
 
+    KillPoint::reach("after-commit");
     // No History row names the file any more; if it cannot go now, the next start removes it.
     const QString path = MonthFile::path(data.paths(), lists.back());
     if (QFile::remove(path))

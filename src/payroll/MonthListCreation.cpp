@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
+#include "common/KillPoint.h"
 #include "payroll/EmployeeCalculation.h"
 #include "payroll/ListHistory.h"
 #include "payroll/LoanRegister.h"
@@ -31,18 +32,9 @@ struct TemplateNotCopied
 
 void copyTemplate(const QString &templatePath, const QString &target)
 {
-    QFile in(templatePath);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly))
-        throw TemplateNotCopied{in.errorString()};
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw TemplateNotCopied{out.errorString()};
-    QByteArray block;
-    while (!(block = in.read(1 << 20)).isEmpty())
-        if (out.write(block) != block.size())
-            throw TemplateNotCopied{out.errorString()};
-    if (in.error() != QFile::NoError || !out.flush())
-        throw TemplateNotCopied{in.errorString() + out.errorString()};
+    QString error;
+    if (!AtomicFile::copyContent(templatePath, target, {}, &error))
+        throw TemplateNotCopied{error};
 }
 
 // The column titles as they are today, kept with the month for its reports.
@@ -205,6 +197,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         return false;
     }
 
+    KillPoint::reach("after-rename");
     // The list exists from this commit on; until then its file is a leftover.
     const bool committed = WriteBoundary(messages).run(base, [&] {
         loans.saveChanged(base);

@@ -6,9 +6,11 @@ int runMediumSetTest(int argc, char **argv);
 int runBackupWindowTest(int argc, char **argv);
 int runAdminProgramTest(int argc, char **argv);
 int runAdminCycleKillTest(int argc, char **argv);
+void allowLongKillRuns();
 
 int main(int argc, char **argv)
 {
+    allowLongKillRuns();   // before any test: a long kill run needs a longer time limit
     QApplication app(argc, argv);
     int failures = 0;
     failures += runHardDiskBackupTest(argc, argv);
