@@ -107,12 +107,14 @@ QString folderState(const DataPaths &paths)
 }
 
 // One operation that writes: setUp brings the demo folder to where it starts (nothing when
-// empty), act runs it as the window or dolvira-admin would, stateOf reads what it may change.
+// empty); open does what the clerk does before it (opens its window) and returns the operation
+// itself, run as the window or dolvira-admin runs it; stateOf reads what it may change.
+using Act = std::function<bool()>;
 struct Operation
 {
     QString name;
     std::function<bool(Session &)> setUp;
-    std::function<bool(Session &)> act;
+    std::function<Act(Session &)> open;
     std::function<QString(const DataPaths &)> stateOf = folderState;
 };
 
@@ -131,13 +133,14 @@ bool deleteLastList(Session &session)
     return LastListDeletion(session.context()).deleteLast();
 }
 
-// The first demo decree saved with its first decree constant raised and one child more.
-bool saveDecree(Session &session)
+// The first demo decree, opened in its window, saved with its first decree constant changed
+// and one child more.
+Act openDecree(Session &session)
 {
-    DecreeForm form(session.context());
-    if (!form.open(DemoDataFolder::FirstDecree))
-        return false;
-    const DecreeRecord &decree = form.decree();
+    auto form = std::make_shared<DecreeForm>(session.context());
+    if (!form->open(DemoDataFolder::FirstDecree) || form->decreeSlots().shown().empty())
+        return [] { return false; };
+    const DecreeRecord &decree = form->decree();
     DecreeForm::Entry entry;
     entry.children = QString::number(decree.Childs + 1);
     entry.married = decree.Married;
@@ -148,21 +151,25 @@ bool saveDecree(Session &session)
     entry.setupType = decree.SetupType;
     entry.doDate = decree.DoDate;
     entry.body = decree.SetupDiscribe;
-    for (size_t slot = 0; slot < form.decreeSlots().shown().size(); ++slot)
-        entry.slotTexts << form.slotText(int(slot));
-    if (entry.slotTexts.isEmpty())
-        return false;
+    for (size_t slot = 0; slot < form->decreeSlots().shown().size(); ++slot)
+        entry.slotTexts << form->slotText(int(slot));
     entry.slotTexts[0] = QStringLiteral("1234567");
-    return form.save(entry);
+    return [form, entry] { return form->save(entry); };
+}
+
+// An operation that needs no window opened first.
+std::function<Act(Session &)> direct(bool (*act)(Session &))
+{
+    return [act](Session &session) -> Act { return [act, &session] { return act(session); }; };
 }
 
 const QList<Operation> &operations()
 {
     static const QList<Operation> all = {
-        {QStringLiteral("create-list"), {}, createNextList},
+        {QStringLiteral("create-list"), {}, direct(createNextList)},
         // a second list, so that deleting it gives the first list's loan posting back
-        {QStringLiteral("delete-last-list"), createNextList, deleteLastList},
-        {QStringLiteral("decree save"), {}, saveDecree},
+        {QStringLiteral("delete-last-list"), createNextList, direct(deleteLastList)},
+        {QStringLiteral("decree save"), {}, openDecree},
     };
     return all;
 }
@@ -214,8 +221,9 @@ private slots:
             QVERIFY(work);
             Session session(work->path());
             QVERIFY(session.started);
+            const Act act = op.open(session);
             FaultInjection::failAt(0);
-            const bool done = op.act(session);
+            const bool done = act();
             points = FaultInjection::disarm();
             QVERIFY2(done, qPrintable(session.messages.texts().join(u'\n')));
             after = op.stateOf(session.startup.paths());
@@ -225,16 +233,20 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
+        QMap<QString, int> kinds;   // how many of each file operation failed
         for (int n = 1; n <= points; ++n) {
             const auto work = copyOf(start.path());
             QVERIFY(work);
             Session session(work->path());
             QVERIFY(session.started);
+            const Act act = op.open(session);
+            session.messages.clear();
             FaultInjection::failAt(n);
-            const bool done = op.act(session);
+            const bool done = act();
             FaultInjection::disarm();
             const QString where = QStringLiteral("%1, failing operation %2 of %3 (%4)").arg(op.name).arg(n).arg(points).arg(FaultInjection::hitWhere());
             QVERIFY2(FaultInjection::hit(), qPrintable(where));
+            ++kinds[FaultInjection::hitWhere().section(u' ', 0, 0)];
             QVERIFY2(!done, qPrintable(where + QStringLiteral(": reported as done")));
             QVERIFY2(op.stateOf(session.startup.paths()) == before, qPrintable(where + QStringLiteral(": the folder changed")));
             const QList<RecordingMessages::Entry> told = session.messages.entries;
@@ -245,11 +257,14 @@ private slots:
 
             // the clerk tries again, with the disk sound
             session.messages.clear();
-            QVERIFY2(op.act(session), qPrintable(where + QStringLiteral(": the next try failed\n") + session.messages.texts().join(u'\n')));
+            QVERIFY2(act(), qPrintable(where + QStringLiteral(": the next try failed\n") + session.messages.texts().join(u'\n')));
             QVERIFY2(op.stateOf(session.startup.paths()) == after, qPrintable(where + QStringLiteral(": the next try ended elsewhere")));
         }
-        qInfo("%s: %d injection points, each failed in turn, all left the folder as it was (%lld ms)", qPrintable(op.name), points,
-              timer.elapsed());
+        QStringList counts;
+        for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+            counts << QStringLiteral("%1 %2").arg(kind.value()).arg(kind.key());
+        qInfo("%s: %d injection points (%s), each failed in turn, all left the folder as it was (%lld ms)", qPrintable(op.name),
+              points, qPrintable(counts.join(QStringLiteral(", "))), timer.elapsed());
     }
 
 private:

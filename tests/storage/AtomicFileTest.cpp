@@ -134,7 +134,9 @@ private slots:
             QVERIFY2(!done, qPrintable(QStringLiteral("step %1").arg(n)));
             QCOMPARE(contentOf(target), old);
             QVERIFY2(error == QString::fromLocal8Bit(strerror(ENOSPC)) || error == QString::fromLocal8Bit(strerror(EIO)), qPrintable(error));
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("T.MDB"), QStringLiteral("source")}));
+            QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            left.sort();
+            QCOMPARE(left, QStringList({QStringLiteral("T.MDB"), QStringLiteral("source")}));
         }
         QVERIFY(points >= 3);   // at least a creation, a flush and a rename
     }
