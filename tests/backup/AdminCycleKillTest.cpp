@@ -147,6 +147,7 @@ private slots:
         // instants drawn evenly over the command's whole span
         const int runs = killRuns();
         int creationsKilled = 0, creationsDone = 0, deletionsKilled = 0, deletionsDone = 0, endedFirst = 0;
+        QMap<QString, int> landed;   // what each kill interrupted, read from what it left
         bool listThere = false;
         for (int run = 0; run < runs; ++run) {
             const qint64 span = listThere ? removeSpan : createSpan;
@@ -162,6 +163,7 @@ private slots:
                 ++endedFirst;
             child.kill();
             child.waitForFinished();
+            ++landed[interrupted(listThere)];
             // the next start clears what the killed run left, and finds the folder sound
             QCOMPARE(admin({QStringLiteral("check")}), 0);
             const FolderState now = FolderState::of(paths());
@@ -178,6 +180,10 @@ private slots:
               "creation %d left before, %d after; deletion %d left before, %d after; %d kills at each named point",
               runs, createSpan / 1000, removeSpan / 1000, endedFirst, creationsKilled, creationsDone, deletionsKilled, deletionsDone,
               named);
+        QStringList where;
+        for (auto it = landed.cbegin(); it != landed.cend(); ++it)
+            where << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        qInfo("where the kills landed: %s", qPrintable(where.join(QStringLiteral("; "))));
         // the cycle goes on from whichever state the last kill left
         if (listThere)
             QCOMPARE(admin(remove), 0);
@@ -190,6 +196,31 @@ private slots:
 private:
     DataPaths paths() const { return DataPaths(m_root.path()); }
     int admin(const QStringList &arguments) const { return runAdmin(QStringList{QStringLiteral("--data"), m_root.path()} + arguments); }
+
+    // What a killed creation of 1401/2 (or deletion of it) had reached, from what it left behind.
+    QString interrupted(bool deleting) const
+    {
+        const DataPaths p = paths();
+        const bool hidden = !QDir(p.listsDir()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty();
+        const QString prefix = deleting ? QStringLiteral("deletion: ") : QStringLiteral("creation: ");
+        // a journal left in the base database is rolled back by the next start, not read here
+        if (QFileInfo::exists(p.baseDatabase() + QStringLiteral("-journal")))
+            return prefix + QStringLiteral("within the base database's commit");
+        const bool file = QFileInfo::exists(p.monthFile(1401, 2));
+        bool named = false;
+        {
+            Database base(p.baseDatabase(), Database::Mode::ReadOnly);
+            Statement row = base.prepare(QStringLiteral("SELECT 1 FROM History WHERE Year = 1401 AND Month = 2"));
+            named = row.step();
+        }
+        if (deleting)
+            return prefix + (named ? QStringLiteral("before History's commit") : file ? QStringLiteral("after History's commit, before the file's removal") : QStringLiteral("after its end"));
+        if (named)
+            return prefix + QStringLiteral("after History's commit");
+        if (file)
+            return prefix + QStringLiteral("after the month file's rename, before History's commit");
+        return prefix + (hidden ? QStringLiteral("while the month file was built") : QStringLiteral("before any file was written"));
+    }
 
     // Runs a command to its end; its duration in microseconds from its start, or -1 when it failed.
     qint64 timedAdmin(const QStringList &arguments) const
