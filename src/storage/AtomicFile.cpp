@@ -262,9 +262,4 @@ void syncDirectory(const QString &dir)
     }
 }
 
-QString hiddenPattern(const QString &target)
-{
-    return u'.' + QFileInfo(target).fileName() + QStringLiteral(".*");
-}
-
 } // namespace AtomicFile

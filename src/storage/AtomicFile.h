@@ -35,8 +35,5 @@ bool rename(const QString &from, const QString &to, QString *error = nullptr);
 bool syncFile(const QString &path);
 // Flushes a folder's entry list, so that a rename inside it survives a crash.
 void syncDirectory(const QString &dir);
-// The hidden name pattern of this path's files beside target, for finding the leftovers of a
-// killed run ("." + name + ".*").
-QString hiddenPattern(const QString &target);
 
 } // namespace AtomicFile
