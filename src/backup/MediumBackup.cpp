@@ -8,6 +8,7 @@
 #include "family/DiskCheck.h"
 #include "family/DiskRecord.h"
 #include "family/DiskRequests.h"
+#include "storage/AtomicFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <unistd.h>
 
 namespace {
 
@@ -24,13 +24,7 @@ const QString WriteFailedText = QStringLiteral(" در ديسكت نميتوان 
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()
-        || ::fsync(file.handle()) != 0) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, bytes, error);
 }
 
 } // namespace

@@ -125,9 +125,9 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
         if (const auto previous = BackupAbout::read(hardDiskCopy, &ignored))
             both.digests += previous->digests;
         both.write(hardDiskCopy, &ignored);
-        if (::rename(QFile::encodeName(assembly.fileName()).constData(), QFile::encodeName(hardDiskCopy).constData()) == 0) {
+        // the live file is restored either way; a hard-disk copy not replaced keeps what it held
+        if (AtomicFile::rename(assembly.fileName(), hardDiskCopy, &ignored)) {
             assembly.setAutoRemove(false);
-            AtomicFile::syncDirectory(folder);
             about.write(hardDiskCopy, &ignored);
         }
     } catch (const BackupFailure &failure) {

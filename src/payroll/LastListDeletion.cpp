@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
 #include "common/Calendar.h"
+#include "common/KillPoint.h"
 #include "payroll/ListHistory.h"
 #include "payroll/LoanPostingStore.h"
 #include "payroll/LoanRegister.h"
@@ -124,6 +125,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
         return false; // a file not put back here is put back by recovery, as History still names it
     }
 
+    KillPoint::reach("after-commit");
     // The clerk's corrections in the deleted list are kept; if the move fails now, recovery
     // makes it at the next start.
     if (fileThere) {

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
+#include "common/KillPoint.h"
 #include "payroll/EmployeeCalculation.h"
 #include "payroll/ListHistory.h"
 #include "payroll/LoanPostingStore.h"
@@ -47,61 +48,9 @@ QString fileProblem(int error, const QString &path)
 
 void copyTemplate(const QString &templatePath, const QString &target)
 {
-    const int in = ::open(QFile::encodeName(templatePath).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        throw TemplateNotCopied{fileProblem(errno, templatePath)};
-    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        throw TemplateNotCopied{fileProblem(error, target)};
-    }
-    auto fail = [&](int error, const QString &path) {
-        ::close(in);
-        ::close(out);
-        throw TemplateNotCopied{fileProblem(error, path)};
-    };
-    std::vector<char> block(1 << 20);
-    for (;;) {
-        const ssize_t got = ::read(in, block.data(), block.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            fail(errno, templatePath);
-        if (got == 0)
-            break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(out, block.data() + done, size_t(got - done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0)
-                fail(wrote < 0 ? errno : ENOSPC, target);
-            done += wrote;
-        }
-    }
-    ::close(in);
-    if (::close(out) != 0)
-        throw TemplateNotCopied{fileProblem(errno, target)};
-}
-
-// The mode a new file gets from the umask, as BASE.MDB and every other file the program makes
-// (the hidden file a month is built in is made private, 0600).
-mode_t newFileMode()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(0666 & ~mask);
-            }
-        }
-    }
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return mode_t(0666 & ~mask);
+    QString error;
+    if (!AtomicFile::copyContent(templatePath, target, {}, &error))
+        throw TemplateNotCopied{error};
 }
 
 // Written and flushed before the month file is renamed into place, dropped once History names
@@ -289,10 +238,6 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
             copyColumnTitles(base, file);
             transaction.commit();
             file.close();
-            if (::chmod(QFile::encodeName(hidden).constData(), newFileMode()) != 0)
-                throw TemplateNotCopied{fileProblem(errno, hidden)};
-            if (!AtomicFile::syncFile(hidden))
-                throw TemplateNotCopied{fileProblem(errno ? errno : EIO, hidden)};
         }, &renameError);
     } catch (const TemplateNotCopied &failure) {
         dropMarker();
@@ -310,6 +255,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         return false;
     }
 
+    KillPoint::reach("after-rename");
     // The list exists from this commit on; until then its file is a leftover, and the marker
     // tells recovery so.
     const bool committed = WriteBoundary(messages).run(base, [&] {

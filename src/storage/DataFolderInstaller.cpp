@@ -12,11 +12,11 @@
 #include "storage/TransferTemplates.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -35,6 +35,15 @@ void createDatabase(const QString &path, const std::function<void(Database &)> &
     Transaction transaction(db);
     fill(db);
     transaction.commit();
+}
+
+// Flushes every folder's entry list below root (the databases and copies flush their own content).
+void syncTree(const QString &root)
+{
+    AtomicFile::syncDirectory(root);
+    QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        AtomicFile::syncDirectory(folders.next());
 }
 
 } // namespace
@@ -94,12 +103,14 @@ bool DataFolderInstaller::ensureInstalled()
         throw StartupError(CannotCreateText.arg(m_paths.root()) + u'\n' + error.message());
     }
 
+    // every file and folder entry of the tree on disk before the tree appears under its name
+    syncTree(staging.path());
     // BIMEH first: the DATA folder appearing is what marks the installation as done.
+    QString error;
     const QString bimehRoot = m_paths.root() + QStringLiteral("/BIMEH");
-    if (!QFileInfo(bimehRoot).exists())
-        std::rename(QFile::encodeName(staging.path() + QStringLiteral("/BIMEH")).constData(), QFile::encodeName(bimehRoot).constData());
-    if (std::rename(QFile::encodeName(stagingPaths.dataDir()).constData(), QFile::encodeName(m_paths.dataDir()).constData()) != 0)
-        throw StartupError(CannotCreateText.arg(m_paths.root()));
-    AtomicFile::syncDirectory(m_paths.root());
+    if (!QFileInfo(bimehRoot).exists() && !AtomicFile::rename(staging.path() + QStringLiteral("/BIMEH"), bimehRoot, &error))
+        throw StartupError(CannotCreateText.arg(m_paths.root()) + u'\n' + error);
+    if (!AtomicFile::rename(stagingPaths.dataDir(), m_paths.dataDir(), &error))
+        throw StartupError(CannotCreateText.arg(m_paths.root()) + u'\n' + error);
     return true;
 }

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QtTest>
 
+int killRuns();
+
 namespace {
 
 // create-list YEAR MONTH for the n-th month after this one: the first list may not come sooner
@@ -130,33 +132,51 @@ private slots:
         const QStringList create = createListAfterToday(2);
         const QStringList remove{QStringLiteral("delete-last-list")};
         const FolderState withoutList = FolderState::of(paths());
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(admin(create), 0);
-        const qint64 createSpan = qMax<qint64>(timer.elapsed() * 5 / 4, 20);
+        // the whole span of each command, timed as the kills are: from its start to its end
+        const qint64 createSpan = timedAdmin(create);
+        QVERIFY(createSpan > 0);
         const FolderState withList = FolderState::of(paths());
         QVERIFY(withList.history.size() == withoutList.history.size() + 1);
         QVERIFY(withList.remainders != withoutList.remainders);   // the first list's loans were posted
-        timer.restart();
-        QCOMPARE(admin(remove), 0);
-        const qint64 removeSpan = qMax<qint64>(timer.elapsed() * 5 / 4, 20);
+        const qint64 removeSpan = timedAdmin(remove);
+        QVERIFY(removeSpan > 0);
         QVERIFY(FolderState::of(paths()) == withoutList);
 
-        const int runs = qEnvironmentVariableIsSet("DOLVIRA_KILL_RUNS") ? qEnvironmentVariableIntValue("DOLVIRA_KILL_RUNS") : 50;
-        int creationsKilled = 0, creationsDone = 0, deletionsKilled = 0, deletionsDone = 0;
+        // the narrowest windows, hit exactly: the month file renamed into place before History
+        // names it, and History without the row before the file is gone
+        const int named = qMax(1, killRuns() / 50);
+        for (int run = 0; run < named; ++run) {
+            QCOMPARE(killedAt("after-rename", create), QStringLiteral("crashed"));
+            QVERIFY2(FolderState::of(paths()) == withoutList, "a creation killed after the rename");
+            QCOMPARE(admin(create), 0);
+            QCOMPARE(killedAt("after-commit", remove), QStringLiteral("crashed"));
+            QVERIFY2(FolderState::of(paths()) == withoutList, "a deletion killed after History's commit");
+        }
+
+        // instants drawn evenly over the command's whole span
+        const int runs = killRuns();
+        int creationsKilled = 0, creationsDone = 0, deletionsKilled = 0, deletionsDone = 0, endedFirst = 0;
+        QMap<QString, int> landed;   // what each kill interrupted, read from what it left
         bool listThere = false;
         for (int run = 0; run < runs; ++run) {
-            const qint64 delay = QRandomGenerator::global()->bounded(listThere ? removeSpan : createSpan);
+            const qint64 span = listThere ? removeSpan : createSpan;
+            const qint64 delay = QRandomGenerator::global()->bounded(span + 1);
             QProcess child;
             child.start(QStringLiteral(DOLVIRA_ADMIN), QStringList{QStringLiteral("--data"), m_root.path()} + (listThere ? remove : create));
             QVERIFY(child.waitForStarted());
-            QThread::msleep(ulong(delay));
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.nsecsElapsed() / 1000 < delay && child.state() == QProcess::Running)
+                QThread::usleep(qMin<qint64>(200, delay - timer.nsecsElapsed() / 1000 + 1));
+            if (child.state() != QProcess::Running)
+                ++endedFirst;
             child.kill();
             child.waitForFinished();
+            ++landed[interrupted(listThere)];
             // the next start clears what the killed run left, and finds the folder sound
             QCOMPARE(admin({QStringLiteral("check")}), 0);
             const FolderState now = FolderState::of(paths());
-            const QString when = QStringLiteral("%1 killed after %2 ms").arg(listThere ? QStringLiteral("deletion") : QStringLiteral("creation")).arg(delay);
+            const QString when = QStringLiteral("%1 killed after %2 us").arg(listThere ? QStringLiteral("deletion") : QStringLiteral("creation")).arg(delay);
             QVERIFY2(now == withoutList || now == withList, qPrintable(when));
             const bool listNow = now == withList;
             if (listThere)
@@ -165,8 +185,14 @@ private slots:
                 (listNow ? creationsDone : creationsKilled)++;
             listThere = listNow;
         }
-        qInfo("%d kills: creation %d left before, %d after; deletion %d left before, %d after", runs, creationsKilled, creationsDone,
-              deletionsKilled, deletionsDone);
+        qInfo("%d kills over spans of %lld ms (create-list) and %lld ms (delete-last-list), %d ended before their kill: "
+              "creation %d left before, %d after; deletion %d left before, %d after; %d kills at each named point",
+              runs, createSpan / 1000, removeSpan / 1000, endedFirst, creationsKilled, creationsDone, deletionsKilled, deletionsDone,
+              named);
+        QStringList where;
+        for (auto it = landed.cbegin(); it != landed.cend(); ++it)
+            where << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        qInfo("where the kills landed: %s", qPrintable(where.join(QStringLiteral("; "))));
         // the cycle goes on from whichever state the last kill left
         if (listThere)
             QCOMPARE(admin(remove), 0);
@@ -180,8 +206,76 @@ private:
     DataPaths paths() const { return DataPaths(m_root.path()); }
     int admin(const QStringList &arguments) const { return runAdmin(QStringList{QStringLiteral("--data"), m_root.path()} + arguments); }
 
+    // What a killed creation of 1401/2 (or deletion of it) had reached, from what it left behind.
+    QString interrupted(bool deleting) const
+    {
+        const DataPaths p = paths();
+        const bool hidden = !QDir(p.listsDir()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty();
+        const QString prefix = deleting ? QStringLiteral("deletion: ") : QStringLiteral("creation: ");
+        // a journal left in the base database is rolled back by the next start, not read here
+        if (QFileInfo::exists(p.baseDatabase() + QStringLiteral("-journal")))
+            return prefix + QStringLiteral("within the base database's commit");
+        const bool file = QFileInfo::exists(p.monthFile(1401, 2));
+        bool named = false;
+        {
+            Database base(p.baseDatabase(), Database::Mode::ReadOnly);
+            Statement row = base.prepare(QStringLiteral("SELECT 1 FROM History WHERE Year = 1401 AND Month = 2"));
+            named = row.step();
+        }
+        if (deleting)
+            return prefix + (named ? QStringLiteral("before History's commit") : file ? QStringLiteral("after History's commit, before the file's removal") : QStringLiteral("after its end"));
+        if (named)
+            return prefix + QStringLiteral("after History's commit");
+        if (file)
+            return prefix + QStringLiteral("after the month file's rename, before History's commit");
+        return prefix + (hidden ? QStringLiteral("while the month file was built") : QStringLiteral("before any file was written"));
+    }
+
+    // Runs a command to its end; its duration in microseconds from its start, or -1 when it failed.
+    qint64 timedAdmin(const QStringList &arguments) const
+    {
+        QProcess child;
+        child.start(QStringLiteral(DOLVIRA_ADMIN), QStringList{QStringLiteral("--data"), m_root.path()} + arguments);
+        if (!child.waitForStarted())
+            return -1;
+        QElapsedTimer timer;
+        timer.start();
+        if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            return -1;
+        return timer.nsecsElapsed() / 1000;
+    }
+
+    // Runs a command that kills itself at a named point, then the next start's check: "crashed"
+    // when it died there and the check found the folder sound.
+    QString killedAt(const char *point, const QStringList &arguments) const
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DOLVIRA_TEST_KILL_AT"), QString::fromLatin1(point));
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(DOLVIRA_ADMIN), QStringList{QStringLiteral("--data"), m_root.path()} + arguments);
+        if (!child.waitForFinished(120000))
+            return QStringLiteral("did not end");
+        if (child.exitStatus() != QProcess::CrashExit)
+            return QStringLiteral("ended with %1 without reaching %2").arg(child.exitCode()).arg(QLatin1String(point));
+        const int check = admin({QStringLiteral("check")});
+        return check == 0 ? QStringLiteral("crashed") : QStringLiteral("check exited with %1").arg(check);
+    }
+
     QTemporaryDir m_root;
 };
+
+int killRuns()
+{
+    return qEnvironmentVariableIsSet("DOLVIRA_KILL_RUNS") ? qEnvironmentVariableIntValue("DOLVIRA_KILL_RUNS") : 50;
+}
+
+void allowLongKillRuns()
+{
+    // QtTest reads its time limit for one test function once, at the first test it runs
+    if (killRuns() > 50 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + qint64(killRuns()) * 5000));
+}
 
 int runAdminCycleKillTest(int argc, char **argv)
 {

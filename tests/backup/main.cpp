@@ -8,9 +8,11 @@ int runAdminProgramTest(int argc, char **argv);
 int runAdminCycleKillTest(int argc, char **argv);
 int runFolderBackupTest(int argc, char **argv);
 int runFolderAdminTest(int argc, char **argv);
+void allowLongKillRuns();
 
 int main(int argc, char **argv)
 {
+    allowLongKillRuns();   // before any test: a long kill run needs a longer time limit
     QApplication app(argc, argv);
     int failures = 0;
     failures += runHardDiskBackupTest(argc, argv);

@@ -6,6 +6,7 @@ int runInstallTest(int argc, char **argv);
 int runDatabaseTest(int argc, char **argv);
 int runRefListRowWriterTest(int argc, char **argv);
 int runSchemaVersionTest(int argc, char **argv);
+int runAtomicFileTest(int argc, char **argv);
 
 int takeLockAsChild(const char *lockFile, const char *atMs);
 
@@ -21,5 +22,6 @@ int main(int argc, char **argv)
     failures += runDatabaseTest(argc, argv);
     failures += runRefListRowWriterTest(argc, argv);
     failures += runSchemaVersionTest(argc, argv);
+    failures += runAtomicFileTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }
