@@ -50,7 +50,7 @@ class MediumInPlace : public DiskRequests
 {
 public:
     MediumInPlace(Messages &messages, const QString &folder) : m_messages(messages), m_folder(folder) {}
-    bool emptyDisk(const QString &) override { return DiskCheck(m_messages, m_folder).acceptEmpty(); }
+    bool emptyDisk(const QString &, const OwnSlice &own) override { return DiskCheck(m_messages, m_folder).acceptEmpty(own); }
     bool numberedDisk(const QString &, int) override { return false; }
 
 private:

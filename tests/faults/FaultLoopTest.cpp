@@ -2,6 +2,9 @@
 // operation failing: afterwards the data folder holds exactly what it held before, the clerk
 // has read one message saying why, and trying again without the fault succeeds and ends where
 // an undisturbed run ends.
+#include "backup/BackupFailure.h"
+#include "backup/FolderArchive.h"
+#include "backup/FolderBackupRun.h"
 #include "demo/DemoDataFolder.h"
 #include "payroll/LastListDeletion.h"
 #include "payroll/ListHistory.h"
@@ -16,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +74,16 @@ bool isDatabase(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+bool soundArchive(const QString &path)
+{
+    try {
+        FolderArchive::verify(path);
+        return true;
+    } catch (const BackupFailure &) {
+        return false;
+    }
+}
+
 // The data folder below DATA: every file's name, a database's rows, any other file's bytes.
 // Databases are read first, so that a rolled-back journal is gone before the names are listed.
 QString folderState(const DataPaths &paths)
@@ -83,7 +97,10 @@ QString folderState(const DataPaths &paths)
     for (const QString &file : std::as_const(files)) {
         if (file.endsWith(QStringLiteral("-journal")) || QFileInfo(file).absoluteFilePath() == QFileInfo(paths.lockFile()).absoluteFilePath())
             continue;
-        if (isDatabase(file)) {
+        if (file.endsWith(QStringLiteral(".sqlar"))) {
+            // an archive records when it was made: what counts is that it is whole
+            contents.insert(file, soundArchive(file) ? QStringLiteral("sound archive") : QStringLiteral("unsound archive"));
+        } else if (isDatabase(file)) {
             contents.insert(file, databaseContent(file));
         } else {
             QFile plain(file);
@@ -101,8 +118,10 @@ QString folderState(const DataPaths &paths)
             names << file;
     }
     names.sort();
+    // kept files are named by the moment they were made
+    static const QRegularExpression stamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2}-\\d{6}(-\\d+)?"));
     for (const QString &file : std::as_const(names))
-        lines << data.relativeFilePath(file) + u' ' + contents.value(file, QStringLiteral("(appeared)"));
+        lines << data.relativeFilePath(file).replace(stamp, QStringLiteral("STAMP")) + u' ' + contents.value(file, QStringLiteral("(appeared)"));
     return lines.join(u'\n');
 }
 
@@ -157,6 +176,26 @@ Act openDecree(Session &session)
     return [form, entry] { return form->save(entry); };
 }
 
+// A new whole-folder generation in DATA/BACK, as the backup window's third choice makes it.
+bool backupAll(Session &session)
+{
+    return FolderBackupRun(session.context()).backup();
+}
+
+// A list made after the newest generation, which restoring that generation takes away again.
+bool backupThenCreate(Session &session)
+{
+    return backupAll(session) && createNextList(session);
+}
+
+// The newest generation restored over the open folder, as the restore window does it.
+bool restoreNewest(Session &session)
+{
+    FolderBackupRun run(session.context());
+    const auto generations = run.generations();
+    return !generations.empty() && run.restore(generations.front());
+}
+
 // An operation that needs no window opened first.
 std::function<Act(Session &)> direct(bool (*act)(Session &))
 {
@@ -170,6 +209,8 @@ const QList<Operation> &operations()
         // a second list, so that deleting it gives the first list's loan posting back
         {QStringLiteral("delete-last-list"), createNextList, direct(deleteLastList)},
         {QStringLiteral("decree save"), {}, openDecree},
+        {QStringLiteral("backup all"), {}, direct(backupAll)},
+        {QStringLiteral("restore all"), backupThenCreate, direct(restoreNewest)},
     };
     return all;
 }
@@ -249,7 +290,11 @@ private slots:
             ++kinds[FaultInjection::hitWhere().section(u' ', 0, 0)];
             QVERIFY2(!done, qPrintable(where + QStringLiteral(": reported as done")));
             QVERIFY2(op.stateOf(session.startup.paths()) == before, qPrintable(where + QStringLiteral(": the folder changed")));
-            const QList<RecordingMessages::Entry> told = session.messages.entries;
+            // what the clerk was told, besides the question a restore asks before it starts
+            QList<RecordingMessages::Entry> told;
+            for (const RecordingMessages::Entry &entry : std::as_const(session.messages.entries))
+                if (entry.kind == RecordingMessages::Kind::Staying || entry.kind == RecordingMessages::Kind::Timed)
+                    told << entry;
             QVERIFY2(told.size() == 1 && told.front().kind == RecordingMessages::Kind::Staying,
                      qPrintable(where + QStringLiteral(": told\n") + session.messages.texts().join(QStringLiteral("\n--\n"))));
             QVERIFY2(!told.front().text.trimmed().isEmpty() && !told.front().text.contains(QStringLiteral("Unknown error")),
