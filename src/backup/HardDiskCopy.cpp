@@ -239,6 +239,14 @@ bool startsWith(const QString &path, const QByteArray &head)
     return file.open(QIODevice::ReadOnly) && file.read(head.size()) == head;
 }
 
+// A copy killed while SQLite was writing it: its header is not written yet, but SQLite's
+// rollback journal for it lies beside it.
+bool interruptedCopy(const QString &path)
+{
+    static const QByteArray journalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return startsWith(path + QStringLiteral("-journal"), journalMagic);
+}
+
 // The first line of a digest file as BackupAbout writes it.
 bool digestLine(const QString &path)
 {
@@ -263,7 +271,7 @@ void clearLeftovers(const QString &target)
         const QString path = folder.filePath(left);
         const bool empty = QFileInfo(path).size() == 0;
         // a name of ours alone proves nothing: the content must be what we write there too
-        if (copyName.match(left).hasMatch() && (empty || startsWith(path, QByteArrayLiteral("SQLite format 3\0"))))
+        if (copyName.match(left).hasMatch() && (empty || startsWith(path, QByteArrayLiteral("SQLite format 3\0")) || interruptedCopy(path)))
             removeWithSideFiles(path);
         else if (digestName.match(left).hasMatch() && (empty || digestLine(path)))
             QFile::remove(path);

@@ -198,6 +198,14 @@ bool write(const QString &target, const QByteArray &content, QString *error)
     });
 }
 
+// The hidden file a make step filled, with what a database writer may have left beside it
+// (a journal whose removal failed): all of it this run's own.
+static void discardMade(const QString &hidden)
+{
+    for (const char *side : {"", "-journal", "-wal", "-shm"})
+        ::unlink(encoded(hidden + QLatin1String(side)).constData());
+}
+
 bool replace(const QString &target, const std::function<void(const QString &path)> &make, QString *error)
 {
     QString hidden;
@@ -209,7 +217,7 @@ bool replace(const QString &target, const std::function<void(const QString &path
     try {
         make(hidden);
     } catch (...) {
-        ::unlink(encoded(hidden).constData());
+        discardMade(hidden);
         throw;
     }
     const int synced = ::open(encoded(hidden).constData(), O_RDWR | O_CLOEXEC);
@@ -217,7 +225,7 @@ bool replace(const QString &target, const std::function<void(const QString &path
         const int code = errno;
         if (synced >= 0)
             ::close(synced);
-        ::unlink(encoded(hidden).constData());
+        discardMade(hidden);
         return failed(error, code);
     }
     ::close(synced);

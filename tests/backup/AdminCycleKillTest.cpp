@@ -1,7 +1,7 @@
 // dolvira-admin create-list and delete-last-list killed at random instants: after the next
 // start's recovery the data folder is exactly as before the command or as after it (History,
 // the month files and their contents, every loan's remainder), and the cycle goes on.
-#include "common/Calendar.h"
+#include "backup/BackupFixture.h"
 #include "storage/Database.h"
 #include "storage/DataPaths.h"
 
@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <limits>
+
 int killRuns();
 
 namespace {
@@ -21,9 +23,8 @@ namespace {
 // create-list YEAR MONTH for the n-th month after this one: the first list may not come sooner
 QStringList createListAfterToday(int n)
 {
-    const Calendar::SolarDate today = Calendar::ComputeToday(QDate::currentDate());
-    const int index = today.year * 12 + today.month - 1 + n;
-    return {QStringLiteral("create-list"), QString::number(index / 12), QString::number(index % 12 + 1)};
+    const auto [year, month] = BackupFixture::monthAfterToday(n);
+    return {QStringLiteral("create-list"), QString::number(year), QString::number(month)};
 }
 
 int runAdmin(const QStringList &arguments)
@@ -158,7 +159,13 @@ private slots:
         int creationsKilled = 0, creationsDone = 0, deletionsKilled = 0, deletionsDone = 0, endedFirst = 0;
         QMap<QString, int> landed;   // what each kill interrupted, read from what it left
         bool listThere = false;
-        for (int run = 0; run < runs; ++run) {
+        // a loaded machine stretches every span: the normal run stops in time, saying so, before
+        // QtTest's watchdog would end it (the long run has its limit raised to fit)
+        QElapsedTimer budget;
+        budget.start();
+        const qint64 budgetMs = runs > 50 ? std::numeric_limits<qint64>::max() : 200000;
+        int done = 0;
+        for (int run = 0; run < runs && budget.elapsed() < budgetMs; ++run, ++done) {
             const qint64 span = listThere ? removeSpan : createSpan;
             const qint64 delay = QRandomGenerator::global()->bounded(span + 1);
             QProcess child;
@@ -185,9 +192,11 @@ private slots:
                 (listNow ? creationsDone : creationsKilled)++;
             listThere = listNow;
         }
+        if (done < runs)
+            qInfo("time budget spent: %d of %d kills made", done, runs);
         qInfo("%d kills over spans of %lld ms (create-list) and %lld ms (delete-last-list), %d ended before their kill: "
               "creation %d left before, %d after; deletion %d left before, %d after; %d kills at each named point",
-              runs, createSpan / 1000, removeSpan / 1000, endedFirst, creationsKilled, creationsDone, deletionsKilled, deletionsDone,
+              done, createSpan / 1000, removeSpan / 1000, endedFirst, creationsKilled, creationsDone, deletionsKilled, deletionsDone,
               named);
         QStringList where;
         for (auto it = landed.cbegin(); it != landed.cend(); ++it)

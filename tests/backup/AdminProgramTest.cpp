@@ -273,18 +273,25 @@ private slots:
         QCOMPARE(runAdmin({"--data", data, "init"}), 0);
         QCOMPARE(runAdmin({"--data", data, "backup", "base"}), 0);
         QString errors;
-        for (const char *month : {"1", "2"})
-            QVERIFY2(runAdmin({"--data", data, "create-list", "1406", month}, &errors) == 0, qPrintable(errors));
-        const QByteArray second = readBytes(paths.monthFile(1406, 2));
+        const auto [firstYear, firstMonth] = BackupFixture::monthAfterToday(1);
+        const auto [secondYear, secondMonth] = BackupFixture::monthAfterToday(2);
+        for (const auto &[year, month] : {std::pair(firstYear, firstMonth), std::pair(secondYear, secondMonth)})
+            QVERIFY2(runAdmin({"--data", data, "create-list", QString::number(year), QString::number(month)}, &errors) == 0, qPrintable(errors));
+        const QByteArray second = readBytes(paths.monthFile(secondYear, secondMonth));
         QVERIFY(!second.isEmpty());
-        QCOMPARE(runAdmin({"--data", data, "restore", "base"}), 0);
+        // the restore names the lists its base does not know, and goes on only when told to
+        QString refusal;
+        QCOMPARE(runAdmin({"--data", data, "restore", "base"}, &refusal), 3);
+        QVERIFY2(refusal.contains(QStringLiteral("%1/%2").arg(secondYear).arg(secondMonth)), qPrintable(refusal));
+        QCOMPARE(readBytes(paths.monthFile(secondYear, secondMonth)), second);
+        QCOMPARE(runAdmin({"--data", data, "restore", "base", "--force"}), 0);
 
         QProcess check;
         check.start(QStringLiteral(DOLVIRA_ADMIN), {"--data", data, "check"});
         QVERIFY(check.waitForFinished(60000));
         const QString said = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
         QCOMPARE(check.exitCode(), 3); // found, and made safe
-        for (const QString &list : {QStringLiteral("1406/1"), QStringLiteral("1406/2")})
+        for (const QString &list : {QStringLiteral("%1/%2").arg(firstYear).arg(firstMonth), QStringLiteral("%1/%2").arg(secondYear).arg(secondMonth)})
             QVERIFY2(said.contains(QStringLiteral("فايل ليست ") + list), qPrintable(said));
 
         const QDir lists(paths.listsDir());
@@ -292,8 +299,12 @@ private slots:
         const QStringList folders = lists.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders.size(), 1);
         const QDir aside(lists.filePath(folders[0]));
-        QCOMPARE(aside.entryList(QDir::Files, QDir::Name), (QStringList{"1406_1.MDB", "1406_2.MDB"}));
-        QCOMPARE(readBytes(aside.filePath("1406_2.MDB")), second);
+        const QString firstName = QStringLiteral("%1_%2.MDB").arg(firstYear).arg(firstMonth);
+        const QString secondName = QStringLiteral("%1_%2.MDB").arg(secondYear).arg(secondMonth);
+        QStringList expected{firstName, secondName};
+        expected.sort();
+        QCOMPARE(aside.entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(readBytes(aside.filePath(secondName)), second);
 
         // a later check finds the folder sound and still says where they are
         check.start(QStringLiteral(DOLVIRA_ADMIN), {"--data", data, "check"});
@@ -338,8 +349,9 @@ private slots:
         qInfo("killed %d backups: %d left hidden files", runs, leftSomething);
         QString errors;
         QCOMPARE(runAdmin(backup, &errors), 0);
-        QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 (QStringList{QStringLiteral(".BASE.MDB.backup"), QStringLiteral("BASE.MDB"), QStringLiteral("BASE.MDB.sha256")}));
+        const QStringList left = QDir(place).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QVERIFY2(left == (QStringList{QStringLiteral(".BASE.MDB.backup"), QStringLiteral("BASE.MDB"), QStringLiteral("BASE.MDB.sha256")}),
+                 qPrintable(left.join(u' ')));
         QCOMPARE(readBytes(clerks), QByteArray("not ours\n"));
     }
 

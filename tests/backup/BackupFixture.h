@@ -3,6 +3,7 @@
 #include "backup/BackupAbout.h"
 #include "backup/BackupTexts.h"
 #include "backup/HardDiskCopy.h"
+#include "common/Calendar.h"
 #include "payroll/ListHistory.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
@@ -13,9 +14,20 @@
 #include <QFile>
 #include <QtTest>
 
+#include <utility>
+
 // Small helpers shared by the backup tests: rows to make a database of some size, digests
 // that say whether two databases hold the same rows, a monthly list on disk.
 namespace BackupFixture {
+
+// The year and month n months after this one: the first list may not come sooner, and the
+// month may not go below that in any later year either.
+inline std::pair<int, int> monthAfterToday(int n)
+{
+    const Calendar::SolarDate today = Calendar::ComputeToday(QDate::currentDate());
+    const int index = today.year * 12 + today.month - 1 + n;
+    return {index / 12, index % 12 + 1};
+}
 
 // Adds count reference rows, each with a name of some length, starting at code first.
 inline void addRows(Database &db, int first, int count, const QString &tag = QStringLiteral("نام"))

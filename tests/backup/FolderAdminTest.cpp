@@ -2,9 +2,9 @@
 // whole organisation, the archive read by sqlite3's own -A, writes that fail midway and kills
 // at random instants, each leaving the folder as it was (or, for a kill, as it became).
 #include "backup/ArchiveManifest.h"
+#include "backup/BackupFixture.h"
 #include "backup/BackupGenerations.h"
 #include "backup/FolderSnapshot.h"
-#include "common/Calendar.h"
 #include "storage/SqlArchive.h"
 #include "support/DataFolderCopy.h"
 
@@ -42,15 +42,6 @@ Run runProgram(const QString &program, const QStringList &arguments, const QStri
     return run;
 }
 
-// The month after this one, and the ones after it: lists the command line accepts whatever
-// its rule for the first list.
-std::pair<int, int> monthAfterToday(int ahead)
-{
-    const Calendar::SolarDate today = Calendar::ComputeToday();
-    const int index = today.year * 12 + (today.month - 1) + ahead;
-    return {index / 12, index % 12 + 1};
-}
-
 // Oldest first.
 QStringList generationFiles(const DataPaths &paths)
 {
@@ -73,7 +64,7 @@ private slots:
         QCOMPARE(admin({QStringLiteral("init")}).code, 0);
         QCOMPARE(admin({QStringLiteral("demo"), QStringLiteral("150")}).code, 0);
         for (int ahead = 1; ahead <= 3; ++ahead) {
-            const auto [year, month] = monthAfterToday(ahead);
+            const auto [year, month] = BackupFixture::monthAfterToday(ahead);
             const Run created = admin({QStringLiteral("create-list"), QString::number(year), QString::number(month)});
             QVERIFY2(created.code == 0, qPrintable(created.err));
         }
@@ -109,7 +100,7 @@ private slots:
         QCOMPARE(admin({QStringLiteral("check")}).code, 0);
 
         // the next list is the one an untouched copy makes
-        const auto [year, month] = monthAfterToday(4);
+        const auto [year, month] = BackupFixture::monthAfterToday(4);
         const QStringList next{QStringLiteral("create-list"), QString::number(year), QString::number(month)};
         QCOMPARE(admin(next).code, 0);
         QCOMPARE(runProgram(QStringLiteral(DOLVIRA_ADMIN), QStringList{QStringLiteral("--data"), twin.path()} + next).code, 0);

@@ -188,12 +188,15 @@ bool backupThenCreate(Session &session)
     return backupAll(session) && createNextList(session);
 }
 
-// The newest generation restored over the open folder, as the restore window does it.
-bool restoreNewest(Session &session)
+// The restore window opened on the whole folder, its generations listed; the newest restored
+// over the open folder, as its OkCmd does.
+Act openNewestGeneration(Session &session)
 {
-    FolderBackupRun run(session.context());
-    const auto generations = run.generations();
-    return !generations.empty() && run.restore(generations.front());
+    auto run = std::make_shared<FolderBackupRun>(session.context());
+    const auto generations = run->generations();
+    if (generations.empty())
+        return [] { return false; };
+    return [run, chosen = generations.front()] { return run->restore(chosen); };
 }
 
 // An operation that needs no window opened first.
@@ -210,7 +213,7 @@ const QList<Operation> &operations()
         {QStringLiteral("delete-last-list"), createNextList, direct(deleteLastList)},
         {QStringLiteral("decree save"), {}, openDecree},
         {QStringLiteral("backup all"), {}, direct(backupAll)},
-        {QStringLiteral("restore all"), backupThenCreate, direct(restoreNewest)},
+        {QStringLiteral("restore all"), backupThenCreate, openNewestGeneration},
     };
     return all;
 }
