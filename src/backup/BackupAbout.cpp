@@ -1,6 +1,6 @@
 #include "backup/BackupAbout.h"
 
-#include "backup/OrganisationNameStore.h"
+#include "backup/OrganisationStore.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
@@ -39,7 +39,7 @@ BackupAbout BackupAbout::describing(const BackupItem &item, const DataPaths &pat
     }
     try {
         Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
-        about.organisation = OrganisationNameStore::name(base);
+        about.organisation = OrganisationStore::name(base);
     } catch (const StorageError &) {
         // a backup is still worth making without the name
     }

@@ -2,7 +2,7 @@
 
 #include "backup/BackupFailure.h"
 #include "backup/FolderBackupTexts.h"
-#include "backup/FolderSummaryStore.h"
+#include "backup/OrganisationStore.h"
 #include "common/Calendar.h"
 #include "common/ProgramVersion.h"
 #include "payroll/ListHistory.h"
@@ -145,8 +145,8 @@ void addEntry(SqlArchive &archive, const Entry &entry, const QString &dataDir, Q
             file.schemaVersion = SchemaVersion::recorded(copy);
             if (entry.relative.compare(QStringLiteral("BASE.MDB"), Qt::CaseInsensitive) == 0) {
                 manifest.baseSchemaVersion = file.schemaVersion;
-                manifest.organisation = FolderSummaryStore::organisationName(copy);
-                manifest.employees = FolderSummaryStore::enabledEmployees(copy);
+                manifest.organisation = OrganisationStore::name(copy);
+                manifest.employees = OrganisationStore::enabledEmployees(copy);
                 const std::vector<ListEntry> lists = ListHistory::entries(copy);
                 manifest.listCount = int(lists.size());
                 if (!lists.empty()) {

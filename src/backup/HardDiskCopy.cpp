@@ -3,7 +3,7 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupTexts.h"
-#include "backup/OrganisationNameStore.h"
+#include "backup/OrganisationStore.h"
 #include "common/Calendar.h"
 #include "payroll/ListHistory.h"
 #include "storage/AtomicFile.h"
@@ -175,7 +175,7 @@ QString liveOrganisation(const DataPaths &paths)
 {
     try {
         Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
-        return OrganisationNameStore::name(base);
+        return OrganisationStore::name(base);
     } catch (const StorageError &) {
         return {};
     }
@@ -220,7 +220,7 @@ QStringList cautionsFor(const QString &copy, const std::optional<BackupAbout> &a
     QStringList unknownLists;
     if (item.kind == BackupItem::Kind::Base) {
         Database restored(copy, Database::Mode::ReadOnly);
-        theirs = OrganisationNameStore::name(restored);
+        theirs = OrganisationStore::name(restored);
         unknownLists = listsUnknownTo(restored, paths);
     }
     if (!ours.isEmpty() && !theirs.isEmpty() && !sameName(ours, theirs))

@@ -3,6 +3,7 @@
 // the month files and their contents, every loan's remainder), and the cycle goes on.
 #include "backup/BackupFixture.h"
 #include "storage/Database.h"
+#include "support/DatabaseContent.h"
 #include "storage/DataPaths.h"
 
 #include <QCryptographicHash>
@@ -36,23 +37,6 @@ int runAdmin(const QStringList &arguments)
     return admin.exitStatus() == QProcess::NormalExit ? admin.exitCode() : -1;
 }
 
-// Every table's rows in rowid order, as text; the same for equal contents whatever the pages hold.
-QByteArray contentDigest(Database &file)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QStringList tables;
-    Statement names = file.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    while (names.step())
-        tables << names.text(0);
-    for (const QString &table : std::as_const(tables)) {
-        hash.addData(table.toUtf8());
-        Statement rows = file.prepare(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
-        while (rows.step())
-            for (int column = 0; column < rows.columnCount(); ++column)
-                hash.addData((rows.isNull(column) ? QStringLiteral("\x01") : rows.text(column) + u'\x02').toUtf8());
-    }
-    return hash.result();
-}
 
 // What must be all old or all new after a killed creation or deletion.
 struct FolderState
@@ -76,7 +60,7 @@ struct FolderState
         const QStringList files = QDir(paths.listsDir()).entryList(QDir::Files | QDir::Hidden);
         for (const QString &name : files) {
             Database file(paths.listsDir() + u'/' + name, Database::Mode::ReadOnly);
-            state.monthFiles.insert(name, contentDigest(file));
+            state.monthFiles.insert(name, databaseContentDigest(file));
         }
         return state;
     }

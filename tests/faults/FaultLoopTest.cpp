@@ -13,6 +13,7 @@
 #include "shell/Startup.h"
 #include "storage/Database.h"
 #include "support/DataFolderCopy.h"
+#include "support/DatabaseContent.h"
 #include "support/FaultInjection.h"
 #include "support/RecordingMessages.h"
 
@@ -53,19 +54,7 @@ struct Session
 QString databaseContent(const QString &path)
 {
     Database file(path, Database::Mode::ReadWrite);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QStringList tables;
-    Statement names = file.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    while (names.step())
-        tables << names.text(0);
-    for (const QString &table : std::as_const(tables)) {
-        hash.addData(table.toUtf8());
-        Statement rows = file.prepare(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoteIdentifier(table)));
-        while (rows.step())
-            for (int column = 0; column < rows.columnCount(); ++column)
-                hash.addData((rows.isNull(column) ? QStringLiteral("\x01") : rows.text(column) + u'\x02').toUtf8());
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    return QString::fromLatin1(databaseContentDigest(file).toHex());
 }
 
 bool isDatabase(const QString &path)

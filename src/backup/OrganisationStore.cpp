@@ -1,8 +1,8 @@
-#include "backup/OrganisationNameStore.h"
+#include "backup/OrganisationStore.h"
 
 #include "storage/Database.h"
 
-namespace OrganisationNameStore {
+namespace OrganisationStore {
 
 QString name(Database &base)
 {
@@ -12,4 +12,10 @@ QString name(Database &base)
     return query.step() ? query.text(0).trimmed() : QString();
 }
 
-} // namespace OrganisationNameStore
+int enabledEmployees(Database &base)
+{
+    Statement query = base.prepare(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Enabled <> 0"));
+    return query.step() ? int(query.int64(0)) : 0;
+}
+
+} // namespace OrganisationStore
