@@ -49,6 +49,16 @@ Department department(Database &base)
     return {query.text(0), query.text(1)};
 }
 
+// Account, insurance and birth-certificate numbers and dates are text of digits: "0012345"
+// is not the number 12345, and "1360/01/01" is no Gregorian date.
+bool keepsLeadingZeros(const QString &field)
+{
+    static const QStringList fields{QStringLiteral("Flow_Number"), QStringLiteral("SaveNumber"),
+                                    QStringLiteral("InsuranceNumber"), QStringLiteral("ID_Number"),
+                                    QStringLiteral("Birth_Date"), QStringLiteral("Entry_Date")};
+    return fields.contains(field);
+}
+
 // The printed fields of ListPrint in stored order, each read by its place in the query.
 class ListPrintRows
 {
@@ -64,7 +74,8 @@ public:
     bool next() { return m_query.step(); }
     ReportValue text(int place) const
     {
-        return ReportValue::ofText(m_query.isNull(place) ? QString() : trimmed(m_query.text(place)));
+        const QString text = m_query.isNull(place) ? QString() : trimmed(m_query.text(place));
+        return keepsLeadingZeros(m_fields.value(place)) ? ReportValue::ofIdentifier(text) : ReportValue::ofText(text);
     }
     ReportValue amount(int place) const
     {
@@ -217,7 +228,7 @@ void Assembly::endTotals(Database &base, ReportDocument &document) const
         QString label = QStringLiteral(":");
         if (!caption.isEmpty())
             label = m_layout.colonBeforeEndCaption ? QStringLiteral(" : ") + caption : caption;
-        document.endTotals.push_back({label, Numbers::FormatAmount(total)});
+        document.endTotals.push_back({label, Numbers::FormatAmount(total), total});
     }
 }
 

@@ -6,26 +6,55 @@
 
 #include <QFile>
 #include <QStringList>
-#include <stdexcept>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-QString field(const QString &text)
+QString quoted(const QString &text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString inner = text;
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
 }
 
+// A text a spreadsheet would take for a formula (=, +, -, @, or a tab or return in front)
+// gets an apostrophe in front. A plain number stays as it is, and so does a lone "-", the
+// register's "nothing here".
+QString guardedText(const QString &text)
+{
+    if (text.isEmpty() || text == QStringLiteral("-") || Amount::parse(text))
+        return text;
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return starts.contains(text.front()) ? u'\'' + text : text;
+}
+
+QString amountField(const std::optional<Amount> &amount)
+{
+    return amount ? amount->toString() : QString();
+}
+
+QString valueField(const ReportValue &value)
+{
+    if (value.amount)
+        return amountField(value.amount);
+    // A formula whose value is the identifier's text: the only form both Calc and Excel keep
+    // as text on opening. A quote inside could end the string, so such a text is left plain.
+    if (value.identifier && !value.text.isEmpty() && !value.text.contains(u'"') && !value.text.contains(u'\n')
+        && !value.text.contains(u'\r'))
+        return QStringLiteral("=\"") + value.text + u'"';
+    return guardedText(value.text);
+}
+
+// Fields already in their final form (guarded, or our own identifier formulas).
 void appendLine(QString &out, const QStringList &fields)
 {
     QStringList written;
     written.reserve(fields.size());
     for (const QString &text : fields)
-        written << field(text);
+        written << quoted(text);
     out += written.join(u',');
     out += QStringLiteral("\r\n");
 }
@@ -58,32 +87,41 @@ QByteArray content(const ReportDocument &document)
         for (int line = 0; line < counts[column]; ++line) {
             // a heading of more lines than values goes whole over the last value
             if (line == counts[column] - 1 && titles.size() > counts[column])
-                heading << titles.mid(line).join(u' ').trimmed();
+                heading << guardedText(titles.mid(line).join(u' ').trimmed());
             else
-                heading << titles.value(line);
+                heading << guardedText(titles.value(line));
         }
     }
+    const qsizetype width = heading.size();
     appendLine(out, heading);
     for (const ReportDocument::Row &row : document.rows) {
         QStringList values;
         for (size_t column = 0; column < counts.size(); ++column)
             for (int line = 0; line < counts[column]; ++line)
-                values << (column < row.size() && size_t(line) < row[column].size() ? row[column][size_t(line)].text
-                                                                                      : QString());
+                values << (column < row.size() && size_t(line) < row[column].size()
+                               ? valueField(row[column][size_t(line)])
+                               : QString());
         appendLine(out, values);
     }
-    const std::vector<QStringList> totals = ReportTotals::columnTotals(document);
+    // The column totals stand under their columns, the caption in the first column.
+    const std::vector<std::vector<std::optional<Amount>>> totals = ReportTotals::columnAmounts(document);
     QStringList totalsRow;
     for (size_t column = 0; column < counts.size(); ++column)
         for (int line = 0; line < counts[column]; ++line) {
             if (int(column) < document.totalsLabelColumns)
-                totalsRow << (column == 0 && line == 0 ? document.totalsLabel : QString());
+                totalsRow << (column == 0 && line == 0 ? guardedText(document.totalsLabel) : QString());
             else
-                totalsRow << totals[column].value(line);
+                totalsRow << (size_t(line) < totals[column].size() ? amountField(totals[column][size_t(line)])
+                                                                   : QString());
         }
     appendLine(out, totalsRow);
-    for (const ReportDocument::Caption &total : document.endTotals)
-        appendLine(out, {total.label.trimmed(), total.value});
+    // An end total is no column's: its caption in the first column, its figure beside it.
+    for (const ReportDocument::Caption &total : document.endTotals) {
+        QStringList line(std::max<qsizetype>(width, 2));
+        line[0] = guardedText(total.label.trimmed());
+        line[1] = total.amount ? amountField(total.amount) : guardedText(total.value);
+        appendLine(out, line);
+    }
     return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
 }
 

@@ -27,11 +27,13 @@ struct ReportDocument
         int widthTwips = 0;      // the layout's own width; 0: the whole printable width
     };
 
-    // A caption and its value on one header line; a hidden one is not printed.
+    // A caption and its value on one header line; a hidden one is not printed. An end total
+    // also keeps the figure behind its printed value, for files that take numbers.
     struct Caption
     {
         QString label;
         QString value;
+        std::optional<Amount> amount = std::nullopt;
     };
 
     // The signatories and end totals printed once after the last row.

@@ -3,7 +3,9 @@
 #include <vector>
 
 // Which detail rows each page holds. Every page carries the page header and footer; the
-// report footer follows the last row, on a page of its own when it does not fit below it.
+// report footer follows the last row. When it does not fit below the last row, the last
+// rows go over with it to a page of its own, so that the totals never stand alone on a page
+// (only a report without rows, or a footer too tall to share a page with one row, has one).
 class ReportPagination
 {
 public:
@@ -22,6 +24,9 @@ public:
         int rowCount = 0;
         bool reportFooter = false;
     };
+
+    // Rows carried over to the report footer's page when it cannot follow the last row.
+    static constexpr int RowsWithTheFooter = 2;
 
     static std::vector<Page> paginate(int rows, const Heights &heights);
     // Detail rows that fit on one page (at least one, so that a report always advances).

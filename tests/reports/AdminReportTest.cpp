@@ -109,8 +109,8 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(csv.readAll());
         // 10 over both months, 30 from the one month it is in; 20 not chosen
-        QVERIFY2(text.contains(QStringLiteral("رضايي,علي,10,77,2000000,400")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("كريمي,رضا,30,77,700000,0")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("رضايي,علي,10,\"=\"\"77\"\"\",2000000,400")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("كريمي,رضا,30,\"=\"\"77\"\"\",700000,0")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("احمدي")));
     }
 

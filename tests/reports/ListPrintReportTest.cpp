@@ -1,3 +1,4 @@
+#include "CsvReader.h"
 #include "ListPrintFixture.h"
 #include "support/PdfText.h"
 #include "common/Numbers.h"
@@ -346,9 +347,11 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QList<QStringList> rows = readCsv(bytes);
         QCOMPARE(rows.size(), 1 + 3 + 1 + 1);   // heading, people, column totals, one end total
-        const QStringList heading = rows[0].split(u',');
+        const QStringList &heading = rows[0];
+        for (const QStringList &row : rows)
+            QCOMPARE(row.size(), heading.size());
         // stacked values stand in columns of their own, each under its own heading
         const int base0 = int(heading.indexOf(Titles[0]));
         QVERIFY(base0 > 0);
@@ -356,16 +359,24 @@ private slots:
         QCOMPARE(heading[base0 + 2], QString());   // the empty slot 3
         QCOMPARE(heading[base0 + 3], Titles[3]);
         QCOMPARE(heading.last(), QStringLiteral("باقيمانده"));
-        const QStringList first = rows[1].split(u',');
-        QCOMPARE(first.size(), heading.size());
+        const QStringList &first = rows[1];
         QCOMPARE(first[0], QStringLiteral("1"));
         QVERIFY(first.contains(QStringLiteral("احمدی")));
         QCOMPARE(first[base0], QStringLiteral("5000000"));
         QCOMPARE(first.last(), QStringLiteral("6350000"));
-        // totals are grouped by commas, so they are quoted; a zero total is empty
-        QVERIFY(rows[4].startsWith(QStringLiteral("جمع ستونها,")));
-        QVERIFY(rows[4].contains(QStringLiteral("\"12,500,000\"")));
-        QCOMPARE(rows[5], QStringLiteral(":,"));
+        // account and insurance numbers are text a spreadsheet keeps whole; the employee number is a number
+        const int handy = int(heading.indexOf(QStringLiteral("شماره كارمندي")));
+        QVERIFY(handy > 0);
+        QCOMPARE(first.mid(handy, 3), (QStringList{QStringLiteral("101"), QStringLiteral("=\"4010101\""),
+                                                    QStringLiteral("=\"77101\"")}));
+        // totals are plain numbers under their columns; the caption stands first
+        const QStringList &totals = rows[4];
+        QCOMPARE(totals[0], QStringLiteral("جمع ستونها"));
+        QCOMPARE(totals[base0], QStringLiteral("12500000"));
+        QCOMPARE(totals[base0 + 1], QStringLiteral("2000000"));
+        QCOMPARE(totals[base0 + 2], QString());   // the empty slot has no figures
+        // the end total of the tax (400,000 - 350,000 - 50,000) without a caption
+        QCOMPARE(rows[5].mid(0, 3), (QStringList{QStringLiteral(":"), QStringLiteral("0"), QString()}));
     }
 
     void unwritableCsvLeavesNothing()

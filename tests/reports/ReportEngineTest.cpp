@@ -1,10 +1,12 @@
 #include "support/PdfPage.h"
 #include "support/PdfText.h"
 #include "reports/ReportPagination.h"
+#include "reports/ReportPainter.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportTotals.h"
 
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,28 +52,48 @@ private slots:
     void paginates_data()
     {
         QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("row");
         QTest::addColumn<double>("footer");
         QTest::addColumn<QList<int>>("perPage");   // rows on each page; the footer on the last
-        // the page holds 10 rows (100 points / 10)
-        QTest::newRow("no rows: one page with the footer") << 0 << 30.0 << QList<int>{0};
-        QTest::newRow("fits one page with the footer") << 7 << 30.0 << QList<int>{7};
-        QTest::newRow("footer does not fit under a full page") << 10 << 30.0 << QList<int>{10, 0};
-        QTest::newRow("footer does not fit under 8 rows") << 18 << 30.0 << QList<int>{10, 8, 0};
-        QTest::newRow("exactly room for the footer") << 17 << 30.0 << QList<int>{10, 7};
+        // 100 points for rows on each page: 10 rows of 10, or 15 rows of 6.5
+        const double fifteenth = 6.5;
+        QTest::newRow("no rows: one page with the footer") << 0 << 10.0 << 30.0 << QList<int>{0};
+        QTest::newRow("one row") << 1 << 10.0 << 30.0 << QList<int>{1};
+        QTest::newRow("fits one page with the footer") << 7 << 10.0 << 30.0 << QList<int>{7};
+        QTest::newRow("exactly room for the footer") << 17 << 10.0 << 30.0 << QList<int>{10, 7};
+        // the footer does not fit below the last row: the last two rows go over with it
+        QTest::newRow("full page") << 10 << 10.0 << 30.0 << QList<int>{8, 2};
+        QTest::newRow("8 rows on the last page") << 18 << 10.0 << 30.0 << QList<int>{10, 6, 2};
+        QTest::newRow("15 rows at 15 a page") << 15 << fifteenth << 30.0 << QList<int>{13, 2};
+        QList<int> threeHundred(19, 15);
+        threeHundred << 13 << 2;
+        QTest::newRow("300 rows at 15 a page") << 300 << fifteenth << 30.0 << threeHundred;
+        // room for one row beside the footer: one goes over
+        QTest::newRow("one row beside a tall footer") << 20 << 10.0 << 85.0 << QList<int>{10, 9, 1};
+        // a page holds two rows, and one of them fits beside the footer
+        QTest::newRow("two rows a page") << 4 << 50.0 << 40.0 << QList<int>{2, 1, 1};
+        // a footer as tall as a page shares it with no row
+        QTest::newRow("footer as tall as a page") << 3 << 10.0 << 100.0 << QList<int>{3, 0};
     }
     void paginates()
     {
         QFETCH(int, rows);
+        QFETCH(double, row);
         QFETCH(double, footer);
         QFETCH(QList<int>, perPage);
-        ReportPagination::Heights heights{160, 50, 10, 10, footer};
+        ReportPagination::Heights heights{160, 50, 10, row, footer};
         const std::vector<ReportPagination::Page> pages = ReportPagination::paginate(rows, heights);
         QCOMPARE(int(pages.size()), perPage.size());
         int first = 0;
         for (int index = 0; index < perPage.size(); ++index) {
-            QCOMPARE(pages[size_t(index)].firstRow, first);
-            QCOMPARE(pages[size_t(index)].rowCount, perPage[index]);
-            QCOMPARE(pages[size_t(index)].reportFooter, index == perPage.size() - 1);
+            const ReportPagination::Page &page = pages[size_t(index)];
+            // every row once, in order
+            QCOMPARE(page.firstRow, first);
+            QCOMPARE(page.rowCount, perPage[index]);
+            QCOMPARE(page.reportFooter, index == perPage.size() - 1);
+            // no page holds more rows than fit, with the footer's room on the last
+            const double used = page.rowCount * row + (page.reportFooter ? footer : 0);
+            QVERIFY2(used <= 100 + 1e-9 || (page.rowCount == 0 && page.reportFooter), qPrintable(QString::number(used)));
             first += perPage[index];
         }
         QCOMPARE(first, rows);
@@ -85,6 +107,30 @@ private slots:
         QCOMPARE(int(pages.size()), 4);   // a row a page, then the footer alone
         QCOMPARE(pages[2].firstRow, 2);
         QCOMPARE(pages[2].rowCount, 1);
+    }
+
+    // Two full pages of rows: the totals go to a third page with the last rows, never alone.
+    void theTotalsPageCarriesTheLastRows()
+    {
+        ReportDocument document = smallReport();
+        QTemporaryDir dir;
+        QPdfWriter probe(dir.filePath(QStringLiteral("probe.pdf")));
+        ReportPainter::applyPageLayout(probe, document);
+        const double content = probe.pageLayout().paintRect(QPageLayout::Point).height();
+        const int perPage = ReportPagination::rowsPerPage(ReportPainter(document).heights(content));
+        const ReportDocument::Row row = document.rows.front();
+        document.rows.assign(size_t(2 * perPage), row);
+        document.rows[document.rows.size() - 2][1][0].text = QStringLiteral("ماقبل");
+        document.rows.back()[1][0].text = QStringLiteral("آخرين");
+        const QString path = dir.filePath(QStringLiteral("pages.pdf"));
+        int pages = 0;
+        QVERIFY(ReportPdf::write(document, path, nullptr, &pages));
+        QCOMPARE(pages, 3);
+        const QString second = pdfText(path, 2, 2), third = pdfText(path, 3, 3);
+        QVERIFY2(third.contains(QStringLiteral("جمع ستونها")), qPrintable(third));
+        QVERIFY2(third.contains(QStringLiteral("ماقبل")) && third.contains(QStringLiteral("آخرين")), qPrintable(third));
+        QVERIFY(!second.contains(QStringLiteral("جمع ستونها")));
+        QVERIFY(!second.contains(QStringLiteral("آخرين")));
     }
 
     void totalsPerStackedLine()

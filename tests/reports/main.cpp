@@ -4,6 +4,7 @@
 #include <QtTest>
 
 int runReportEngineTest(int argc, char **argv);
+int runReportCsvTest(int argc, char **argv);
 int runReportDefinitionTest(int argc, char **argv);
 int runListLayoutTest(int argc, char **argv);
 int runListPrintReportTest(int argc, char **argv);
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     ApplicationLook::apply(app);
     int failures = 0;
     failures += runReportEngineTest(argc, argv);
+    failures += runReportCsvTest(argc, argv);
     failures += runReportDefinitionTest(argc, argv);
     failures += runListLayoutTest(argc, argv);
     failures += runListPrintReportTest(argc, argv);
