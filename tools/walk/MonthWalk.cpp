@@ -131,6 +131,8 @@ bool MonthWalk::run()
     employee();
     decree();
     loanGrant();
+    definition(QStringLiteral("report-definition"), "ReportDefine", QStringLiteral("ReportDefList"), QStringLiteral("ReportDefinition"));
+    definition(QStringLiteral("payslip-definition"), "FishM", QStringLiteral("FishDefList"), QStringLiteral("FishDefinition"));
     const bool listMade = newList();
     referenceList();
     if (listMade)
@@ -198,9 +200,14 @@ bool MonthWalk::settle(const QString &step, const QString &window, const Expecte
 
 bool MonthWalk::inWindow(const QString &step, const QString &window, const std::function<void()> &open, const Work &work)
 {
+    // messages that come after the window has closed still belong to this step
+    const QString outer = m_step;
+    m_step = step;
     const std::shared_ptr<Expected> expected = expect(step, window, work);
     open();
-    return settle(step, window, *expected);
+    const bool done = settle(step, window, *expected);
+    m_step = outer;
+    return done;
 }
 
 bool MonthWalk::check(bool condition, const QString &what)
@@ -366,6 +373,17 @@ bool MonthWalk::loanGrant()
     m_step = QStringLiteral("loans");
     const std::optional<LoanGrant> stored = LoanGrantRepository(m_context.data.base()).load(number);
     return check(number > 0 && stored && stored->EmployeeCode == person, QStringLiteral("grant %1 was not stored").arg(number));
+}
+
+bool MonthWalk::definition(const QString &step, const char *action, const QString &list, const QString &window)
+{
+    return command(step + QStringLiteral("s"), action, list, [&](QWidget *shown) {
+        auto *view = control<QAbstractItemView>(shown, QStringLiteral("MSFG1"));
+        if (!check(view && view->model() && view->model()->rowCount() > 0, QStringLiteral("no definition to open")))
+            return false;
+        view->setCurrentIndex(view->model()->index(0, 0));
+        return inWindow(step, window, [shown] { click(shown, QStringLiteral("CorrectCmd")); }, [](QWidget *) { return true; });
+    });
 }
 
 bool MonthWalk::newList()

@@ -49,6 +49,8 @@ private:
     bool employee();
     bool decree();
     bool loanGrant();
+    // A definition list and its first definition's editor.
+    bool definition(const QString &step, const char *action, const QString &list, const QString &window);
     bool newList();
     bool referenceList();
     bool correction();
