@@ -21,7 +21,12 @@ mkdir -p "$out"
 # Xvfb picks a free display itself and writes its number into the file behind -displayfd
 work="$(mktemp -d)"
 xvfb_pid=""
+walk_pid=""
 stop_xvfb() {
+  if [ -n "$walk_pid" ]; then
+    kill "$walk_pid" 2>/dev/null || true
+    wait "$walk_pid" 2>/dev/null || true
+  fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -44,5 +49,14 @@ if [ -z "$display" ]; then
   exit 1
 fi
 
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb build/tools/walk/dolvira_walk "$out"
+# in the background, so a signal to this script stops the walk and Xvfb at once
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb build/tools/walk/dolvira_walk "$out" &
+walk_pid=$!
+status=0
+wait "$walk_pid" || status=$?
+walk_pid=""
+if [ "$status" -ne 0 ]; then
+  echo "walk failed (exit $status); see $out/walk.txt" >&2
+  exit "$status"
+fi
 echo "screenshots and walk.txt in $out"
