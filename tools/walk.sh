@@ -3,10 +3,10 @@
 # 1366x768: the real main window and its commands, a screenshot of the whole screen after each
 # step into OUT_DIR/NN-step.png, and OUT_DIR/walk.txt (each window's frame, whether it lies on
 # the screen, its command buttons that do not). Look at every picture afterwards.
-# Usage: bash tools/walk.sh OUT_DIR
+# Usage: bash tools/walk.sh OUT_DIR (a new or empty folder)
 set -euo pipefail
 if [ $# -ne 1 ]; then
-  echo "usage: bash tools/walk.sh OUT_DIR" >&2
+  echo "usage: bash tools/walk.sh OUT_DIR (a new or empty folder)" >&2
   exit 64
 fi
 out="$(realpath -m "$1")"
@@ -56,7 +56,7 @@ status=0
 wait "$walk_pid" || status=$?
 walk_pid=""
 if [ "$status" -ne 0 ]; then
-  echo "walk failed (exit $status); see $out/walk.txt" >&2
+  [ "$status" -eq 64 ] || echo "walk failed (exit $status); see $out/walk.txt" >&2
   exit "$status"
 fi
 echo "screenshots and walk.txt in $out"

@@ -1,7 +1,7 @@
 // dolvira_walk OUT_DIR: a month's work on a fresh demo data folder, through the real main window
 // and its commands, with a screenshot of the whole screen after each step (OUT_DIR/NN-step.png)
 // and OUT_DIR/walk.txt. Meant for a real X server (tools/walk.sh runs it under Xvfb at 1366x768).
-// Exits 1 when a step failed; the log says which.
+// OUT_DIR must be new or empty. Exits 1 when a step failed; the log says which.
 #include "walk/MonthWalk.h"
 #include "walk/ScreenLog.h"
 #include "gallery/SilentMessages.h"
@@ -17,6 +17,7 @@
 #include "shell/ui/WidgetMessages.h"
 #include "shell/ui/WindowCatalog.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -89,6 +90,12 @@ int main(int argc, char *argv[])
     const QStringList args = QApplication::arguments();
     if (args.size() != 2) {
         QTextStream(stderr) << "usage: dolvira_walk OUT_DIR\n";
+        return 64;
+    }
+    // pictures and files of an earlier walk would mix with this one's; nothing there is overwritten
+    const QDir out(args[1]);
+    if (out.exists() && !out.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QTextStream(stderr) << "walk failed: " << args[1] << " is not empty; give a new or empty folder\n";
         return 64;
     }
     QTemporaryDir data;
