@@ -90,24 +90,6 @@ QString listName(const std::optional<ListEntry> &list)
     return list ? QStringLiteral("%1/%2").arg(list->Year).arg(list->Month) : QStringLiteral("none");
 }
 
-// Saves through the file dialog the preview or a window opens: the path typed, then accepted.
-void answerFileDialog(const QString &path, bool folder)
-{
-    ModalDriver::onNextModal(
-        [path, folder](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            if (!dialog) {
-                closeWindow(window);
-                return;
-            }
-            if (folder)
-                dialog->setDirectory(path);
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();   // the dialog's own accept checks the path
-        },
-        {}, OpenTimeoutMs);
-}
-
 } // namespace
 
 MonthWalk::MonthWalk(AppContext context, QWidget &mainWindow, ScreenLog &log)
@@ -208,6 +190,25 @@ bool MonthWalk::inWindow(const QString &step, const QString &window, const std::
     const bool done = settle(step, window, *expected);
     m_step = outer;
     return done;
+}
+
+void MonthWalk::answerFileDialog(const QString &path)
+{
+    ModalDriver::onNextModal(
+        [this, path](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            if (!dialog) {
+                closeWindow(window);
+                return;
+            }
+            // typed again after the shot: accepting what the dialog held once events had run
+            // (its folder loaded meanwhile) saved nothing
+            dialog->selectFile(path);
+            m_log.shoot(m_step + QStringLiteral("-file-dialog"), dialog);
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();   // the dialog's own accept checks the path
+        },
+        {}, OpenTimeoutMs);
 }
 
 bool MonthWalk::check(bool condition, const QString &what)
@@ -444,7 +445,7 @@ bool MonthWalk::print(const QString &step, const char *action, const QString &wi
                             auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdfCmd"));
                             if (!check(save != nullptr, QStringLiteral("the preview has no PDF command")))
                                 return false;
-                            answerFileDialog(path, false);
+                            answerFileDialog(path);
                             save->trigger();
                             return true;
                         });

@@ -41,6 +41,8 @@ private:
     // Message and question windows the steps do not drive: photographed, then answered.
     void watchMessages();
     bool check(bool condition, const QString &what);
+    // Saves through the next file dialog: path typed and accepted, as a clerk does.
+    void answerFileDialog(const QString &path);
 
     bool organisation();
     bool codeTables();
