@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
 #include "storage/DataFolderLock.h"
@@ -30,7 +30,7 @@ private slots:
     {
         QTemporaryDir dir;
         WorkingState state;
-        Startup startup(state, dir.path() + QStringLiteral("/new/home"));
+        Session startup(state, dir.path() + QStringLiteral("/new/home"));
         QVERIFY2(startup.run(QDate(2022, 4, 25)), qPrintable(startup.errorText()));
         QVERIFY(startup.installedNow());
         const DataPaths p = startup.paths();
@@ -51,13 +51,13 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup first(state, dir.path());
+            Session first(state, dir.path());
             QVERIFY(first.run());
             first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
             first.shutDown();
         }
         WorkingState state;
-        Startup second(state, dir.path());
+        Session second(state, dir.path());
         QVERIFY(second.run());
         QVERIFY(!second.installedNow());
         QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);
@@ -77,7 +77,7 @@ private slots:
         partial.close();
 
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QVERIFY2(startup.run(), qPrintable(startup.errorText()));
         QVERIFY(startup.installedNow());
         QVERIFY(!QFileInfo::exists(staging));
@@ -101,7 +101,7 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup install(state, dir.path());
+            Session install(state, dir.path());
             QVERIFY(install.run());
             install.shutDown();
         }
@@ -118,7 +118,7 @@ private slots:
         const QByteArray before = readAll(base);
 
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QVERIFY(!startup.run());
         QVERIFY(startup.errorText().contains(QStringLiteral("فايل اطلاعات پايه معتبر نيست")));
         QCOMPARE(readAll(base), before);
@@ -130,13 +130,13 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup install(state, dir.path());
+            Session install(state, dir.path());
             QVERIFY(install.run());
             install.shutDown();
         }
         QVERIFY(QFile::remove(DataPaths(dir.path()).baseDatabase()));
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QVERIFY(!startup.run());
         QVERIFY(startup.errorText().startsWith(QStringLiteral("فايل اطلاعات پايه پيدا نشد")));
         // a DATA folder without its base database is never silently re-created empty
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         WorkingState state;
-        Startup startup(state, blocker.fileName() + QStringLiteral("/home")); // a folder cannot live under a file
+        Session startup(state, blocker.fileName() + QStringLiteral("/home")); // a folder cannot live under a file
         QVERIFY(!startup.run());
         QVERIFY(startup.errorText().startsWith(QStringLiteral("امكان ايجاد پوشه اطلاعات برنامه وجود ندارد")));
     }
@@ -159,14 +159,14 @@ private slots:
     {
         QTemporaryDir dir;
         WorkingState state1, state2;
-        Startup first(state1, dir.path());
+        Session first(state1, dir.path());
         QVERIFY(first.run());
-        Startup second(state2, dir.path());
+        Session second(state2, dir.path());
         QVERIFY(!second.run());
         QVERIFY(second.errorText().startsWith(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است")));
         first.shutDown();
         // once the first has ended the folder is free again
-        Startup third(state2, dir.path());
+        Session third(state2, dir.path());
         QVERIFY2(third.run(), qPrintable(third.errorText()));
         third.shutDown();
     }
@@ -219,7 +219,7 @@ private slots:
         const DataPaths paths(dir.path());
         {
             WorkingState state;
-            Startup first(state, dir.path());
+            Session first(state, dir.path());
             QVERIFY(first.run());
             first.shutDown();
         }
@@ -230,12 +230,12 @@ private slots:
             file.write("left");
         }
         WorkingState state;
-        Startup second(state, dir.path());
+        Session second(state, dir.path());
         QVERIFY(second.run());
         QVERIFY(!QFile::exists(restoreLeft));
         QVERIFY(!QFile::exists(paths.monthFile(1399, 1)));
-        QCOMPARE(second.recoveryNotes().size(), 1);
-        QVERIFY2(second.recoveryNotes()[0].contains(QStringLiteral("1399/1")), qPrintable(second.recoveryNotes()[0]));
+        QCOMPARE(second.notes().size(), 1);
+        QVERIFY2(second.notes()[0].contains(QStringLiteral("1399/1")), qPrintable(second.notes()[0]));
         second.shutDown();
     }
 
@@ -283,7 +283,7 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup install(state, dir.path());
+            Session install(state, dir.path());
             QVERIFY(install.run());
             install.shutDown();
         }
@@ -300,7 +300,7 @@ private slots:
         else
             lock.close();
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QCOMPARE(startup.run(), takenOver);
         if (takenOver)
             startup.shutDown();
