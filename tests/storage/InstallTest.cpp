@@ -5,6 +5,8 @@
 #include "storage/StartupError.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QtTest>
 
@@ -224,7 +226,10 @@ private slots:
             first.shutDown();
         }
         const QString restoreLeft = paths.dataDir() + QStringLiteral("/.BASE.MDB.restore-Ab12Cd");
-        for (const QString &path : {restoreLeft, paths.monthFile(1399, 1)}) {
+        // and a whole-folder restore killed before its folder was swapped in
+        const QString staged = dir.path() + QStringLiteral("/DATA.restore-1405-01-01-000000");
+        QVERIFY(QDir().mkpath(staged));
+        for (const QString &path : {restoreLeft, paths.monthFile(1399, 1), staged + QStringLiteral("/.dolvira-restore-staging")}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("left");
@@ -234,9 +239,38 @@ private slots:
         QVERIFY(second.run());
         QVERIFY(!QFile::exists(restoreLeft));
         QVERIFY(!QFile::exists(paths.monthFile(1399, 1)));
-        QCOMPARE(second.notes().size(), 1);
-        QVERIFY2(second.notes()[0].contains(QStringLiteral("1399/1")), qPrintable(second.notes()[0]));
+        QVERIFY(!QFileInfo::exists(staged));
+        QCOMPARE(second.notes().size(), 2);
+        QVERIFY2(second.notes()[0].contains(staged), qPrintable(second.notes()[0]));
+        QVERIFY2(second.notes()[1].contains(QStringLiteral("1399/1")), qPrintable(second.notes()[1]));
         second.shutDown();
+    }
+
+    // dolvira-admin locks the folder before a command's session opens: that session takes no
+    // lock of its own, and the folder stays refused to anyone else until the caller lets go.
+    void aSessionOpensUnderItsCallersLock()
+    {
+        QTemporaryDir dir;
+        const DataPaths paths(dir.path());
+        {
+            WorkingState state;
+            Session install(state, dir.path());
+            QVERIFY(install.run());
+        }
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(paths.letterheadPicture(), "JPG"));
+        DataFolderLock lock(paths.lockFile());
+        QVERIFY(Session::takeFolder(lock, paths).isEmpty());
+        WorkingState state;
+        Session command(state, dir.path(), Session::Install::Never, Session::Lock::HeldByCaller);
+        QVERIFY2(command.run(), qPrintable(command.errorText()));
+        QCOMPARE(state.LetterheadLogo.size(), QSize(40, 20));
+        command.shutDown();
+        WorkingState otherState;
+        Session other(otherState, dir.path());
+        QVERIFY(!other.run());
+        QVERIFY(other.errorText().contains(QStringLiteral("در حال اجرا")));
     }
 
     // A refused start is told who holds the folder.
