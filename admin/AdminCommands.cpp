@@ -9,13 +9,12 @@
 #include "backup/BackupFailure.h"
 #include "backup/BackupFileCheck.h"
 #include "backup/BackupTexts.h"
-#include "backup/FolderBackupTexts.h"
-#include "backup/FolderRestore.h"
 #include "backup/HardDiskCopy.h"
 #include "common/ProgramVersion.h"
 #include "payroll/ListHistory.h"
 #include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
+#include "shell/Session.h"
 #include "storage/DataFolderLock.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
@@ -283,10 +282,10 @@ int runCommandLine(const QStringList &words)
                 QDir().mkpath(paths.root());
             if (QFileInfo(paths.root()).isDir()) {
                 lock.emplace(paths.lockFile());
-                lock->acquire();
-                const QStringList tidied = FolderRestore::finishInterrupted(paths);
+                // the one lock of the run: a command's session opens under it
+                const QString tidied = Session::takeFolder(*lock, paths);
                 if (!tidied.isEmpty())
-                    err() << FolderBackupTexts::InterruptedTidied.arg(tidied.join(u'\n')) << Qt::endl;
+                    err() << tidied << Qt::endl;
             }
             if (!QFileInfo(paths.baseDatabase()).isFile() && !restoringAll) {
                 err() << "no data folder at " << paths.root() << " (run: dolvira-admin init)" << Qt::endl;

@@ -1,22 +1,14 @@
 #include "AdminSession.h"
 
-#include "common/Calendar.h"
-#include "payroll/MonthListRecovery.h"
-
-#include <QDate>
+#include "storage/StartupError.h"
 
 AdminSession::AdminSession(const DataPaths &paths)
-    : m_data(paths)
+    : m_session(m_state, paths.root(), Session::Install::Never, Session::Lock::HeldByCaller)
 {
-    m_data.open();
-    m_recovery = MonthListRecovery::runAndTell(m_data, m_messages); // every command says what was set aside
-    m_state.setToday(Calendar::ComputeToday(QDate::currentDate()));
-    m_state.InstallPath = paths.root();
-    m_state.MonthNames = Calendar::MonthNamesList();
-    m_evaluator = FormulaEvaluator::InitEvaluator(m_data.base());
-}
-
-AdminSession::~AdminSession()
-{
-    m_data.close();
+    if (!m_session.run())
+        throw StartupError(m_session.errorText());
+    for (const QString &note : m_session.notes())
+        m_messages.showMessage(note);
+    if (const std::exception_ptr failure = m_session.recoveryFailure())
+        std::rethrow_exception(failure);
 }

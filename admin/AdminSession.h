@@ -3,32 +3,26 @@
 #include "TerminalMessages.h"
 #include "app/AppContext.h"
 #include "app/WorkingState.h"
-#include "formula/FormulaEvaluator.h"
-#include "payroll/MonthListRecovery.h"
-#include "storage/DataLink.h"
+#include "shell/Session.h"
 
-#include <memory>
-
-// What the program's start-up gives the windows, for a command on a data folder the caller
-// has already locked: the databases opened, a killed creation or deletion cleared away,
-// today's date and the month names, and the formula evaluator.
+// The program's session for a command, on a data folder the caller has already locked
+// (runCommandLine takes it through Session::takeFolder), with the clerk's messages on the
+// terminal. What recovery set aside is told at once; a History recovery cannot read fails
+// the command. Throws StartupError when the folder cannot be opened.
 class AdminSession
 {
 public:
     explicit AdminSession(const DataPaths &paths);
-    ~AdminSession();
 
-    AppContext context() { return {m_state, m_data, m_messages, m_evaluator.get()}; }
+    AppContext context() { return m_session.context(m_messages); }
     TerminalMessages &messages() { return m_messages; }
-    DataLink &data() { return m_data; }
+    DataLink &data() { return m_session.dataLink(); }
     const WorkingState &state() const { return m_state; }
     // What recovery did as the session opened.
-    const MonthListRecovery::Result &recovery() const { return m_recovery; }
+    const MonthListRecovery::Result &recovery() const { return m_session.recovery(); }
 
 private:
     WorkingState m_state;
-    DataLink m_data;
     TerminalMessages m_messages;
-    MonthListRecovery::Result m_recovery;
-    std::unique_ptr<FormulaEvaluator> m_evaluator;
+    Session m_session;
 };

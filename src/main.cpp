@@ -1,7 +1,7 @@
 #include "app/AppContext.h"
 #include "common/ProgramVersion.h"
 #include "shell/MainMenuController.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "app/WorkingState.h"
 #include "shell/ui/ApplicationLook.h"
 #include "shell/ui/Dolvira.h"
@@ -20,13 +20,13 @@ namespace {
 
 int runProgram(WorkingState &state, WidgetMessages &messages)
 {
-    Startup startup(state, DataPaths::defaultRoot());
-    if (!startup.run()) {
-        messages.showMessage(startup.errorText());
+    Session session(state, DataPaths::defaultRoot());
+    if (!session.run()) {
+        messages.showMessage(session.errorText());
         return 1;
     }
 
-    AppContext context{state, startup.dataLink(), messages, startup.evaluator()};
+    AppContext context{state, session.dataLink(), messages, session.evaluator()};
     MainMenuController controller(context);
     Dolvira window(context, controller);
     messages.setParent(&window);
@@ -34,13 +34,13 @@ int runProgram(WorkingState &state, WidgetMessages &messages)
     window.refreshCommands();
     window.show();
     // what start-up moved aside is told once the main window is there to carry the message
-    QTimer::singleShot(0, &window, [&messages, notes = startup.recoveryNotes()] {
+    QTimer::singleShot(0, &window, [&messages, notes = session.notes()] {
         for (const QString &note : notes)
             messages.showMessage(note);
     });
     const int result = QApplication::exec();
     messages.setParent(nullptr);
-    startup.shutDown();
+    session.shutDown();
     return result;
 }
 

@@ -8,7 +8,7 @@
 #include "personnel/EmployeeRepository.h"
 #include "storage/SearchFilter.h"
 #include "personnel/ui/EmployeeList.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "app/WorkingState.h"
 #include "app/Messages.h"
 #include "storage/Transaction.h"
@@ -40,7 +40,7 @@ void run(int n)
     QTemporaryDir dir;
     WorkingState state;
     SilentMessages messages;
-    Startup startup(state, dir.path());
+    Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed\n");
         return;

@@ -9,7 +9,7 @@
 #include "payroll/LastListDeletion.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListCreation.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
@@ -117,7 +117,7 @@ double run(int n, int rounds)
     dir.setAutoRemove(!qEnvironmentVariableIsSet("MONTH_RUN_KEEP"));   // to look into the files afterwards
     WorkingState state;
     CountingMessages messages;
-    Startup startup(state, dir.path());
+    Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed: %s\n", qPrintable(startup.errorText()));
         return 0;

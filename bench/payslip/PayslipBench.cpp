@@ -4,7 +4,7 @@
 #include "app/WorkingState.h"
 #include "reports/PayslipReport.h"
 #include "reports/ReportPdf.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/DataLink.h"
 #include "storage/Database.h"
 
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     const int employees = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
     QTemporaryDir dir;
     WorkingState state;
-    Startup startup(state, dir.path());
+    Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed: %s\n", qPrintable(startup.errorText()));
         return 1;

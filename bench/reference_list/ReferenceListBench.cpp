@@ -7,7 +7,7 @@
 #include "app/WorkingState.h"
 #include "payroll/ReferenceListModel.h"
 #include "payroll/ui/ReferenceList.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/RefListLayout.h"
 #include "storage/Transaction.h"
 
@@ -56,7 +56,7 @@ double run(int n)
     QTemporaryDir dir;
     WorkingState state;
     SilentMessages messages;
-    Startup startup(state, dir.path());
+    Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed\n");
         return 0;

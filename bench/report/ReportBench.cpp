@@ -9,7 +9,7 @@
 #include "reports/ListPrintReport.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportPdf.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/SharedTables.h"
 #include "storage/TableSchema.h"
 #include "storage/Transaction.h"
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     WorkingState state;
     state.TodayText = QStringLiteral(" 1401/02/05");
     state.PeriodCaption = QStringLiteral("مهر ماه سال  1401");
-    Startup startup(state, dir.path());
+    Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed\n");
         return 1;

@@ -2,7 +2,7 @@
 // starts, median of repeated runs, beside the time to merely open the base database file.
 #include "app/AppContext.h"
 #include "shell/MainMenuController.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "shell/ui/ApplicationLook.h"
 #include "shell/ui/Dolvira.h"
 #include "shell/ui/WidgetMessages.h"
@@ -32,7 +32,7 @@ double startOnce(const QString &root)
     clock.start();
     WorkingState state;
     WidgetMessages messages(state);
-    Startup startup(state, root);
+    Session startup(state, root);
     if (!startup.run()) {
         std::fprintf(stderr, "start failed: %s\n", qPrintable(startup.errorText()));
         std::exit(1);

@@ -1,9 +1,12 @@
 #include "reports/ReportPdf.h"
 
+#include "reports/PdfBaseLetters.h"
 #include "reports/ReportPainter.h"
 #include "reports/SavedReportFile.h"
 
 #include <QPdfWriter>
+
+#include <stdexcept>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -47,10 +50,16 @@ bool write(const ReportDocument &document, const QString &path, QString *error, 
     int written = 0;
     const FreedMemoryKept kept;
     const bool done = SavedReportFile::replace(path, [&](const QString &temporary) {
-        QPdfWriter writer(temporary);
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("Dolvira"));
-        written = ReportPainter(document).paint(writer);
+        {
+            QPdfWriter writer(temporary);
+            writer.setResolution(600);
+            writer.setCreator(QStringLiteral("Dolvira"));
+            written = ReportPainter(document).paint(writer);
+        }
+        // copied or searched text gives the letters as typed, not their joined forms
+        QString why;
+        if (!PdfBaseLetters::rewrite(temporary, &why))
+            throw std::runtime_error(why.toStdString());
     }, error);
     if (done && pages)
         *pages = written;

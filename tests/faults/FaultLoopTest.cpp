@@ -10,7 +10,7 @@
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
 #include "personnel/DecreeForm.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/Database.h"
 #include "support/DataFolderCopy.h"
 #include "support/DatabaseContent.h"
@@ -32,19 +32,19 @@ namespace {
 const QDate Today(2022, 4, 25);
 
 // The program as it runs on a data folder: started, with a recorder for what the clerk reads.
-struct Session
+struct OpenFolder
 {
-    explicit Session(const QString &root)
+    explicit OpenFolder(const QString &root)
         : startup(state, root)
     {
         started = startup.run(Today);
     }
-    ~Session() { startup.shutDown(); }
+    ~OpenFolder() { startup.shutDown(); }
     AppContext context() { return {state, startup.dataLink(), messages, startup.evaluator()}; }
 
     WorkingState state;
     RecordingMessages messages;
-    Startup startup;
+    Session startup;
     bool started = false;
 };
 
@@ -121,13 +121,13 @@ using Act = std::function<bool()>;
 struct Operation
 {
     QString name;
-    std::function<bool(Session &)> setUp;
-    std::function<Act(Session &)> open;
+    std::function<bool(OpenFolder &)> setUp;
+    std::function<Act(OpenFolder &)> open;
     std::function<QString(const DataPaths &)> stateOf = folderState;
 };
 
 // The list after the last one, on the window's proposed day.
-bool createNextList(Session &session)
+bool createNextList(OpenFolder &session)
 {
     Database &base = session.startup.dataLink().base();
     const ListEntry last = *ListHistory::last(base);
@@ -136,14 +136,14 @@ bool createNextList(Session &session)
     return MonthListCreation(session.context()).create(year, month, 30);
 }
 
-bool deleteLastList(Session &session)
+bool deleteLastList(OpenFolder &session)
 {
     return LastListDeletion(session.context()).deleteLast();
 }
 
 // The first demo decree, opened in its window, saved with its first decree constant changed
 // and one child more.
-Act openDecree(Session &session)
+Act openDecree(OpenFolder &session)
 {
     auto form = std::make_shared<DecreeForm>(session.context());
     if (!form->open(DemoDataFolder::FirstDecree) || form->decreeSlots().shown().empty())
@@ -166,20 +166,20 @@ Act openDecree(Session &session)
 }
 
 // A new whole-folder generation in DATA/BACK, as the backup window's third choice makes it.
-bool backupAll(Session &session)
+bool backupAll(OpenFolder &session)
 {
     return FolderBackupRun(session.context()).backup();
 }
 
 // A list made after the newest generation, which restoring that generation takes away again.
-bool backupThenCreate(Session &session)
+bool backupThenCreate(OpenFolder &session)
 {
     return backupAll(session) && createNextList(session);
 }
 
 // The restore window opened on the whole folder, its generations listed; the newest restored
 // over the open folder, as its OkCmd does.
-Act openNewestGeneration(Session &session)
+Act openNewestGeneration(OpenFolder &session)
 {
     auto run = std::make_shared<FolderBackupRun>(session.context());
     const auto generations = run->generations();
@@ -189,9 +189,9 @@ Act openNewestGeneration(Session &session)
 }
 
 // An operation that needs no window opened first.
-std::function<Act(Session &)> direct(bool (*act)(Session &))
+std::function<Act(OpenFolder &)> direct(bool (*act)(OpenFolder &))
 {
-    return [act](Session &session) -> Act { return [act, &session] { return act(session); }; };
+    return [act](OpenFolder &session) -> Act { return [act, &session] { return act(session); }; };
 }
 
 const QList<Operation> &operations()
@@ -217,7 +217,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_demo.isValid());
-        Session session(m_demo.path());
+        OpenFolder session(m_demo.path());
         QVERIFY(session.started);
         QVERIFY(DemoDataFolder(session.context()).fill());
     }
@@ -240,7 +240,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         if (op.setUp) {
-            Session session(start.path());
+            OpenFolder session(start.path());
             QVERIFY(session.started);
             QVERIFY(op.setUp(session));
         }
@@ -252,7 +252,7 @@ private slots:
         {
             const auto work = copyOf(start.path());
             QVERIFY(work);
-            Session session(work->path());
+            OpenFolder session(work->path());
             QVERIFY(session.started);
             const Act act = op.open(session);
             FaultInjection::failAt(0);
@@ -270,7 +270,7 @@ private slots:
         for (int n = 1; n <= points; ++n) {
             const auto work = copyOf(start.path());
             QVERIFY(work);
-            Session session(work->path());
+            OpenFolder session(work->path());
             QVERIFY(session.started);
             const Act act = op.open(session);
             session.messages.clear();

@@ -218,7 +218,8 @@ private slots:
                               QStringLiteral("ماه مهرباني"));
         fixture.addPayslip(ali());
         fixture.addPayslip(maryam());
-        fixture.addPayslip({3, QStringLiteral("حسن"), QStringLiteral("احمدی"), 1003, {{1, 3000000}}, {}, {}, 0, 0, 3000000});
+        // names with a lam-alef, the one ligature of two letters
+        fixture.addPayslip({3, QStringLiteral("لاله"), QStringLiteral("فلاحی"), 1003, {{1, 3000000}}, {}, {}, 0, 0, 3000000});
         const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
         QVERIFY(payslips);
         QTemporaryDir dir;
@@ -229,7 +230,9 @@ private slots:
         QCOMPARE(pages, 2);   // two whole payslips a page
         const QString text = pdfText(path);
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-        for (const QString &expected : {QStringLiteral("رضایی"), QStringLiteral("مریم"), QStringLiteral("احمدی"),
+        // the letters as stored and typed, in reading order: no folding of joined forms here
+        for (const QString &expected : {QStringLiteral("رضایی"), QStringLiteral("مریم"), QStringLiteral("لاله"), QStringLiteral("فلاحی"),
+                                        QStringLiteral("شماره حساب"),
                                         QStringLiteral("شركت نمونه"), QStringLiteral("ماه مهرباني"),
                                         QStringLiteral("5,000,000"), QStringLiteral("6,650,000"), QStringLiteral("12,000,000"),
                                         QStringLiteral("جمع كسورات"), QStringLiteral("خالص پرداختي"), QStringLiteral("حقوق پايه")})

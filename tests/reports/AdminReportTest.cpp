@@ -5,13 +5,25 @@
 
 #include "reports/ListPrintReport.h"
 #include "reports/PrintChoice.h"
+#include "reports/PrinterControl.h"
+#include "reports/ui/PrintActions.h"
+#include "shell/Session.h"
 #include "reports/ReportCsv.h"
 #include "storage/Database.h"
 #include "storage/Statement.h"
 #include "support/ChildProgram.h"
 #include "support/DataFolderCopy.h"
+#include "support/FileDialogAnswer.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingMessages.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +69,27 @@ QByteArray windowCsv(TestDataFolder &folder, const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A picture of its own colours, as the clerk puts one into the data folder.
+void writePicture(const QString &path, const QColor &colour, const QSize &size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(QPoint(0, 0), size / 2), Qt::white);
+    painter.end();
+    QVERIFY(picture.save(path, "JPG"));
+}
+
+// What pdfimages lists of a file's images: page, size, colour and encoding of each.
+QString imageList(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class AdminReportTest : public QObject
@@ -91,6 +124,73 @@ private slots:
         Statement left = base.prepare(QStringLiteral("SELECT COUNT(*) FROM ListPrint"));
         QVERIFY(left.step());
         QCOMPARE(left.int64(0), 0);
+    }
+
+    // The program and dolvira-admin open the folder through one session: the same letterhead
+    // and background pictures, and the same text, in the window's saved PDF and the command's.
+    void printsThePicturesTheWindowPrints_data()
+    {
+        QTest::addColumn<bool>("payslips");
+        QTest::addColumn<QSize>("picture");
+        // a report heads its pages with the letterhead, a payslip stands on the background
+        QTest::newRow("report") << false << QSize(640, 160);
+        QTest::newRow("payslips") << true << QSize(300, 300);
+    }
+
+    void printsThePicturesTheWindowPrints()
+    {
+        QFETCH(bool, payslips);
+        QFETCH(QSize, picture);
+        TestDataFolder folder;
+        fill(folder);
+        addDefinition(folder, QStringLiteral("Fish_Def"), 1, QStringLiteral("فيش"), {{QStringLiteral("HF1"), 1}});
+        writePicture(folder.paths().letterheadPicture(), Qt::darkBlue, QSize(640, 160));
+        writePicture(folder.paths().backgroundPicture(), Qt::darkGreen, QSize(300, 300));
+        QTemporaryDir out;
+        const QString windowRoot = out.filePath(QStringLiteral("window"));
+        const QString adminRoot = out.filePath(QStringLiteral("admin"));
+        copyDataFolder(folder.paths(), windowRoot);
+        copyDataFolder(folder.paths(), adminRoot);
+        const QString windowPdf = out.filePath(QStringLiteral("window.pdf"));
+        const QString adminPdf = out.filePath(QStringLiteral("admin.pdf"));
+
+        {
+            // the window's path: its session, the printing window's logic, the preview's save command
+            WorkingState state;
+            RecordingMessages messages;
+            Session session(state, windowRoot);
+            QVERIFY(session.run());
+            QVERIFY(!state.LetterheadLogo.isNull() && !state.BackgroundLogo.isNull());
+            const AppContext context = session.context(messages);
+            PrinterControl control;
+            PrintChoice choice(context, payslips ? PrintRequest::Kind::Payslips : PrintRequest::Kind::MonthReport,
+                               payslips ? PrintActions::payslips(context, control) : PrintActions::listReport(context, control));
+            bool opened = false;
+            for (const ListEntry &entry : choice.months(1401))
+                opened = opened || (entry.Month == 3 && choice.openMonth(entry));
+            QVERIFY(opened);
+            choice.chooseDefinition(0);
+            choice.picks().chooseAll();
+            ModalDriver::onNextModal([&](QWidget *preview) {
+                answerNextFileDialog(windowPdf);
+                preview->findChild<QAction *>(QStringLiteral("SavePdfCmd"))->trigger();
+                qobject_cast<QDialog *>(preview)->reject();
+            }, QStringLiteral("ReportPreview"));
+            QVERIFY(choice.print(nullptr));
+            QVERIFY(!ModalDriver::failed());
+            choice.close();
+        }
+        QString errors;
+        QCOMPARE(runAdmin(adminRoot, {payslips ? QStringLiteral("payslips") : QStringLiteral("report"), QStringLiteral("1"),
+                                      QStringLiteral("1401"), QStringLiteral("3"), adminPdf}, &errors), 0);
+
+        const QString windowImages = imageList(windowPdf);
+        const QRegularExpression listed(QStringLiteral("image +%1 +%2 ").arg(picture.width()).arg(picture.height()));
+        QVERIFY2(windowImages.contains(listed), qPrintable(windowImages));
+        QCOMPARE(imageList(adminPdf), windowImages);
+        const QString text = pdfText(windowPdf);
+        QVERIFY(text.contains(QStringLiteral("رضايي")));
+        QCOMPARE(pdfText(adminPdf), text);
     }
 
     void sumsAPeriodAndChoosesByNumber()

@@ -1,9 +1,13 @@
 #include "support/PdfPage.h"
 #include "support/PdfText.h"
+#include "reports/PdfBaseLetters.h"
 #include "reports/ReportPagination.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportTotals.h"
+#include "storage/FaultPoints.h"
+
+#include <cerrno>
 
 #include <QFile>
 #include <QPdfWriter>
@@ -166,6 +170,62 @@ private slots:
                                         QStringLiteral("جمع ستونها"), QStringLiteral("صفحه")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + text));
         // only the target remains in the folder: the temporary name was renamed
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+        // the rewritten maps and table leave a sound file
+        QProcess check;
+        check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+        QVERIFY(check.waitForFinished(60000));
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+    }
+
+    // Each form a ToUnicode map takes (one code, a range counting up, a range listed) gives the
+    // base letters; a ligature's letters as its glyph stands in right-to-left text.
+    void mapsGiveBaseLetters_data()
+    {
+        QTest::addColumn<QByteArray>("mapping");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("one medial meem") << QByteArray("1 beginbfchar\n<0005> <FEE4>\nendbfchar") << QByteArray("<0005> <0645>");
+        QTest::newRow("a range counting up") << QByteArray("1 beginbfrange\n<0010> <0012> <FE8D>\nendbfrange")
+                                             << QByteArray("<0012> <0628>");   // FE8F: beh
+        QTest::newRow("lam-alef in a listed range")
+            << QByteArray("1 beginbfrange\n<0001> <0003> [<0041> <FEFB> <FDFC>]\nendbfrange") << QByteArray("<0002> <06270644>");
+        QTest::newRow("the rial sign stays") << QByteArray("1 beginbfrange\n<0001> <0003> [<0041> <FEFB> <FDFC>]\nendbfrange")
+                                             << QByteArray("<0003> <FDFC>");
+        QTest::newRow("a plain letter stays") << QByteArray("1 beginbfrange\n<0001> <0003> [<0041> <FEFB> <FDFC>]\nendbfrange")
+                                              << QByteArray("<0001> <0041>");
+        QTest::newRow("a spacing mark form") << QByteArray("1 beginbfchar\n<0020> <FE7C>\nendbfchar") << QByteArray("<0020> <0651>");
+        QTest::newRow("Persian keheh") << QByteArray("1 beginbfchar\n<0030> <FB91>\nendbfchar") << QByteArray("<0030> <06A9>");
+    }
+
+    void mapsGiveBaseLetters()
+    {
+        QFETCH(QByteArray, mapping);
+        QFETCH(QByteArray, expected);
+        const QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n1 begincodespacerange\n<0000> <FFFF>\n"
+                                "endcodespacerange\n" + mapping + "\nendcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        const QByteArray folded = PdfBaseLetters::foldedCMap(cmap);
+        QVERIFY2(folded.contains(expected), folded.constData());
+        QVERIFY(folded.startsWith(cmap.left(cmap.indexOf("endcodespacerange"))));
+        QVERIFY(folded.endsWith("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n"));
+        QVERIFY(PdfBaseLetters::foldedCMap("no map at all").isEmpty());
+    }
+
+    // The maps are rewritten in the temporary file: when that fails, the file already there stays.
+    void aFailedRewriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+        existing.close();
+        FaultPoints::setHook([](FaultPoints::Step step, const QString &) { return step == FaultPoints::Step::Write ? EIO : 0; });
+        QString error;
+        const bool written = ReportPdf::write(smallReport(), path, &error);
+        FaultPoints::setHook(nullptr);
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
     }
 

@@ -1,5 +1,6 @@
 #include "reports/PrinterControl.h"
 #include "reports/ui/ReportPreview.h"
+#include "support/FileDialogAnswer.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -32,6 +34,38 @@ class ReportPreviewTest : public QObject
 private slots:
     // The preview's tool bar saves the report as PDF and as CSV; a file that cannot be written
     // is reported and leaves nothing behind; the job prints in the window's orientation.
+    // Qt's own preview and file dialog speak Persian: their English texts are translated, or
+    // our own title stands in for one that has no translation.
+    void qtDialogsSpeakPersian()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        RecordingMessages messages;
+        QString title;
+        QMap<QString, QString> dialogTexts;
+        ModalDriver::onNextModal([&](QWidget *window) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(window);
+            QVERIFY(preview);
+            title = preview->windowTitle();
+            answerNextFileDialog(path, &dialogTexts);
+            preview->findChild<QAction *>(QStringLiteral("SavePdfCmd"))->trigger();
+            preview->reject();
+        }, QStringLiteral("ReportPreview"));
+        ReportPreview::show(smallPortraitReport(), messages, nullptr);
+        QVERIFY(!ModalDriver::failed());
+        QCOMPARE(title, QStringLiteral("پيش نمايش چاپ"));
+        const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+        const QMap<QString, QString> english{{QStringLiteral("lookInLabel"), QStringLiteral("Look in:")},
+                                             {QStringLiteral("fileNameLabel"), QStringLiteral("File &name:")},
+                                             {QStringLiteral("fileTypeLabel"), QStringLiteral("Files of type:")},
+                                             {QStringLiteral("accept"), QStringLiteral("&Save")}};
+        for (auto it = english.begin(); it != english.end(); ++it) {
+            const QString shown = dialogTexts.value(it.key());
+            QVERIFY2(shown != it.value() && shown.contains(persian), qPrintable(it.key() + QStringLiteral(": ") + shown));
+        }
+        QVERIFY(QFile::exists(path));
+    }
+
     void savesFromThePreview()
     {
         QTemporaryDir dir;

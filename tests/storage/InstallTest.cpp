@@ -1,10 +1,12 @@
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
 #include "storage/DataFolderLock.h"
 #include "storage/StartupError.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QtTest>
 
@@ -30,7 +32,7 @@ private slots:
     {
         QTemporaryDir dir;
         WorkingState state;
-        Startup startup(state, dir.path() + QStringLiteral("/new/home"));
+        Session startup(state, dir.path() + QStringLiteral("/new/home"));
         QVERIFY2(startup.run(QDate(2022, 4, 25)), qPrintable(startup.errorText()));
         QVERIFY(startup.installedNow());
         const DataPaths p = startup.paths();
@@ -51,13 +53,13 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup first(state, dir.path());
+            Session first(state, dir.path());
             QVERIFY(first.run());
             first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
             first.shutDown();
         }
         WorkingState state;
-        Startup second(state, dir.path());
+        Session second(state, dir.path());
         QVERIFY(second.run());
         QVERIFY(!second.installedNow());
         QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);
@@ -77,7 +79,7 @@ private slots:
         partial.close();
 
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QVERIFY2(startup.run(), qPrintable(startup.errorText()));
         QVERIFY(startup.installedNow());
         QVERIFY(!QFileInfo::exists(staging));
@@ -101,7 +103,7 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup install(state, dir.path());
+            Session install(state, dir.path());
             QVERIFY(install.run());
             install.shutDown();
         }
@@ -118,7 +120,7 @@ private slots:
         const QByteArray before = readAll(base);
 
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QVERIFY(!startup.run());
         QVERIFY(startup.errorText().contains(QStringLiteral("فايل اطلاعات پايه معتبر نيست")));
         QCOMPARE(readAll(base), before);
@@ -130,13 +132,13 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup install(state, dir.path());
+            Session install(state, dir.path());
             QVERIFY(install.run());
             install.shutDown();
         }
         QVERIFY(QFile::remove(DataPaths(dir.path()).baseDatabase()));
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QVERIFY(!startup.run());
         QVERIFY(startup.errorText().startsWith(QStringLiteral("فايل اطلاعات پايه پيدا نشد")));
         // a DATA folder without its base database is never silently re-created empty
@@ -150,7 +152,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         WorkingState state;
-        Startup startup(state, blocker.fileName() + QStringLiteral("/home")); // a folder cannot live under a file
+        Session startup(state, blocker.fileName() + QStringLiteral("/home")); // a folder cannot live under a file
         QVERIFY(!startup.run());
         QVERIFY(startup.errorText().startsWith(QStringLiteral("امكان ايجاد پوشه اطلاعات برنامه وجود ندارد")));
     }
@@ -159,14 +161,14 @@ private slots:
     {
         QTemporaryDir dir;
         WorkingState state1, state2;
-        Startup first(state1, dir.path());
+        Session first(state1, dir.path());
         QVERIFY(first.run());
-        Startup second(state2, dir.path());
+        Session second(state2, dir.path());
         QVERIFY(!second.run());
         QVERIFY(second.errorText().startsWith(QStringLiteral("برنامه دلويرا هم اكنون با همين پوشه اطلاعات در حال اجرا است")));
         first.shutDown();
         // once the first has ended the folder is free again
-        Startup third(state2, dir.path());
+        Session third(state2, dir.path());
         QVERIFY2(third.run(), qPrintable(third.errorText()));
         third.shutDown();
     }
@@ -219,24 +221,56 @@ private slots:
         const DataPaths paths(dir.path());
         {
             WorkingState state;
-            Startup first(state, dir.path());
+            Session first(state, dir.path());
             QVERIFY(first.run());
             first.shutDown();
         }
         const QString restoreLeft = paths.dataDir() + QStringLiteral("/.BASE.MDB.restore-Ab12Cd");
-        for (const QString &path : {restoreLeft, paths.monthFile(1399, 1)}) {
+        // and a whole-folder restore killed before its folder was swapped in
+        const QString staged = dir.path() + QStringLiteral("/DATA.restore-1405-01-01-000000");
+        QVERIFY(QDir().mkpath(staged));
+        for (const QString &path : {restoreLeft, paths.monthFile(1399, 1), staged + QStringLiteral("/.dolvira-restore-staging")}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("left");
         }
         WorkingState state;
-        Startup second(state, dir.path());
+        Session second(state, dir.path());
         QVERIFY(second.run());
         QVERIFY(!QFile::exists(restoreLeft));
         QVERIFY(!QFile::exists(paths.monthFile(1399, 1)));
-        QCOMPARE(second.recoveryNotes().size(), 1);
-        QVERIFY2(second.recoveryNotes()[0].contains(QStringLiteral("1399/1")), qPrintable(second.recoveryNotes()[0]));
+        QVERIFY(!QFileInfo::exists(staged));
+        QCOMPARE(second.notes().size(), 2);
+        QVERIFY2(second.notes()[0].contains(staged), qPrintable(second.notes()[0]));
+        QVERIFY2(second.notes()[1].contains(QStringLiteral("1399/1")), qPrintable(second.notes()[1]));
         second.shutDown();
+    }
+
+    // dolvira-admin locks the folder before a command's session opens: that session takes no
+    // lock of its own, and the folder stays refused to anyone else until the caller lets go.
+    void aSessionOpensUnderItsCallersLock()
+    {
+        QTemporaryDir dir;
+        const DataPaths paths(dir.path());
+        {
+            WorkingState state;
+            Session install(state, dir.path());
+            QVERIFY(install.run());
+        }
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(paths.letterheadPicture(), "JPG"));
+        DataFolderLock lock(paths.lockFile());
+        QVERIFY(Session::takeFolder(lock, paths).isEmpty());
+        WorkingState state;
+        Session command(state, dir.path(), Session::Install::Never, Session::Lock::HeldByCaller);
+        QVERIFY2(command.run(), qPrintable(command.errorText()));
+        QCOMPARE(state.LetterheadLogo.size(), QSize(40, 20));
+        command.shutDown();
+        WorkingState otherState;
+        Session other(otherState, dir.path());
+        QVERIFY(!other.run());
+        QVERIFY(other.errorText().contains(QStringLiteral("در حال اجرا")));
     }
 
     // A refused start is told who holds the folder.
@@ -283,7 +317,7 @@ private slots:
         QTemporaryDir dir;
         {
             WorkingState state;
-            Startup install(state, dir.path());
+            Session install(state, dir.path());
             QVERIFY(install.run());
             install.shutDown();
         }
@@ -300,7 +334,7 @@ private slots:
         else
             lock.close();
         WorkingState state;
-        Startup startup(state, dir.path());
+        Session startup(state, dir.path());
         QCOMPARE(startup.run(), takenOver);
         if (takenOver)
             startup.shutDown();

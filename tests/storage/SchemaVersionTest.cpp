@@ -1,5 +1,5 @@
 #include "payroll/MonthFile.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "storage/Database.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
@@ -179,7 +179,7 @@ private slots:
         QString path;
         {
             WorkingState state;
-            Startup first(state, dir.path());
+            Session first(state, dir.path());
             QVERIFY2(first.run(), qPrintable(first.errorText()));
             path = monthList ? first.paths().monthListDatabase() : first.paths().baseDatabase();
             first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
@@ -191,7 +191,7 @@ private slots:
         const QByteArray before = readAll(path);
 
         WorkingState state;
-        Startup second(state, dir.path());
+        Session second(state, dir.path());
         QCOMPARE(second.run(), opens);
         if (opens) {
             QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);
@@ -232,7 +232,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("1403_1.MDB"));
         if (monthShaped) {
             WorkingState state;
-            Startup folder(state, dir.path());
+            Session folder(state, dir.path());
             QVERIFY2(folder.run(), qPrintable(folder.errorText()));
             QVERIFY(QFile::copy(folder.paths().monthListDatabase(), path));
             folder.shutDown();
@@ -267,7 +267,7 @@ private slots:
         QString path;
         {
             WorkingState state;
-            Startup first(state, dir.path());
+            Session first(state, dir.path());
             QVERIFY2(first.run(), qPrintable(first.errorText()));
             path = first.paths().baseDatabase();
             first.dataLink().base().execute(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (1, 7, 'x')"));
@@ -280,7 +280,7 @@ private slots:
         writeRawVersion(path, SchemaVersion::First);
 
         WorkingState state;
-        Startup second(state, dir.path());
+        Session second(state, dir.path());
         QVERIFY2(second.run(), qPrintable(second.errorText()));
         QVERIFY(second.dataLink().base().tableExists(QStringLiteral("VamPosting")));
         QCOMPARE(second.dataLink().rowCount(QStringLiteral("Job")), 1);

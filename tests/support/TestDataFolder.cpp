@@ -2,11 +2,11 @@
 
 TestDataFolder::TestDataFolder(const QDate &today)
 {
-    m_startup = std::make_unique<Startup>(state, m_dir.path());
-    m_ok = m_startup->run(today);
+    m_session = std::make_unique<Session>(state, m_dir.path());
+    m_ok = m_session->run(today);
 }
 
 TestDataFolder::~TestDataFolder()
 {
-    m_startup->shutDown();
+    m_session->shutDown();
 }

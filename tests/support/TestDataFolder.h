@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "app/WorkingState.h"
 #include "support/RecordingMessages.h"
 
 #include <QTemporaryDir>
 
-// A freshly installed data folder in a temporary directory, started as the program starts,
+// A freshly installed data folder in a temporary directory, opened as the program opens one,
 // with a message recorder in place of the message windows.
 class TestDataFolder
 {
@@ -17,16 +17,16 @@ public:
 
     bool ok() const { return m_ok; }
     QString root() const { return m_dir.path(); }
-    DataPaths paths() const { return m_startup->paths(); }
-    DataLink &data() { return m_startup->dataLink(); }
-    Database &base() { return m_startup->dataLink().base(); }
-    AppContext context() { return {state, m_startup->dataLink(), messages, m_startup->evaluator()}; }
+    DataPaths paths() const { return m_session->paths(); }
+    DataLink &data() { return m_session->dataLink(); }
+    Database &base() { return m_session->dataLink().base(); }
+    AppContext context() { return {state, m_session->dataLink(), messages, m_session->evaluator()}; }
 
     WorkingState state;
     RecordingMessages messages;
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<Startup> m_startup;
+    std::unique_ptr<Session> m_session;
     bool m_ok = false;
 };

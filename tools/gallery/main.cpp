@@ -25,7 +25,7 @@
 #include "personnel/ui/JobRecord.h"
 #include "personnel/ui/JobRecordCode.h"
 #include "shell/MainMenuController.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "shell/ui/ApplicationLook.h"
 #include "shell/ui/Dolvira.h"
 #include "shell/ui/MessageFrm.h"
@@ -63,16 +63,16 @@ int draw(const QString &outDir, const QString &dataRoot)
     QTextStream err(stderr);
     WorkingState state;
     SilentMessages messages;
-    Startup startup(state, dataRoot);
-    if (!startup.run(GalleryDay)) {
-        err << "cannot start the data folder: " << startup.errorText() << '\n';
+    Session session(state, dataRoot);
+    if (!session.run(GalleryDay)) {
+        err << "cannot start the data folder: " << session.errorText() << '\n';
         return 1;
     }
-    AppContext context{state, startup.dataLink(), messages, startup.evaluator()};
+    AppContext context{state, session.dataLink(), messages, session.evaluator()};
     // a data folder installed just now gets the demo data; one given with data keeps its own
-    if (startup.installedNow() && !DemoDataFolder(context).fill()) {
+    if (session.installedNow() && !DemoDataFolder(context).fill()) {
         err << "the demo data could not be written\n";
-        startup.shutDown();
+        session.shutDown();
         return 1;
     }
 
@@ -214,9 +214,9 @@ int draw(const QString &outDir, const QString &dataRoot)
     mainWindow.close();
     // one page of every printed layout, into OUT_DIR/pages; it adds definitions, so only on the demo data
     GalleryPages pages(context, outDir);
-    if (startup.installedNow())
+    if (session.installedNow())
         pages.drawAll();
-    startup.shutDown();
+    session.shutDown();
     QTextStream out(stdout);
     for (const QString &path : gallery.written() + pages.written())
         out << path << '\n';

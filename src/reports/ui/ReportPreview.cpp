@@ -67,6 +67,8 @@ void show(const ReportDocument &document, Messages &messages, QWidget *parent, c
     ReportPainter::applyPageLayout(printer, job);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("ReportPreview"));
+    // Qt titles it itself, in English even with its Persian texts loaded
+    preview.setWindowTitle(QStringLiteral("پيش نمايش چاپ"));
     preview.setLayoutDirection(Qt::RightToLeft);
     bool failed = false;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter *target) {

@@ -1,4 +1,5 @@
 #include "shell/ui/ApplicationLook.h"
+#include "shell/ui/QtPersianTexts.h"
 
 #include "shell/ui/RightToLeftStyle.h"
 #include "shell/ui/WindowFitsTitle.h"
@@ -16,6 +17,7 @@ void apply(QApplication &app)
     font.setPointSize(10);
     app.setFont(font);
     app.installEventFilter(new WindowFitsTitle(&app));
+    QtPersianTexts::install(app);
 }
 
 } // namespace ApplicationLook
