@@ -10,7 +10,7 @@
 #include "app/WorkingState.h"
 #include "demo/DemoDataFolder.h"
 #include "shell/MainMenuController.h"
-#include "shell/Startup.h"
+#include "shell/Session.h"
 #include "shell/ui/ApplicationLook.h"
 #include "shell/ui/Dolvira.h"
 #include "shell/ui/GuardedApplication.h"
@@ -36,7 +36,7 @@ int walk(const QString &outDir, const QString &dataRoot)
     // the program's own start-up, on a data folder of its own
     WorkingState state;
     WidgetMessages messages(state);
-    Startup startup(state, dataRoot);
+    Session startup(state, dataRoot);
     if (!startup.run()) {
         log.fail(QStringLiteral("the data folder could not be started"));
         return 1;
