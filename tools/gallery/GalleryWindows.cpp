@@ -7,6 +7,7 @@
 #include "family/CodeFamilyRows.h"
 #include "family/DiskCheck.h"
 #include "family/ui/DiskGetMsg.h"
+#include "family/ui/SelectPic.h"
 #include "loans/LoanGrantRepository.h"
 #include "loans/LoanTypeRepository.h"
 #include "loans/ui/VamCode.h"
@@ -143,6 +144,10 @@ Windows all(const RecordedWindows &registered, AppContext context, QWidget *main
             });
         }
     }
+    windows.emplace_back(QStringLiteral("SelectPic"), [context, mainWindow] {
+        SelectPic window(context, mainWindow);
+        window.exec();
+    });
     windows.emplace_back(QStringLiteral("BankStructCode"), [context, mainWindow] {
         BankStructCode window(context, mainWindow);
         window.exec();

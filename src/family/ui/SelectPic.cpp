@@ -23,6 +23,7 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
     m_drives->addItems(PictureChooser::drives());
+    m_drives->setLayoutDirection(Qt::LeftToRight);   // a path reads left to right
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
     m_files = new QListWidget(this);
