@@ -7,6 +7,7 @@
 #include "WindowGallery.h"
 
 #include "demo/DemoDataFolder.h"
+#include "family/ui/ScrollBody.h"
 #include "reports/ui/DecreePreview.h"
 #include "shell/MainMenuController.h"
 #include "shell/ui/Dolvira.h"
@@ -15,8 +16,11 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -118,6 +122,38 @@ private slots:
         const bool opened = WindowGallery::openModal(name, opener, [&](QWidget *window) { problems = misfits(window); });
         QVERIFY2(opened, qPrintable(name + QStringLiteral(": no window opened")));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // A body of boxes scrolls only when the screen is too small for it; the commands below
+    // it stay on the screen either way.
+    void bodyScrollsOnlyWhenItMust_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits") << 500 << false;
+        QTest::newRow("taller than the screen") << 2000 << true;
+    }
+    void bodyScrollsOnlyWhenItMust()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        QDialog window;
+        window.setObjectName(QStringLiteral("Boxes"));
+        auto *body = new QWidget;
+        body->setMinimumSize(600, height);
+        auto *area = new ScrollBody(body, &window);
+        auto *ok = new QPushButton(QStringLiteral("ثبت"), &window);
+        ok->setObjectName(QStringLiteral("OkCmd"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(area);
+        layout->addWidget(ok);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = misfits(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+        if (!scrolls)
+            QCOMPARE(area->viewport()->height(), height);
     }
 
     void cleanupTestCase()

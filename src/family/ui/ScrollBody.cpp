@@ -19,7 +19,9 @@ QSize ScrollBody::sizeHint() const
 {
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize room = shown ? shown->availableGeometry().size() - m_reserved : QSize(1306, 578);
-    QSize wanted = widget() ? widget()->sizeHint() : QSize();
+    QSize wanted;
+    if (const QWidget *body = widget())
+        wanted = body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize());
     wanted += QSize(2 * frameWidth(), 2 * frameWidth());
     // where one direction scrolls, its bar takes room from the other
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
