@@ -37,6 +37,8 @@ inline const QString LiveUntouched = QStringLiteral("\nاطلاعات فعلي �
 inline const QString OtherSet = QStringLiteral("اين ديسك از مجموعه پشتيبان ديگري است؛ ديسكهاي يك پشتيبان را با هم بكار بريد.");
 inline const QString SliceMissing = QStringLiteral("فايل اطلاعات پشتيبان در اين ديسك نيست يا كامل نيست:\n%1");
 inline const QString SetIncomplete = QStringLiteral("مجموعه ديسكهاي پشتيبان كامل نيست يا با هم نمي خواند؛ اطلاعات بازيابي نشد.");
+// a restore from a removable medium names the folder it was read from; the path reads left to right
+inline const QString RestoredFromFolder = QStringLiteral("بازيابي اطلاعات از پوشه \u2066%1\u2069 با موفقيت انجام شد");
 inline const QString MediumRestoreIncomplete = QStringLiteral("بازيابي اطلاعات از فلاپي ها ناقص مي باشد  !!");
 
 } // namespace BackupTexts

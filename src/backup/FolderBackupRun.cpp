@@ -50,7 +50,7 @@ bool FolderBackupRun::restore(const BackupGenerations::Generation &chosen, const
         // the restored folder's own pictures
         m_context.state.BackgroundLogo = QImage(paths.backgroundPicture());
         m_context.state.LetterheadLogo = QImage(paths.letterheadPicture());
-        m_context.messages.showMessage(FolderBackupTexts::RestoreDone.arg(kept));
+        m_context.messages.showMessage(FolderBackupTexts::RestoreDone.arg(chosen.description(), kept));
         return true;
     } catch (const BackupFailure &failure) {
         m_context.messages.showMessage(failure.text());

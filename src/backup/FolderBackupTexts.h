@@ -9,7 +9,8 @@ inline const QString BackupTitle = QStringLiteral("پشتيباني تمام پ�
 inline const QString RestoreTitle = QStringLiteral("بازيابي تمام پوشه اطلاعات برنامه");
 inline const QString BackupDone = QStringLiteral("پشتيباني تمام پوشه اطلاعات برنامه با موفقيت انجام شد:\n%1");
 inline const QString RestoreDone = QStringLiteral(
-    "بازيابي تمام پوشه اطلاعات برنامه با موفقيت انجام شد.\nپوشه اطلاعات قبلي دست نخورده در اين محل نگه داشته شد:\n%1");
+    "بازيابي تمام پوشه اطلاعات برنامه از اين پشتيبان با موفقيت انجام شد:\n%1\n"
+    "پوشه اطلاعات قبلي دست نخورده در اين محل نگه داشته شد:\n%2");
 inline const QString BackupFailed = QStringLiteral("پشتيباني تمام پوشه اطلاعات انجام نشد:\n%1\nپشتيبانهاي قبلي دست نخورده باقي ماندند.");
 inline const QString RestoreFailed = QStringLiteral("بازيابي تمام پوشه اطلاعات انجام نشد:\n%1\nپوشه اطلاعات فعلي دست نخورده باقي ماند.");
 inline const QString NotArchive = QStringLiteral("اين فايل پشتيبان تمام پوشه اطلاعات برنامه نيست:\n%1");

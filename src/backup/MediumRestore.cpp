@@ -115,7 +115,7 @@ bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink
         options.confirm = [this](const QString &question) { return m_messages.askDestructive(question); };
         options.contentVouchedFor = first->identified(); // the set's own digest was checked above
         HardDiskCopy::restore(assembly.fileName(), item, paths, link, options);
-        m_messages.showTimedMessage(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد"));
+        m_messages.showTimedMessage(BackupTexts::RestoredFromFolder.arg(QDir::toNativeSeparators(m_folder)));
         // the hard-disk copy now holds what was restored, as after any restore from media; its
         // digest file names both copies until the rename is done
         BackupAbout about = BackupAbout::describing(item, paths);

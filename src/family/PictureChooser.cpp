@@ -1,11 +1,51 @@
 #include "family/PictureChooser.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSettings>
 #include <QStorageInfo>
 
+namespace {
+
+// a folder on this machine, so kept in this machine's user settings, as the program names itself
+const QString Organisation = QStringLiteral("Dolvira");
+const QString Application = QStringLiteral("Dolvira");
+const QString FolderKey = QStringLiteral("pictures/folder");
+
+} // namespace
+
 PictureChooser::PictureChooser()
-    : m_folder(QDir::homePath())
+    : m_folder(startFolder())
 {
+}
+
+QString PictureChooser::startFolder()
+{
+    const QString remembered = QSettings(Organisation, Application).value(FolderKey).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir() && QFileInfo(remembered).isReadable())
+        return QDir(remembered).absolutePath();
+    return QDir::homePath();
+}
+
+QStringList PictureChooser::nameFilters()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    // the program's own photographs are named .JPG, whatever plug-ins are installed
+    if (!patterns.contains(QStringLiteral("*.jpg")))
+        patterns << QStringLiteral("*.jpg");
+    if (!patterns.contains(QStringLiteral("*.jpeg")))
+        patterns << QStringLiteral("*.jpeg");
+    patterns.removeDuplicates();
+    return patterns;
+}
+
+void PictureChooser::rememberFolder() const
+{
+    if (!result().isEmpty())
+        QSettings(Organisation, Application).setValue(FolderKey, m_folder);
 }
 
 QStringList PictureChooser::drives()
@@ -48,7 +88,7 @@ QStringList PictureChooser::folders() const
 QStringList PictureChooser::files() const
 {
     QDir dir(m_folder);
-    dir.setNameFilters({QStringLiteral("*.jpg")});
+    dir.setNameFilters(nameFilters());
     dir.setFilter(QDir::Files | QDir::Readable);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     return dir.entryList();

@@ -234,7 +234,7 @@ bool LastListCorrection::save(int64_t rowId, const std::vector<std::pair<int, QS
         m_context.messages.showMessage(PayrollTexts::EmployeeNotSaved().arg(problem));
         return false;
     }
-    m_context.messages.showMessage(PayrollTexts::InformationSaved());
+    m_context.messages.showTimedMessage(PayrollTexts::InformationSaved());
     return true;
 }
 

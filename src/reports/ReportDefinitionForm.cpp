@@ -19,6 +19,9 @@ constexpr int HighestColumn = 200;
 
 const QString OutOfRangeText = QStringLiteral(" تعدادي از رديفهاي تحويلي خارج از محدوده بود كه به صفر تبديل شدند");
 const QString SavedText = QStringLiteral("اطلاعات با موفقيت ثبت شد");
+const QString TooLongText = QStringLiteral("%1 حداكثر %2 حرف مي پذيرد و اكنون %3 حرف دارد؛ اطلاعات ثبت نشد");
+constexpr int PayslipNameLength = 90;
+constexpr int PayslipMottoLength = 200;
 
 bool inRange(int64_t column) { return column >= 0 && column <= HighestColumn; }
 
@@ -52,7 +55,8 @@ const std::vector<ReportDefinitionForm::Box> &ReportDefinitionForm::boxes(Kind k
 {
     static const std::vector<Box> payslip = [] {
         using K = Box::Kind;
-        std::vector<Box> b{{QStringLiteral("Text2"), QStringLiteral("Name"), K::Text}, {QStringLiteral("Check1"), QStringLiteral("Print132"), K::Check}};
+        std::vector<Box> b{{QStringLiteral("Text2"), QStringLiteral("Name"), K::Text, PayslipNameLength},
+                           {QStringLiteral("Check1"), QStringLiteral("Print132"), K::Check}};
         for (int k = 0; k < PartOneSlots; ++k)
             b.push_back({QStringLiteral("Text5(%1)").arg(k), numbered("HF", k + 1), K::Column});
         for (int k = 0; k < PayslipPartTwoBoxes; ++k)
@@ -60,7 +64,7 @@ const std::vector<ReportDefinitionForm::Box> &ReportDefinitionForm::boxes(Kind k
         b.push_back({QStringLiteral("Text9"), QStringLiteral("Part_Sum1"), K::Column});
         b.push_back({QStringLiteral("Text10"), QStringLiteral("PArt_Sum2"), K::Column});
         b.push_back({QStringLiteral("Text11"), QStringLiteral("Remained"), K::Column});
-        b.push_back({QStringLiteral("Text1"), QStringLiteral("Motto"), K::Text});
+        b.push_back({QStringLiteral("Text1"), QStringLiteral("Motto"), K::Text, PayslipMottoLength});
         return b;
     }();
     if (kind == Kind::Payslip)
@@ -209,8 +213,25 @@ QString ReportDefinitionForm::name() const
     return QString(m_texts.value(boxes(m_kind).front().control)).remove(QRegularExpression(QStringLiteral("\\s+$")));
 }
 
+QString ReportDefinitionForm::caption(const QString &control, Kind kind)
+{
+    if (kind == Kind::Payslip && control == QStringLiteral("Text2"))
+        return QStringLiteral("«نام فيش حقوقي»");
+    if (kind == Kind::Payslip && control == QStringLiteral("Text1"))
+        return QStringLiteral("«شعار ماهانه»");
+    return control;
+}
+
 bool ReportDefinitionForm::save(const Texts &typed)
 {
+    // a text that does not fit is refused whole, never cut short in the file
+    for (const Box &box : boxes(m_kind)) {
+        const QString text = typed.value(box.control, m_texts.value(box.control));
+        if (box.maxLength > 0 && text.size() > box.maxLength) {
+            m_messages.showMessage(TooLongText.arg(caption(box.control, m_kind)).arg(box.maxLength).arg(text.size()));
+            return false;
+        }
+    }
     QHash<QString, QVariant> byField = m_unboxedColumns;
     for (const Box &box : boxes(m_kind)) {
         const QString text = typed.value(box.control, m_texts.value(box.control));

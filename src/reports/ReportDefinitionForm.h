@@ -26,6 +26,7 @@ public:
         QString control;   // Text1, Check1, Text5(0) …
         QString field;
         Kind kind = Kind::Text;
+        int maxLength = 0;   // characters a text box takes; 0 when the field sets no limit
     };
     using Texts = QHash<QString, QString>;   // control → text; a check box holds "1" or "0"
 
@@ -43,13 +44,16 @@ public:
     ReportDefinitionForm(CodeFamilyRows &rows, Messages &messages, int64_t number, Kind kind = Kind::Report);
     Texts texts() const { return m_texts; }
     QString name() const;
-    // Replaces out-of-range column numbers by 0 (telling the clerk), then saves; false when the
-    // write was refused.
+    // Refuses a text longer than its box takes (telling the clerk which), replaces
+    // out-of-range column numbers by 0 (telling the clerk), then saves; false when nothing was
+    // saved.
     bool save(const Texts &typed);
 
 private:
     static const QStringList &columnFields(Kind kind);   // the range-checked fields, in checking order
     static QStringList unboxedColumns(Kind kind);         // part-two slots the editor does not show
+
+    static QString caption(const QString &control, Kind kind);
 
     Kind m_kind;
     CodeFamilyRows &m_rows;

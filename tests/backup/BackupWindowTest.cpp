@@ -9,7 +9,6 @@
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -100,8 +99,8 @@ private slots:
         Restore window(folder.context());
         QCOMPARE(window.objectName(), QStringLiteral("Restore"));
         QCOMPARE(window.windowTitle(), QStringLiteral("بازيابي اطلاعات"));
-        QVERIFY(child<QCheckBox>(window, "Check1")->isChecked());
-        QVERIFY(!child<QCheckBox>(window, "Check2")->isChecked());
+        QVERIFY(child<QRadioButton>(window, "Check1")->isChecked());
+        QVERIFY(!child<QRadioButton>(window, "Check2")->isChecked());
         QVERIFY(child<QRadioButton>(window, "Option1")->isChecked());
         auto *years = child<QComboBox>(window, "YearCombo");
         auto *months = child<QComboBox>(window, "MonthCombo");
@@ -113,10 +112,22 @@ private slots:
         years->setCurrentIndex(1);
         QCOMPARE(months->count(), 1);
         QCOMPARE(months->itemText(0), folder.state.MonthNames.at(0));
-        child<QCheckBox>(window, "Check2")->click();
-        QVERIFY(!child<QCheckBox>(window, "Check1")->isChecked());
+        child<QRadioButton>(window, "Check2")->click();
+        QVERIFY(!child<QRadioButton>(window, "Check1")->isChecked());
         QVERIFY(years->isEnabled());
         QVERIFY(!child<QLabel>(window, "Label1")->isVisible());
+        // a second click keeps the choice: one kind is always chosen
+        child<QRadioButton>(window, "Check2")->click();
+        QVERIFY(child<QRadioButton>(window, "Check2")->isChecked());
+        child<QRadioButton>(window, "Check3")->click();
+        QVERIFY(!child<QRadioButton>(window, "Check2")->isChecked());
+        QVERIFY(!years->isEnabled());
+        // the kind and the medium are two separate choices
+        QVERIFY(child<QRadioButton>(window, "Option1")->isChecked());
+        child<QRadioButton>(window, "Check1")->click();
+        child<QRadioButton>(window, "Option2")->click();
+        QVERIFY(child<QRadioButton>(window, "Check1")->isChecked());
+        QVERIFY(!child<QRadioButton>(window, "Option1")->isChecked());
     }
 
     void okWithNothingChosenSaysSo_data()
@@ -133,16 +144,10 @@ private slots:
         QFETCH(QString, said);
         TestDataFolder folder;
         QVERIFY(folder.ok());
-        std::unique_ptr<BackupWindow> window;
-        if (backup)
-            window = std::make_unique<BackupDbf>(folder.context());
-        else
-            window = std::make_unique<Restore>(folder.context());
-        window->show();
-        child<QCheckBox>(*window, "Check1")->click(); // unchecked: nothing chosen
-        QVERIFY(click(window.get(), QStringLiteral("OkCmd")));
+        // the window always has a kind chosen; the run refuses a request without one
+        BackupRun run(folder.context(), backup ? BackupRun::Direction::Backup : BackupRun::Direction::Restore);
+        QVERIFY(!run.run(std::nullopt, BackupRun::Medium::HardDisk, nullptr, QString()));
         QCOMPARE(folder.messages.last(), said);
-        QVERIFY(window->isVisible());
         QVERIFY(!QFileInfo::exists(BackupItem::base().hardDiskCopy(folder.paths())));
     }
 
@@ -154,7 +159,7 @@ private slots:
         addMonthList(folder.base(), folder.paths(), 1401, 12);
         BackupDbf window(folder.context());
         window.show();
-        child<QCheckBox>(window, "Check2")->click();
+        child<QRadioButton>(window, "Check2")->click();
         child<QComboBox>(window, "MonthCombo")->setCurrentIndex(1);
         QVERIFY(click(&window, QStringLiteral("OkCmd")));
         QCOMPARE(folder.messages.last(), QStringLiteral("پشتيباني اطلاعات در هارد ديسك با موفقيت انجام شد"));

@@ -14,7 +14,6 @@
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -345,8 +344,8 @@ private slots:
         {
             BackupDbf backup(folder.context());
             backup.show();
-            child<QCheckBox>(backup, "Check3")->click();
-            QVERIFY(!child<QCheckBox>(backup, "Check1")->isChecked());
+            child<QRadioButton>(backup, "Check3")->click();
+            QVERIFY(!child<QRadioButton>(backup, "Check1")->isChecked());
             QVERIFY(!child<QRadioButton>(backup, "Option2")->isEnabled());
             QVERIFY(!child<QListWidget>(backup, "GenerationList")->isVisible());
             QVERIFY(click(&backup, QStringLiteral("OkCmd")));
@@ -362,16 +361,19 @@ private slots:
         window.show();
         auto *list = child<QListWidget>(window, "GenerationList");
         QVERIFY(!list->isVisible());
-        child<QCheckBox>(window, "Check3")->click();
+        child<QRadioButton>(window, "Check3")->click();
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 2);
         QVERIFY(list->item(0)->text().contains(QStringLiteral("1 ليست ماهانه")));
         QVERIFY(window.frameGeometry().width() <= 1366 && window.frameGeometry().height() <= 768);
         list->setCurrentRow(1);   // the older one
+        const QString chosen = list->item(1)->text();
         folder.messages.answers = {true};
         QVERIFY(click(&window, QStringLiteral("OkCmd")));
         QCOMPARE(folder.messages.entries.at(folder.messages.entries.size() - 2).kind, RecordingMessages::Kind::DestructiveQuestion);
         QVERIFY2(folder.messages.last().startsWith(QStringLiteral("بازيابي تمام پوشه")), qPrintable(folder.messages.last()));
+        // the message says which backup the folder came from
+        QVERIFY2(folder.messages.last().contains(chosen), qPrintable(folder.messages.last()));
         QCOMPARE(folderSnapshot(paths), older);
         QCOMPARE(rowCount(folder.base(), QStringLiteral("History")), 0);   // the program reads the restored folder
         QCOMPARE(list->count(), 2);                                       // the backups came across

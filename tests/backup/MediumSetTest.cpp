@@ -174,6 +174,10 @@ private slots:
         QVERIFY(restore.run(BackupItem::base(), BackupRun::Medium::Removable, &drive, drive.drive));
         QCOMPARE(drive.requests.first(), DiskCheck::requestText(1));
         QCOMPARE(folder.messages.last(), QStringLiteral("بازيابي اطلاعات از فلاپي ها با موفقيت انجام شد"));
+        // the restore names the folder it read, not the hard disk it did not come from
+        const QStringList said = folder.messages.texts();
+        QVERIFY(!said.contains(QStringLiteral("بازيابي اطلاعات از هارد ديسك با موفقيت انجام شد")));
+        QVERIFY2(said.contains(BackupTexts::RestoredFromFolder.arg(QDir::toNativeSeparators(drive.drive))), qPrintable(said.join(u'\n')));
         QCOMPARE(contentDigest(folder.data().base()), backedUp);
         // the hard-disk copy is the restored file, as long as the slices together
         QCOMPARE(QFileInfo(BackupItem::base().hardDiskCopy(folder.paths())).size(), length);

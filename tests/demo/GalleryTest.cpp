@@ -27,7 +27,8 @@ private slots:
                              QStringLiteral("MessageFrm"), QStringLiteral("YesNoFrm"), QStringLiteral("VamDetail"),
                              QStringLiteral("VamDTL"), QStringLiteral("VamCode"), QStringLiteral("DiskBankMelli"),
                              QStringLiteral("DiskBankMelli_Siba"), QStringLiteral("DiskBankMellat"), QStringLiteral("DiskBankTejarat"),
-                             QStringLiteral("DiskBankBM")};
+                             QStringLiteral("DiskBankBM"), QStringLiteral("ReportDefinition"), QStringLiteral("FishDefinition"),
+                             QStringLiteral("MonthDTLPerson")};
         for (const auto &window : recorded.windows)
             expected << window.first;
         QVERIFY(recorded.windows.size() >= 10);

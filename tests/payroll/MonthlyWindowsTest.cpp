@@ -8,6 +8,8 @@
 #include "payroll/PayrollTexts.h"
 #include "payroll/ui/MonthlyListWindows.h"
 #include "payroll/ui/MonthListfrm.h"
+#include "payroll/ui/MonthDTLPerson.h"
+#include "payroll/MonthListModel.h"
 #include "payroll/ui/NewList.h"
 #include "personnel/DecreeRepository.h"
 #include "shell/MainMenuController.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QtTest>
 
@@ -184,6 +187,8 @@ private slots:
         WindowSteps::click(&list, QStringLiteral("CorrectCmd"));
         QVERIFY(!ModalDriver::failed());
         QCOMPARE(folder.messages.last(), PayrollTexts::InformationSaved());
+        // a confirmation that goes by itself, as the other confirmations do
+        QCOMPARE(folder.messages.entries.last().kind, RecordingMessages::Kind::Timed);
 
         const RefListRow saved = monthRow(folder, 1001);
         QCOMPARE(saved.column(Days), Amount::fromWhole(days));
@@ -193,6 +198,60 @@ private slots:
         // the grid shows what was stored
         QCOMPARE(cell(grid, rowOf(grid, 1001), 5), Numbers::FormatAmount(saved.column(Salary)));
         QCOMPARE(monthRow(folder, 1002).column(Salary), Amount::fromWhole(30 * (2000000 / 30)));
+    }
+
+    // Each monthly variable's caption stands right beside its own box, on its row, whatever
+    // the lengths of the captions around it.
+    void captionsStandBesideTheirOwnBoxes()
+    {
+        TestDataFolder folder;
+        organisation(folder);
+        const QStringList captions{QStringLiteral("ساعات اضافه كار"), QStringLiteral("پاداش"),
+                                   QStringLiteral("ماموريت"), QStringLiteral("ساعات كسر كار ماهانه كاركنان")};
+        for (int k = 0; k < captions.size(); ++k) {
+            CalculationFixture::openColumn(folder, 192 + k, captions[k]);
+            MonthlyFixture::setGroupColumn(folder, 1, 192 + k, CalculationTexts::WayMonthlyVariable());
+        }
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 7, 30));
+        MonthListModel list(folder.context());
+        QVERIFY(list.open());
+        list.setOrder(RegisterOrder::Number);
+        list.setCurrent(list.find(QStringLiteral("1001")));
+        MonthDTLPerson window(folder.context(), list);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        int shown = 0;
+        for (int i = 0; i < 36; ++i) {
+            auto *label = child<QLabel>(window, QStringLiteral("Label4_%1").arg(i).toLatin1().constData());
+            auto *box = child<QLineEdit>(window, QStringLiteral("Text2_%1").arg(i).toLatin1().constData());
+            QCOMPARE(label->buddy(), box);
+            if (!label->isVisible())
+                continue;
+            ++shown;
+            const QString name = label->text();
+            QVERIFY2(box->isVisible(), qPrintable(name));
+            // where the caption's letters are drawn, in the window's coordinates
+            const QSize textSize = label->fontMetrics().size(0, name);
+            const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), textSize, label->contentsRect())
+                                   .translated(label->mapTo(&window, QPoint(0, 0)));
+            const QRect boxRect(box->mapTo(&window, QPoint(0, 0)), box->size());
+            QVERIFY2(qAbs(text.center().y() - boxRect.center().y()) <= 4, qPrintable(name));
+            // right to left: the caption's last letter just right of its box
+            const int gap = text.left() - boxRect.right();
+            QVERIFY2(gap >= 0 && gap <= 16, qPrintable(QStringLiteral("%1: %2 px from its box").arg(name).arg(gap)));
+            // no other box stands nearer to the caption
+            for (QLineEdit *other : window.findChildren<QLineEdit *>()) {
+                if (other == box || !other->isVisible())
+                    continue;
+                const QRect otherRect(other->mapTo(&window, QPoint(0, 0)), other->size());
+                if (qAbs(otherRect.center().y() - boxRect.center().y()) > 4)
+                    continue;
+                const int distance = qMin(qAbs(otherRect.left() - text.right()), qAbs(text.left() - otherRect.right()));
+                QVERIFY2(distance > gap, qPrintable(QStringLiteral("%1 is nearer to %2").arg(name, other->objectName())));
+            }
+        }
+        QCOMPARE(shown, 1 + int(captions.size()));
     }
 
     // Previous and next stop at either end with their messages and load nothing.

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 int runRefListRowTest(int argc, char **argv);
@@ -13,6 +15,9 @@ int runDecreeTest(int argc, char **argv);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // the remembered picture folder goes to a settings file of this run, not the user's
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     int failures = 0;
     failures += runRefListRowTest(argc, argv);
     failures += runSearchFilterTest(argc, argv);

@@ -272,6 +272,73 @@ private slots:
         QCOMPARE(storedPayslip(folder.base(), 1, field).toInt(), 0);
     }
 
+    // The name takes up to 90 characters and the slogan up to 200, in the window's boxes and
+    // in the save itself; a longer text is refused whole, with the field named, and nothing
+    // of the definition is written.
+    void payslipTextsKeepTheirLimits_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("name of 90") << "Text2" << "Name" << 90 << true;
+        QTest::newRow("name of 91") << "Text2" << "Name" << 91 << false;
+        QTest::newRow("slogan of 200") << "Text1" << "Motto" << 200 << true;
+        QTest::newRow("slogan of 201") << "Text1" << "Motto" << 201 << false;
+    }
+    void payslipTextsKeepTheirLimits()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, field);
+        QFETCH(int, length);
+        QFETCH(bool, saved);
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        QVERIFY(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip));
+        {
+            ReportDefinition editor(folder.context(), 1, ReportDefinitionForm::Kind::Payslip);
+            QCOMPARE(box(&editor, control)->maxLength(), control == QStringLiteral("Text2") ? 90 : 200);
+        }
+        const QString text = QString(length, QChar(0x0645));   // م
+        ReportDefinitionForm form(rows, folder.messages, 1, ReportDefinitionForm::Kind::Payslip);
+        ReportDefinitionForm::Texts typed = form.texts();
+        typed.insert(control, text);
+        typed.insert(QStringLiteral("Text9"), QStringLiteral("7"));
+        folder.messages.clear();
+        QCOMPARE(form.save(typed), saved);
+        QCOMPARE(storedPayslip(folder.base(), 1, field).toString(), saved ? text : (field == QStringLiteral("Name") ? QStringLiteral(" فيش  1") : QStringLiteral("-")));
+        QCOMPARE(storedPayslip(folder.base(), 1, QStringLiteral("Part_Sum1")).toInt(), saved ? 7 : 0);
+        if (!saved) {
+            QCOMPARE(folder.messages.texts().size(), 1);
+            QVERIFY2(folder.messages.last().contains(QString::number(length)), qPrintable(folder.messages.last()));
+            QVERIFY(folder.messages.last().contains(control == QStringLiteral("Text2") ? QStringLiteral("نام فيش حقوقي") : QStringLiteral("شعار ماهانه")));
+        }
+    }
+
+    // A name stored longer than the box takes (an older file) is shown whole, not cut short
+    // by the box; saving asks for it shorter and keeps the window open.
+    void overlongStoredNameIsShownWholeAndKept()
+    {
+        TestDataFolder folder;
+        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        QVERIFY(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip));
+        const QString stored = QString(95, QChar(0x0641));   // ف
+        Statement update = folder.base().prepare(QStringLiteral("UPDATE Fish_Def SET Name = ?1"));
+        update.bind(1, stored);
+        update.run();
+        ReportDefinition editor(folder.context(), 1, ReportDefinitionForm::Kind::Payslip);
+        editor.show();
+        QCOMPARE(box(&editor, QStringLiteral("Text2"))->text(), stored);
+        click(&editor, QStringLiteral("OkCmd"));
+        QVERIFY(editor.isVisible());
+        QVERIFY(!folder.state.DetailSaved);
+        QCOMPARE(storedPayslip(folder.base(), 1, QStringLiteral("Name")).toString(), stored);
+        box(&editor, QStringLiteral("Text2"))->setText(stored.left(90));
+        click(&editor, QStringLiteral("OkCmd"));
+        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(storedPayslip(folder.base(), 1, QStringLiteral("Name")).toString(), stored.left(90));
+    }
+
     void refusedPayslipDefinitionAddsNothing()
     {
         TestDataFolder folder;

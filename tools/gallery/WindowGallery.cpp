@@ -29,12 +29,11 @@ WindowGallery::WindowGallery(const QString &outDir) : m_outDir(outDir)
     QDir().mkpath(outDir);
 }
 
-bool WindowGallery::drawModal(const QString &name, const std::function<void()> &open)
+bool WindowGallery::openModal(const QString &name, const std::function<void()> &open, const std::function<void(QWidget *)> &visit)
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
-    QPointer<QWidget> drawn;   // null again once the window is destroyed
+    QPointer<QWidget> visited;   // null again once the window is destroyed
     bool opened = false;
-    bool saved = false;
     QElapsedTimer clock;
     clock.start();
     QTimer watcher;
@@ -48,9 +47,10 @@ bool WindowGallery::drawModal(const QString &name, const std::function<void()> &
         }
         if (!opened) {
             opened = true;
-            drawn = modal;
-            saved = save(name, modal);
-        } else if (modal != drawn.data()) {
+            visited = modal;
+            QApplication::processEvents(); // let the window lay itself out
+            visit(modal);
+        } else if (modal != visited.data()) {
             QTextStream(stderr) << name << ": closed a further window " << modal->objectName() << '\n';
         }
         closeWindow(modal);
@@ -58,8 +58,15 @@ bool WindowGallery::drawModal(const QString &name, const std::function<void()> &
     watcher.start();
     open();
     watcher.stop();
-    if (!opened) {
+    if (!opened)
         QTextStream(stderr) << name << ": no window opened\n";
+    return opened;
+}
+
+bool WindowGallery::drawModal(const QString &name, const std::function<void()> &open)
+{
+    bool saved = false;
+    if (!openModal(name, open, [&](QWidget *window) { saved = save(name, window); })) {
         m_failed << name;
         return false;
     }

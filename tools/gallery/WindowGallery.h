@@ -19,6 +19,11 @@ public:
     // Draws a window that is already shown.
     bool drawShown(const QString &name, QWidget *window);
 
+    // Runs open and hands the modal window it opened to visit once it is shown and laid out;
+    // then closes it, and any further window it opens, so that open returns. False when no
+    // window opened (the reason on the console under name).
+    static bool openModal(const QString &name, const std::function<void()> &open, const std::function<void(QWidget *)> &visit);
+
     const QStringList &written() const { return m_written; }
     const QStringList &failed() const { return m_failed; }
 

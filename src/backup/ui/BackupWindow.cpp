@@ -9,11 +9,12 @@
 #include "payroll/ListHistory.h"
 #include "storage/DataLink.h"
 
-#include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -31,12 +32,17 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(m_run.caption());
 
-    m_base = new QCheckBox(QStringLiteral("  اطلاعات كلي و پايه اي ليست حقوق"), this);
+    m_base = new QRadioButton(QStringLiteral("  اطلاعات كلي و پايه اي ليست حقوق"), this);
     m_base->setObjectName(QStringLiteral("Check1"));
-    m_month = new QCheckBox(QStringLiteral("  اطلاعات ليست ماهانه"), this);
+    m_month = new QRadioButton(QStringLiteral("  اطلاعات ليست ماهانه"), this);
     m_month->setObjectName(QStringLiteral("Check2"));
-    m_folder = new QCheckBox(QStringLiteral("  همه اطلاعات برنامه (تمام پوشه)"), this);
+    m_folder = new QRadioButton(QStringLiteral("  همه اطلاعات برنامه (تمام پوشه)"), this);
     m_folder->setObjectName(QStringLiteral("Check3"));
+    // the kinds exclude each other; the medium buttons below form a group of their own
+    m_kinds = new QButtonGroup(this);
+    m_kinds->addButton(m_base);
+    m_kinds->addButton(m_month);
+    m_kinds->addButton(m_folder);
     m_folder->setToolTip(direction == BackupRun::Direction::Backup
                              ? QStringLiteral("پشتيبان تاريخ دار در پوشه BACK؛ %1 پشتيبان آخر نگه داشته ميشود").arg(m_folderRun.keep())
                              : QStringLiteral("بازيابي تمام پوشه اطلاعات از يكي از پشتيبانهاي تاريخ دار"));
@@ -52,6 +58,9 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     m_hardDisk->setObjectName(QStringLiteral("Option1"));
     m_removable = new QRadioButton(QStringLiteral("فلاپي ديسك"), this);
     m_removable->setObjectName(QStringLiteral("Option2"));
+    auto *media = new QButtonGroup(this);
+    media->addButton(m_hardDisk);
+    media->addButton(m_removable);
     m_drive = new QComboBox(this);
     m_drive->setObjectName(QStringLiteral("DriveFolder"));
     m_drive->setEditable(true);
@@ -77,8 +86,11 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     grid->addWidget(m_generations, 4, 0, 1, 4);
     grid->addWidget(m_hardDisk, 5, 0, 1, 2);
     grid->addWidget(m_removable, 5, 2, 1, 2);
-    grid->addWidget(m_drive, 6, 0, 1, 3);
-    grid->addWidget(browse, 6, 3);
+    // the folder box takes the row, the browse button its whole caption
+    auto *driveRow = new QHBoxLayout;
+    driveRow->addWidget(m_drive, 1);
+    driveRow->addWidget(browse);
+    grid->addLayout(driveRow, 6, 0, 1, 4);
     const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("تاييد"), EnterKey::Confirms);
     buttons.exit->setToolTip(QStringLiteral("خروج"));
     auto *layout = new QVBoxLayout(this);
@@ -94,7 +106,7 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
             m_years->addItem(Numbers::NumberText(uint32_t(list.Year)), list.Year);
     fillMonths();
     m_base->setChecked(true);
-    chooseKind(m_base);
+    chooseKind();
     m_hardDisk->setChecked(true);
     m_drive->setEnabled(false);
     browse->setEnabled(false);
@@ -102,10 +114,10 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     m_progress->hide();
     m_generations->hide();
 
-    // the kinds exclude each other, and none may be chosen
-    connect(m_base, &QCheckBox::clicked, this, [this] { chooseKind(m_base); });
-    connect(m_month, &QCheckBox::clicked, this, [this] { chooseKind(m_month); });
-    connect(m_folder, &QCheckBox::clicked, this, [this] { chooseKind(m_folder); });
+    connect(m_kinds, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool on) {
+        if (on)
+            chooseKind();
+    });
     connect(m_years, &QComboBox::currentIndexChanged, this, &BackupWindow::fillMonths);
     connect(m_removable, &QRadioButton::toggled, this, [this, browse](bool on) {
         m_drive->setEnabled(on);
@@ -128,12 +140,8 @@ QStringList BackupWindow::removableFolders()
     return folders;
 }
 
-void BackupWindow::chooseKind(QCheckBox *chosen)
+void BackupWindow::chooseKind()
 {
-    if (chosen->isChecked())
-        for (QCheckBox *other : {m_base, m_month, m_folder})
-            if (other != chosen)
-                other->setChecked(false);
     m_years->setEnabled(m_month->isChecked());
     m_months->setEnabled(m_month->isChecked());
     // the whole folder is backed up into DATA/BACK, as dated generations

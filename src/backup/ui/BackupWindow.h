@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <vector>
 
-class QCheckBox;
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -25,7 +25,7 @@ public:
     static QStringList removableFolders();
 
 private:
-    void chooseKind(QCheckBox *chosen);
+    void chooseKind();
     void fillMonths();
     void chooseFolder();
     std::optional<BackupItem> chosenItem() const;
@@ -37,9 +37,10 @@ private:
     AppContext m_context;
     BackupRun m_run;
     std::vector<ListEntry> m_lists;   // History in stored order
-    QCheckBox *m_base;
-    QCheckBox *m_month;
-    QCheckBox *m_folder;            // the whole data folder
+    QRadioButton *m_base;
+    QRadioButton *m_month;
+    QRadioButton *m_folder;         // the whole data folder
+    QButtonGroup *m_kinds;          // one kind of data at a time
     QListWidget *m_generations;     // the restore window's choice among the whole-folder backups
     FolderBackupRun m_folderRun;
     std::vector<BackupGenerations::Generation> m_generationRows;

@@ -23,6 +23,7 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
     m_drives->addItems(PictureChooser::drives());
+    m_drives->setLayoutDirection(Qt::LeftToRight);   // a path reads left to right
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
     m_files = new QListWidget(this);
@@ -55,6 +56,12 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     m_folders->installEventFilter(this);
     connect(m_files, &QListWidget::itemClicked, this, &SelectPic::fileClicked);
     connect(m_files, &QListWidget::currentRowChanged, this, &SelectPic::fileClicked);
+    // a double click on a file chooses it, as the confirm button does
+    connect(m_files, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_files->setCurrentItem(item);
+        fileClicked();
+        confirm();
+    });
     connect(ok, &QPushButton::clicked, this, &SelectPic::confirm);
     connect(exit, &QPushButton::clicked, this, &SelectPic::reject);
     showFolder(m_chooser.folder());
@@ -115,6 +122,7 @@ void SelectPic::fileClicked()
 void SelectPic::confirm()
 {
     m_context.state.SelectedPicturePath = m_chooser.result();
+    m_chooser.rememberFolder();
     accept();
 }
 

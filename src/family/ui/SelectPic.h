@@ -11,7 +11,8 @@ class QLabel;
 class PictureBox;
 class QListWidget;
 
-// Choosing a JPEG picture: drive, folder, file, with a preview. The choice is left in
+// Choosing a picture (any format the program reads): drive, folder, file, with a preview;
+// a double click on a file chooses it. The choice is left in
 // SelectedPicturePath (empty when none).
 class SelectPic : public QDialog
 {

@@ -62,25 +62,37 @@ MonthDTLPerson::MonthDTLPerson(AppContext context, MonthListModel &list, QWidget
     placement->addRow(QStringLiteral("گروه:"), m_group);
     placement->addRow(QStringLiteral("سمت:"), m_job);
     placement->addRow(QStringLiteral("محل خدمت:"), m_place);
+    // each caption hugs its own box, however long the captions above and below it
+    header->setLabelAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    placement->setLabelAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     auto *top = new QHBoxLayout;
     top->addLayout(header);
     top->addLayout(placement);
     top->addStretch();
     top->addWidget(m_photo);
 
+    // each pair is a label hugging its own box; a wider gap stands between the pairs, so that no
+    // label reads as the caption of the box beside it
     auto *pairs = new QGridLayout;
+    pairs->setHorizontalSpacing(6);
     for (int i = 0; i < LastListCorrection::MaxMonthlyVariables; ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        label->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text2_%1").arg(i));
         box->setMaxLength(12);
         box->setFixedWidth(120);
-        pairs->addWidget(label, i / PairsPerLine, (i % PairsPerLine) * 2);
-        pairs->addWidget(box, i / PairsPerLine, (i % PairsPerLine) * 2 + 1);
+        label->setBuddy(box);
+        const int column = (i % PairsPerLine) * 3;
+        pairs->addWidget(label, i / PairsPerLine, column);
+        pairs->addWidget(box, i / PairsPerLine, column + 1);
         m_labels.push_back(label);
         m_boxes.push_back(box);
     }
+    for (int gap = 1; gap < PairsPerLine; ++gap)
+        pairs->setColumnMinimumWidth(gap * 3 - 1, 28);
+    pairs->setColumnStretch(PairsPerLine * 3 - 1, 1);
 
     const OkExitButtons buttons = makeOkExitButtons(this, QStringLiteral("ثبت"));
     buttons.ok->setToolTip(QStringLiteral("(F9)ثبت اطلاعات"));

@@ -5,6 +5,7 @@
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/ScrollBody.h"
 #include "storage/DataLink.h"
 
 #include <QCheckBox>
@@ -57,23 +58,34 @@ ReportDefinition::ReportDefinition(AppContext context, int64_t number, ReportDef
     }
     grid->setColumnWidth(0, 44);
     grid->setColumnWidth(1, 150);
-    grid->setFixedWidth(220);
+    // both columns in view beside the scroll bar, the title column taking what is left
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFixedWidth(250);
     grid->setFocusPolicy(Qt::NoFocus);
 
     const OkExitButtons buttons = makeOkExitButtons(this, payslip ? QStringLiteral("ثبت اطلاعات") : QStringLiteral("ثبت"));
     connect(buttons.ok, &QPushButton::clicked, this, &ReportDefinition::save);
     connect(buttons.exit, &QPushButton::clicked, this, &ReportDefinition::leave);
 
+    // the boxes scroll if a screen is ever too small for them; the commands stay in view
+    auto *form = new QWidget(this);
+    form->setLayout(fields);
     auto *body = new QHBoxLayout;
-    body->addLayout(fields, 1);
+    body->addWidget(new ScrollBody(form, this, QSize(60 + grid->width(), 120)), 1);
     body->addWidget(grid);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons.row);
 
     const ReportDefinitionForm::Texts texts = m_form.texts();
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
-        it.value()->setText(texts.value(it.key()));
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+        // a stored text longer than the box takes is shown whole; saving asks for it shorter
+        const QString text = texts.value(it.key());
+        if (text.size() > it.value()->maxLength())
+            it.value()->setMaxLength(int(text.size()));
+        it.value()->setText(text);
+    }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
         it.value()->setChecked(texts.value(it.key()) == QStringLiteral("1"));
     if (payslip) {
@@ -89,70 +101,118 @@ ReportDefinition::ReportDefinition(AppContext context, int64_t number, ReportDef
     context.state.DetailSaved = false;
 }
 
+QLabel *ReportDefinition::caption(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text, this);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QVBoxLayout *ReportDefinition::reportFields()
 {
-    auto *heads = new QFormLayout;
-    heads->addRow(QStringLiteral("نام گزارش:"), box(QStringLiteral("Text1")));
-    heads->addRow(QStringLiteral("عنوان ليست:"), box(QStringLiteral("Text2")));
-    heads->addRow(QStringLiteral("عنوان بخش اول :"), box(QStringLiteral("Text3")));
-    heads->addRow(QStringLiteral("عنوان بخش دوم :"), box(QStringLiteral("Text4")));
+    // two headings a line, then the options, the two parts side by side, and the signatories
+    // beside the sums: the whole definition in view on a 1366×768 screen
+    auto *heads = new QGridLayout;
+    const std::pair<const char *, QString> headings[] = {{"Text1", QStringLiteral("نام گزارش:")},
+                                                         {"Text2", QStringLiteral("عنوان ليست:")},
+                                                         {"Text3", QStringLiteral("عنوان بخش اول :")},
+                                                         {"Text4", QStringLiteral("عنوان بخش دوم :")}};
+    for (int k = 0; k < 4; ++k) {
+        QLineEdit *edit = box(QString::fromLatin1(headings[k].first));
+        edit->setMinimumWidth(200);
+        heads->addWidget(caption(headings[k].second, edit), k / 2, (k % 2) * 2);
+        heads->addWidget(edit, k / 2, (k % 2) * 2 + 1);
+    }
+    heads->setColumnStretch(1, 1);
+    heads->setColumnStretch(3, 1);
 
     auto *options = new QGridLayout;
     const QStringList captions{QStringLiteral("تاريخ ليست"), QStringLiteral("تاريخ چاپ گزارش"),
                                QStringLiteral("شماره كارفرما"), QStringLiteral("مشخصات فردي كارمند"),
                                QStringLiteral("گزارش دو بخشي"), QStringLiteral(" چاپ در 132 ستون")};
     for (int k = 0; k < captions.size(); ++k)
-        options->addWidget(check(QStringLiteral("Check%1").arg(k + 1), captions[k]), k / 2, k % 2);
+        options->addWidget(check(QStringLiteral("Check%1").arg(k + 1), captions[k]), k / 3, k % 3);
 
     auto *signatories = new QGroupBox(QStringLiteral("عنوان و نام مميزين"), this);
     auto *signGrid = new QGridLayout(signatories);
+    signGrid->setVerticalSpacing(2);
     signGrid->addWidget(new QLabel(QStringLiteral("عنوان"), this), 0, 0);
     signGrid->addWidget(new QLabel(QStringLiteral("نـــام"), this), 0, 1);
     signGrid->addWidget(new QLabel(QStringLiteral("عنوان ته جمع:"), this), 0, 2);
     signGrid->addWidget(new QLabel(QStringLiteral("رديف ستون ته جمع:"), this), 0, 3);
     for (int k = 0; k < 4; ++k) {
-        signGrid->addWidget(box(QStringLiteral("Text7(%1)").arg(k), 120), k + 1, 0);
-        signGrid->addWidget(box(QStringLiteral("Text8(%1)").arg(k), 120), k + 1, 1);
-        signGrid->addWidget(box(QStringLiteral("Text12(%1)").arg(k), 120), k + 1, 2);
+        signGrid->addWidget(box(QStringLiteral("Text7(%1)").arg(k), 150), k + 1, 0);
+        signGrid->addWidget(box(QStringLiteral("Text8(%1)").arg(k), 150), k + 1, 1);
+        signGrid->addWidget(box(QStringLiteral("Text12(%1)").arg(k), 150), k + 1, 2);
         signGrid->addWidget(box(QStringLiteral("Text13(%1)").arg(k), ColumnBoxWidth + 8), k + 1, 3);
     }
+
+    auto *parts = new QHBoxLayout;
+    parts->addWidget(columnBoxes(QStringLiteral("كد ستونهاي بخش اول"), QStringLiteral("Text5"), 32, 4));
+    parts->addWidget(columnBoxes(QStringLiteral("كد ستونهاي بخش دوم"), QStringLiteral("Text6"), 22, 4));
+    parts->addStretch();
+
+    auto *ends = new QHBoxLayout;
+    ends->addWidget(signatories);
+    ends->addLayout(sums(Qt::Vertical));
+    ends->addStretch();
 
     auto *fields = new QVBoxLayout;
     fields->addLayout(heads);
     fields->addLayout(options);
-    fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي بخش اول"), QStringLiteral("Text5"), 32, 8));
-    fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي بخش دوم"), QStringLiteral("Text6"), 22, 8));
-    fields->addLayout(sums());
-    fields->addWidget(signatories);
+    fields->addLayout(parts);
+    fields->addLayout(ends);
+    fields->addStretch();
     return fields;
 }
 
 QVBoxLayout *ReportDefinition::payslipFields()
 {
     auto *heads = new QHBoxLayout;
-    heads->addWidget(new QLabel(QStringLiteral("نام فيش حقوقي:"), this));
-    heads->addWidget(box(QStringLiteral("Text2")), 1);
+    QLineEdit *name = box(QStringLiteral("Text2"));
+    heads->addWidget(caption(QStringLiteral("نام فيش حقوقي:"), name));
+    heads->addWidget(name, 1);
     heads->addWidget(check(QStringLiteral("Check1"), QStringLiteral("چاپ ته برگ دار")));
     auto *motto = new QHBoxLayout;
-    motto->addWidget(new QLabel(QStringLiteral("شعار ماهانه:"), this));
-    motto->addWidget(box(QStringLiteral("Text1")), 1);
+    QLineEdit *slogan = box(QStringLiteral("Text1"));
+    motto->addWidget(caption(QStringLiteral("شعار ماهانه:"), slogan));
+    motto->addWidget(slogan, 1);
+
+    // earnings and deductions side by side, so the sums, the slogan and the commands stay in view
+    auto *parts = new QHBoxLayout;
+    parts->addWidget(columnBoxes(QStringLiteral("كد ستونهاي حقوق و مزايا"), QStringLiteral("Text5"), 32, 8));
+    parts->addWidget(columnBoxes(QStringLiteral("كد ستونهاي كسورات"), QStringLiteral("Text6"), 21, 7), 0, Qt::AlignTop);
+    parts->addStretch();
 
     auto *fields = new QVBoxLayout;
     fields->addLayout(heads);
-    fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي حقوق و مزايا"), QStringLiteral("Text5"), 32, 8));
-    fields->addWidget(columnBoxes(QStringLiteral("كد ستونهاي كسورات"), QStringLiteral("Text6"), 21, 7));
-    fields->addLayout(sums());
+    fields->addLayout(parts);
+    fields->addLayout(sums(Qt::Horizontal));
     fields->addLayout(motto);
+    fields->addStretch();
     return fields;
 }
 
-QHBoxLayout *ReportDefinition::sums()
+QBoxLayout *ReportDefinition::sums(Qt::Orientation orientation)
 {
-    auto *row = new QHBoxLayout;
     const QStringList sumCaptions{QStringLiteral("جمع بخش 1:"), QStringLiteral("جمع بخش 2:"), QStringLiteral("باقيمانده:")};
+    if (orientation == Qt::Vertical) {
+        auto *column = new QVBoxLayout;
+        auto *form = new QGridLayout;
+        for (int k = 0; k < sumCaptions.size(); ++k) {
+            QLineEdit *edit = box(QStringLiteral("Text%1").arg(9 + k), ColumnBoxWidth + 8);
+            form->addWidget(caption(sumCaptions[k], edit), k, 0);
+            form->addWidget(edit, k, 1);
+        }
+        column->addLayout(form);
+        column->addStretch();
+        return column;
+    }
+    auto *row = new QHBoxLayout;
     for (int k = 0; k < sumCaptions.size(); ++k) {
-        row->addWidget(new QLabel(sumCaptions[k], this));
-        row->addWidget(box(QStringLiteral("Text%1").arg(9 + k), ColumnBoxWidth + 8));
+        QLineEdit *edit = box(QStringLiteral("Text%1").arg(9 + k), ColumnBoxWidth + 8);
+        row->addWidget(caption(sumCaptions[k], edit));
+        row->addWidget(edit);
     }
     row->addStretch();
     return row;
@@ -173,6 +233,8 @@ QLineEdit *ReportDefinition::box(const QString &control, int width)
     if (width > 0)
         edit->setFixedWidth(width);
     for (const ReportDefinitionForm::Box &described : ReportDefinitionForm::boxes(m_kind)) {
+        if (described.control == control && described.maxLength > 0)
+            edit->setMaxLength(described.maxLength);
         if (described.control == control && described.kind == ReportDefinitionForm::Box::Kind::Column) {
             edit->setValidator(new NumericKeyValidator(edit));
             edit->setMaxLength(m_kind == ReportDefinitionForm::Kind::Payslip ? 4 : 3);

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QHash>
 
+class QBoxLayout;
 class QCheckBox;
+class QLabel;
 class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -33,7 +35,8 @@ private:
     void leave();
     QVBoxLayout *reportFields();
     QVBoxLayout *payslipFields();
-    QHBoxLayout *sums();
+    QBoxLayout *sums(Qt::Orientation orientation);
+    QLabel *caption(const QString &text, QWidget *buddy);
     QCheckBox *check(const QString &control, const QString &caption);
     QLineEdit *box(const QString &control, int width = 0);
     QWidget *columnBoxes(const QString &caption, const QString &stem, int count, int perColumn);
