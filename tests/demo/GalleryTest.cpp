@@ -1,3 +1,4 @@
+#include "GalleryWindows.h"
 #include "RecordedWindows.h"
 
 #include "shell/ui/WindowCatalog.h"
@@ -23,11 +24,8 @@ private slots:
         QVERIFY(folder.ok());
         RecordedWindows recorded;
         WindowCatalog::registerAll(recorded, folder.context(), nullptr);
-        QStringList expected{QStringLiteral("Dolvira"), QStringLiteral("EmployeeDTL"), QStringLiteral("StaffGroupDtlInfo"),
-                             QStringLiteral("MessageFrm"), QStringLiteral("YesNoFrm"), QStringLiteral("VamDetail"),
-                             QStringLiteral("VamDTL"), QStringLiteral("VamCode"), QStringLiteral("DiskBankMelli"),
-                             QStringLiteral("DiskBankMelli_Siba"), QStringLiteral("DiskBankMellat"), QStringLiteral("DiskBankTejarat"),
-                             QStringLiteral("DiskBankBM")};
+        // every registered window, and every window opened from inside another
+        QStringList expected = GalleryWindows::extra();
         for (const auto &window : recorded.windows)
             expected << window.first;
         QVERIFY(recorded.windows.size() >= 10);

@@ -2,6 +2,7 @@
 // data (in a temporary data folder unless one is given; a new one gets the demo data) and writes one PNG per window;
 // on new demo data also one page of every printed layout into OUT_DIR/pages.
 #include "GalleryPages.h"
+#include "GalleryWindows.h"
 #include "RecordedWindows.h"
 #include "SilentMessages.h"
 #include "WindowGallery.h"
@@ -9,7 +10,36 @@
 #include "app/AppContext.h"
 #include "app/WorkingState.h"
 #include "codetables/CodeTableMembers.h"
+#include "codetables/ui/EducateCode.h"
+#include "codetables/ui/EducateDtlInfo.h"
+#include "codetables/ui/JobCode.h"
+#include "codetables/ui/JobDtlInfo.h"
+#include "codetables/ui/PlaceCode.h"
+#include "codetables/ui/PlaceDtlInfo.h"
+#include "codetables/ui/StaffGroupCode.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
+#include "definitions/DefinitionMembers.h"
+#include "definitions/ui/RowDtlInfo.h"
+#include "definitions/ui/TableCode.h"
+#include "definitions/ui/TableDtlInfo.h"
+#include "definitions/ui/TitleDecCode.h"
+#include "definitions/ui/TitleDtlInfo.h"
+#include "definitions/ui/TitleIncCode.h"
+#include "definitions/ui/TitleVarCode.h"
+#include "definitions/ui/VarCode.h"
+#include "definitions/ui/VarDtlInfo.h"
+#include "family/ui/DiskMsg.h"
+#include "family/ui/SelectPic.h"
+#include "personnel/DecreeForm.h"
+#include "personnel/ui/EmployeeCode.h"
+#include "personnel/ui/OnePic.h"
+#include "personnel/ui/SearchName.h"
+#include "personnel/ui/Search_EMP.h"
+#include "personnel/ui/Search_PRN.h"
+#include "personnel/ui/Search_REF.h"
+#include "personnel/ui/Search_VAM.h"
+#include "reports/DecreePrintout.h"
+#include "reports/ui/ReportPreview.h"
 #include "definitions/ui/GTRDtlInfo.h"
 #include "demo/DemoDataFolder.h"
 #include "family/CodeFamilyRows.h"
@@ -50,13 +80,105 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace {
 
 // A fixed day, so the pictures do not change with the calendar.
 const QDate GalleryDay(2024, 6, 1);
+
+// The clerk's screen: windows size themselves against it (a window larger than two thirds of
+// a smaller screen is squeezed), so the pictures show what a clerk sees.
+constexpr int ScreenWidth = 1366;
+constexpr int ScreenHeight = 768;
+
+// The key of the first row of a member's table, 1 when the table is empty.
+int64_t firstKey(Database &db, const CodeFamilyMember &member)
+{
+    const std::vector<CodeFamilyRows::Row> rows = CodeFamilyRows(db, member.table).rows({member.table.code});
+    return rows.empty() ? 1 : rows.front().key;
+}
+
+// The windows opened from inside other windows: each on the first row of its table.
+void drawInnerWindows(WindowGallery &gallery, AppContext context, QWidget *parent)
+{
+    Database &base = context.data.base();
+    const auto modal = [&](const QString &name, auto make) {
+        gallery.drawModal(name, [&] {
+            auto window = make();
+            window->exec();
+        });
+    };
+    // detail windows of the code tables and of the payroll definitions
+    modal(QStringLiteral("JobDtlInfo"), [&] { return std::make_unique<JobDtlInfo>(context, firstKey(base, CodeTableMembers::jobs()), parent); });
+    modal(QStringLiteral("PlaceDtlInfo"), [&] { return std::make_unique<PlaceDtlInfo>(context, firstKey(base, CodeTableMembers::places()), parent); });
+    modal(QStringLiteral("EducateDtlInfo"),
+          [&] { return std::make_unique<EducateDtlInfo>(context, firstKey(base, CodeTableMembers::educationDegrees()), parent); });
+    modal(QStringLiteral("TitleDtlInfo"), [&] {
+        // an earning column the demo organisation named
+        return std::make_unique<TitleDtlInfo>(context, DemoDataFolder::FormulaColumnCode, parent);
+    });
+    modal(QStringLiteral("VarDtlInfo"), [&] { return std::make_unique<VarDtlInfo>(context, firstKey(base, DefinitionMembers::variables()), parent); });
+    const int64_t table = firstKey(base, DefinitionMembers::lookupTables());
+    modal(QStringLiteral("TableDtlInfo"), [&] { return std::make_unique<TableDtlInfo>(context, table, parent); });
+    {
+        const std::vector<QVariant> code = CodeFamilyRows(base, DefinitionMembers::lookupTables().table)
+                                               .read(table, {DefinitionMembers::lookupTables().table.code});
+        Database rows(context.data.paths().tableFile(code.empty() ? 1 : code.front().toInt()));
+        modal(QStringLiteral("RowDtlInfo"), [&] { return std::make_unique<RowDtlInfo>(context, rows, firstKey(rows, DefinitionMembers::lookupRows()), parent); });
+    }
+    // the new-code dialogs, each proposing or awaiting a code; closing adds nothing
+    modal(QStringLiteral("StaffGroupCode"), [&] { return std::make_unique<StaffGroupCode>(context, parent); });
+    modal(QStringLiteral("JobCode"), [&] { return std::make_unique<JobCode>(context, parent); });
+    modal(QStringLiteral("PlaceCode"), [&] { return std::make_unique<PlaceCode>(context, parent); });
+    modal(QStringLiteral("EducateCode"), [&] { return std::make_unique<EducateCode>(context, parent); });
+    modal(QStringLiteral("TitleVarCode"), [&] { return std::make_unique<TitleVarCode>(context, parent); });
+    modal(QStringLiteral("TitleIncCode"), [&] { return std::make_unique<TitleIncCode>(context, parent); });
+    modal(QStringLiteral("TitleDecCode"), [&] { return std::make_unique<TitleDecCode>(context, parent); });
+    modal(QStringLiteral("VarCode"), [&] { return std::make_unique<VarCode>(context, parent); });
+    modal(QStringLiteral("TableCode"), [&] { return std::make_unique<TableCode>(context, parent); });
+    modal(QStringLiteral("EmployeeCode"), [&] { return std::make_unique<EmployeeCode>(context, parent); });
+    // the search windows
+    modal(QStringLiteral("Search_EMP"), [&] { return std::make_unique<Search_EMP>(context, parent); });
+    modal(QStringLiteral("Search_PRN"), [&] { return std::make_unique<Search_PRN>(context, parent); });
+    modal(QStringLiteral("Search_REF"), [&] { return std::make_unique<Search_REF>(context, parent); });
+    modal(QStringLiteral("Search_VAM"), [&] { return std::make_unique<Search_VAM>(context, parent); });
+    modal(QStringLiteral("SearchName"), [&] { return std::make_unique<SearchName>(context, parent); });
+    // the pictures: the chooser in the photographs' folder, and the photograph enlarged
+    modal(QStringLiteral("SelectPic"), [&] { return std::make_unique<SelectPic>(context, parent); });
+    const QImage photograph(context.data.paths().employeePicture(DemoDataFolder::PhotographedEmployee));
+    modal(QStringLiteral("OnePic"), [&] { return std::make_unique<OnePic>(photograph, parent); });
+    // the request for a diskette, a report definition and the print preview of a decree
+    modal(QStringLiteral("DiskMsg"), [&] {
+        return std::make_unique<DiskMsg>(context, QStringLiteral("لطفا ديسكت را در درايو قرار دهيد"), QStringLiteral("/media/floppy"), parent);
+    });
+    modal(QStringLiteral("ReportDefinition"), [&] { return std::make_unique<ReportDefinition>(context, 1, parent); });
+    gallery.drawModal(QStringLiteral("ReportPreview"), [&] {
+        DecreeForm form(context);
+        if (form.open(DemoDataFolder::FirstDecree))
+            ReportPreview::show(DecreePrintout::build(form.printData(), context.state), context.messages, parent);
+    });
+}
+
+// Under the offscreen platform, a screen of the clerk's size; another platform keeps its own.
+void useClerkScreen(QTemporaryFile &config)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform != "offscreen" || !config.open())
+        return;
+    config.write(QStringLiteral(R"({"screens": [{"name": "clerk", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(ScreenWidth)
+                     .arg(ScreenHeight)
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
 
 int draw(const QString &outDir, const QString &dataRoot)
 {
@@ -187,6 +309,7 @@ int draw(const QString &outDir, const QString &dataRoot)
         BankStructCode window(context, &mainWindow);
         window.exec();
     });
+    drawInnerWindows(gallery, context, &mainWindow);
     gallery.drawModal(QStringLiteral("MessageFrm"), [&] {
         MessageFrm window(QStringLiteral("كد وارد شده تكراري است"), false, &mainWindow);
         window.exec();
@@ -220,7 +343,11 @@ int draw(const QString &outDir, const QString &dataRoot)
     QTextStream out(stdout);
     for (const QString &path : gallery.written() + pages.written())
         out << path << '\n';
-    const QStringList failed = gallery.failed() + pages.failed();
+    QStringList failed = gallery.failed() + pages.failed();
+    // every window the gallery is meant to draw has its picture
+    for (const QString &name : GalleryWindows::extra())
+        if (!QFileInfo::exists(QDir(outDir).filePath(name + QStringLiteral(".png"))) && !failed.contains(name))
+            failed << name;
     if (!failed.isEmpty()) {
         err << "not drawn: " << failed.join(QStringLiteral(", ")) << '\n';
         return 2;
@@ -232,6 +359,8 @@ int draw(const QString &outDir, const QString &dataRoot)
 
 int main(int argc, char *argv[])
 {
+    QTemporaryFile screen;
+    useClerkScreen(screen);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dolvira"));
     ApplicationLook::apply(app);
