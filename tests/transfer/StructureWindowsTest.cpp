@@ -73,6 +73,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("above 32000") << "32001" << int(StructureActions::NewCodeResult::TooLarge) << "كد ساختار عمومي نبايد از عدد 32000 تجاوز كند";
         QTest::newRow("zero") << "0" << int(StructureActions::NewCodeResult::Ignored) << "";
+        QTest::newRow("letters") << "abc" << int(StructureActions::NewCodeResult::TooLarge) << "كد ساختار عمومي نبايد از عدد 32000 تجاوز كند";
         QTest::newRow("in use") << "7" << int(StructureActions::NewCodeResult::Duplicate) << "كد ساختار تكراري ميباشد آنرا تصحيح كنيد";
         QTest::newRow("insurance") << "8" << int(StructureActions::NewCodeResult::Added) << "";
     }
