@@ -27,8 +27,7 @@ CodeFamilyMember codeTable(const Texts &t)
     m.table = {s(t.table)};
     m.list = {s(t.listWindow), s(t.listCaption), s(t.newToolTip), s(t.noneSelected), s("رديف"),
               {Column{s(t.codeHeader), QStringLiteral("HandyCode"), Format::Plain, 90},
-               Column{s(t.nameHeader), QStringLiteral("Name"), Format::TrimmedRight, 220}},
-              false};
+               Column{s(t.nameHeader), QStringLiteral("Name"), Format::TrimmedRight, 220}}};
     m.newCode.window = s(t.codeWindow);
     m.newCode.caption = s(t.codeCaption);
     m.newCode.label = s(t.codeLabel);
@@ -52,7 +51,6 @@ CodeFamilyMember makeStaffGroups()
                                     "كد گروهها نبايد از عدد 32000 تجاوز كند", "كد گروه تكراري ميباشد آنرا تصحيح كنيد",
                                     "StaffGroupDtlInfo", "مشخصات گروه", "نام گروه كارمندان نميتواند تهي باشد"});
     m.list.columns.push_back({QStringLiteral("علامت"), QStringLiteral("Sign"), Format::Plain, 60});
-    m.list.newDisabledAfterAddition = true;
     m.newCode.newRowValues = {{QStringLiteral("Sign"), QStringLiteral("*")}};
     m.newCode.file = CodeFamilyMember::CreatedFile{&DataPaths::groupTemplate, &DataPaths::groupFile,
                                                    QStringLiteral("فايل سر ستونهاي گروه ايجاد نشد و گروه ثبت نشد:")};

@@ -21,6 +21,18 @@ QString FormatAmount(Amount amount)
     return negative ? u'-' + grouped : grouped;
 }
 
+QString GroupedAmount(Amount amount)
+{
+    QString text = amount.toString();
+    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
+    qsizetype end = text.indexOf(u'.');
+    if (end < 0)
+        end = text.size();
+    for (qsizetype at = end - 3; at > start; at -= 3)
+        text.insert(at, u',');
+    return text;
+}
+
 QString NumberText(uint32_t n)
 {
     return QString::number(n);

@@ -19,8 +19,7 @@ CodeFamilyMember makeVariables()
               QStringLiteral("هيچ متغيري انتخاب نشده است"), QStringLiteral("رديف"),
               {Column{QStringLiteral("كد متغير"), QStringLiteral("HandyCode"), Format::Plain, 80},
                Column{QStringLiteral("نام متغير"), QStringLiteral("Name"), Format::TrimmedRight, 220},
-               Column{QStringLiteral("مقدار"), QStringLiteral("Value"), Format::Amount2, 140}},
-              false};
+               Column{QStringLiteral("مقدار"), QStringLiteral("Value"), Format::Amount2, 140}}};
     m.newCode.window = QStringLiteral("VarCode");
     m.newCode.caption = QStringLiteral("تخصيص كد متغير عمومي جديد");
     m.newCode.label = QStringLiteral("كد متغير عمومي جديد:");
@@ -46,8 +45,7 @@ CodeFamilyMember makeLookupTables()
               QStringLiteral("هيچ جدولي انتخاب نشده است"), QStringLiteral("رديف"),
               {Column{QStringLiteral("كد جدول"), QStringLiteral("HandyCode"), Format::Plain, 80},
                Column{QStringLiteral("نام جدول"), QStringLiteral("Name"), Format::TrimmedRight, 220},
-               Column{QStringLiteral("توضيحات"), QStringLiteral("Description"), Format::TrimmedRight, 220}},
-              false};
+               Column{QStringLiteral("توضيحات"), QStringLiteral("Description"), Format::TrimmedRight, 220}}};
     m.newCode.window = QStringLiteral("TableCode");
     m.newCode.caption = QStringLiteral("تخصيص كد جدول عمومي جديد");
     m.newCode.label = QStringLiteral("كد جدول عمومي جديد:");
@@ -75,8 +73,7 @@ CodeFamilyMember makeLookupRows()
     m.list = {QStringLiteral("MSFG1"), QString(), QStringLiteral("پايه جديد"), QStringLiteral("هيچ ردبفي انتخاب نشده است"),
               QStringLiteral("رديف"),
               {Column{QStringLiteral("مقدار پايه"), QStringLiteral("BaseValue"), Format::Grouped, 130},
-               Column{QStringLiteral("مقدار تابع"), QStringLiteral("Depend"), Format::Grouped, 130}},
-              false};
+               Column{QStringLiteral("مقدار تابع"), QStringLiteral("Depend"), Format::Grouped, 130}}};
     m.detail.window = QStringLiteral("RowDtlInfo");
     m.detail.caption = QStringLiteral("مقادير پايه و تابع");
     m.detail.required = {QStringLiteral("Text1"), QStringLiteral("BaseValue"), QStringLiteral("مقدار پايه:"), 12, Kind::Integer};

@@ -40,9 +40,8 @@ QString CodeFamilyColumn::display(const QVariant &stored) const
         return hundredths < 0 ? u'-' + text : text;
     }
     case Format::Grouped: {
-        // ###,###,### writes zero as nothing
-        const int64_t whole = stored.toLongLong();
-        return whole == 0 ? QString() : signedGrouped(whole);
+        // zero is written "0": a blank cell would look like the empty row at the end
+        return signedGrouped(stored.toLongLong());
     }
     }
     return stored.toString();

@@ -10,7 +10,7 @@ struct CodeFamilyColumn
         Plain,          // as stored
         TrimmedRight,   // text without trailing blanks
         Amount2,        // ###,##0.00 of a currency amount
-        Grouped,        // ###,###,### of a whole number
+        Grouped,        // ###,###,##0 of a whole number
     };
 
     QString header;

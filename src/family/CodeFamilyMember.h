@@ -32,7 +32,6 @@ struct CodeFamilyMember
         QString noneSelectedText;
         QString rowNumberHeader;
         std::vector<CodeFamilyColumn> columns;  // after the row number
-        bool newDisabledAfterAddition = false;
         QString newCaption = QStringLiteral("جديد");
     };
 

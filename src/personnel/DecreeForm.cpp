@@ -5,6 +5,7 @@
 #include "app/WriteBoundary.h"
 #include "codetables/DepartmentDetails.h"
 #include "common/Calendar.h"
+#include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
 #include "definitions/GroupColumnFile.h"
@@ -77,7 +78,7 @@ QStringList DecreeForm::marriedNames() { return EmployeeDetailForm::marriedNames
 
 QString DecreeForm::slotText(int slot) const
 {
-    return m_decree->value(m_slots.shown()[size_t(slot)].position).toString();
+    return Numbers::GroupedAmount(m_decree->value(m_slots.shown()[size_t(slot)].position));
 }
 
 bool DecreeForm::chooseGroup(const QString &name)

@@ -5,6 +5,7 @@
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
+#include "family/NewCodeScreen.h"
 #include "storage/DataLink.h"
 #include "storage/Database.h"
 #include "storage/RefListLayout.h"
@@ -13,6 +14,15 @@ namespace {
 
 const QString TooLargeText = QStringLiteral("كد ساختار عمومي نبايد از عدد 32000 تجاوز كند");
 const QString DuplicateText = QStringLiteral("كد ساختار تكراري ميباشد آنرا تصحيح كنيد");
+const QString EmptyInsuranceText = QStringLiteral("هيچ يك از مشخصات بيمه وارد نشده است");
+
+// Nothing typed in any box of the insurance window: no file could ever be written from it.
+bool nothingSet(const TransferStructure &structure)
+{
+    const InsuranceSettings &i = structure.insurance;
+    return structure.officeNumber.trimmed().isEmpty() && structure.listNumber.trimmed().isEmpty() && i.positions().isEmpty()
+           && i.rate.trimmed().isEmpty();
+}
 
 QString missingSettingsText(TransferKind kind)
 {
@@ -50,7 +60,7 @@ const CodeFamilyMember &StructureActions::listMember()
 StructureActions::NewCodeResult StructureActions::create(const QString &typedCode, TransferKind kind, int64_t *rowKey)
 {
     const int64_t code = TypedNumber::rounded(typedCode);
-    if (code > 32000) {
+    if (code > 32000 || NewCodeScreen::lettersOnly(typedCode)) {
         m_context.messages.showMessage(TooLargeText);
         return NewCodeResult::TooLarge;
     }
@@ -91,6 +101,10 @@ std::optional<TransferStructure> StructureActions::open(int64_t rowKey)
 
 bool StructureActions::save(const TransferStructure &structure)
 {
+    if (structure.kind == TransferKind::Insurance && nothingSet(structure)) {
+        m_context.messages.showMessage(EmptyInsuranceText);
+        return false;
+    }
     Database &base = m_context.data.base();
     return WriteBoundary(m_context.messages).run(base, [&] { TransferStructures::save(base, structure); });
 }

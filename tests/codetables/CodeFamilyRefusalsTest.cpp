@@ -119,7 +119,10 @@ void CodeFamilyRefusalsTest::newCode_data()
         QTest::addRow("%s duplicate 4.6", t) << t << "4.6" << duplicates[i] << "4.6" << 1;
         QTest::addRow("%s zero", t) << t << "0" << "" << "0" << 1;
         QTest::addRow("%s negative", t) << t << "-3" << "" << "-3" << 1;
-        QTest::addRow("%s letters", t) << t << "abc" << "" << "abc" << 1;
+        QTest::addRow("%s letters", t) << t << "abc" << limits[i] << "0" << 1;
+        QTest::addRow("%s persian letters", t) << t << "صد" << limits[i] << "0" << 1;
+        QTest::addRow("%s a sign alone", t) << t << "-" << limits[i] << "0" << 1;
+        QTest::addRow("%s blank", t) << t << "  " << "" << "  " << 1;
         QTest::addRow("%s quote", t) << t << "1' or" << "" << "1' or" << 2; // the leading 1 is the code
         QTest::addRow("%s 32000", t) << t << "32000" << "" << "32000" << 2;
         QTest::addRow("%s persian 32001", t) << t << "۳۲۰۰۱" << limits[i] << "0" << 1;

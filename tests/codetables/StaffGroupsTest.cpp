@@ -68,7 +68,17 @@ void StaffGroupsTest::newGroupThroughTheList()
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 2), QStringLiteral("كاركنان رسمي"));
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 3), QStringLiteral("R"));
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 1, 1), QString());
-    QVERIFY(!control<QAbstractButton>(&list, QStringLiteral("NewCmd"))->isEnabled());
+    // the new-group button stays usable for the next group
+    auto *newButton = control<QAbstractButton>(&list, QStringLiteral("NewCmd"));
+    QVERIFY(newButton->isEnabled());
+    inNext(QStringLiteral("StaffGroupCode"), {{QStringLiteral("Text1"), QStringLiteral("8")}}, QStringLiteral("OkCmd"), [] {
+        inNext(QStringLiteral("StaffGroupDtlInfo"), {{QStringLiteral("Text1"), QStringLiteral("قراردادي")}}, QStringLiteral("OkCmd"));
+    });
+    newButton->click();
+    QVERIFY(!ModalDriver::failed());
+    QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 1, 1), QStringLiteral("8"));
+    QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 1, 2), QStringLiteral("قراردادي"));
+    QVERIFY(newButton->isEnabled());
 
     // the group's column file, a copy of the template with its 200 columns
     const QString file = folder.paths().groupFile(7);
@@ -86,7 +96,7 @@ void StaffGroupsTest::newGroupThroughTheList()
     click(&second, QStringLiteral("OkCmd"));
     Statement sign = folder.base().prepare(QStringLiteral("SELECT AutoCode, Name, Sign FROM StaffGroup WHERE HandyCode = 9"));
     QVERIFY(sign.step());
-    QCOMPARE(sign.int64(0), 2);
+    QCOMPARE(sign.int64(0), 3);
     QCOMPARE(sign.text(1), QStringLiteral("9"));
     QCOMPARE(sign.text(2), QStringLiteral("*"));
 }

@@ -1,4 +1,5 @@
 #include "common/Numbers.h"
+#include "common/TypedNumber.h"
 
 #include <QtTest>
 
@@ -24,6 +25,29 @@ private slots:
         QFETCH(qlonglong, ticks);
         QFETCH(QString, expected);
         QCOMPARE(Numbers::FormatAmount(Amount::fromTicks(ticks)), expected);
+    }
+
+    // What an edited box shows: exact, grouped, and read back to the same amount.
+    void groupedAmount_data()
+    {
+        QTest::addColumn<qlonglong>("ticks");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero shows") << 0LL << "0";
+        QTest::newRow("three digits") << 9990000LL << "999";
+        QTest::newRow("four digits") << 10000000LL << "1,000";
+        QTest::newRow("twelve digits") << 9999999999990000LL << "999,999,999,999";
+        QTest::newRow("fraction kept") << 12345675000LL << "1,234,567.5";
+        QTest::newRow("small fraction") << 1LL << "0.0001";
+        QTest::newRow("negative") << -1234567890000LL << "-123,456,789";
+        QTest::newRow("negative three digits") << -1230000LL << "-123";
+    }
+    void groupedAmount()
+    {
+        QFETCH(qlonglong, ticks);
+        QFETCH(QString, expected);
+        const QString shown = Numbers::GroupedAmount(Amount::fromTicks(ticks));
+        QCOMPARE(shown, expected);
+        QCOMPARE(TypedNumber::amount(shown).ticks(), ticks);
     }
 
     void numberText()

@@ -62,10 +62,18 @@ void LookupTablesTest::newTableWithRows()
                 inNext(QStringLiteral("RowDtlInfo"), {{QStringLiteral("Text1"), QStringLiteral("10")}, {QStringLiteral("Text2"), QStringLiteral("abc")}},
                        QStringLiteral("OkCmd"));
                 QTest::keyClick(detail, Qt::Key_Insert);
+                inNext(QStringLiteral("RowDtlInfo"), {{QStringLiteral("Text1"), QStringLiteral("0")}, {QStringLiteral("Text2"), QStringLiteral("0")}},
+                       QStringLiteral("OkCmd"));
+                click(detail, QStringLiteral("NewCmd"));
                 QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 0, 1), QStringLiteral("20"));
                 QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 0, 2), QStringLiteral("1,500,000"));
                 QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 1, 0), QStringLiteral("2"));
-                QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 1, 2), QString()); // 0 is written as nothing
+                QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 1, 2), QStringLiteral("0"));
+                // a row of 0 and 0 shows its zeros; only the empty last row is blank
+                QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 2, 1), QStringLiteral("0"));
+                QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 2, 2), QStringLiteral("0"));
+                QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 3, 1), QString());
+                QCOMPARE(cell(detail, QStringLiteral("MSFG1"), 3, 2), QString());
                 click(detail, QStringLiteral("OkCmd"));
             },
             QStringLiteral("TableDtlInfo"));
@@ -75,7 +83,7 @@ void LookupTablesTest::newTableWithRows()
 
     const QString file = folder.paths().tableFile(5);
     QVERIFY(QFile::exists(file));
-    QCOMPARE(bodyRows(file), (QList<BodyRow>{{1, 20, 1500000}, {2, 10, 0}}));
+    QCOMPARE(bodyRows(file), (QList<BodyRow>{{1, 20, 1500000}, {2, 10, 0}, {3, 0, 0}}));
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 1), QStringLiteral("5"));
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 2), QStringLiteral("سنوات خدمت"));
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 3), QStringLiteral("-"));
@@ -85,7 +93,7 @@ void LookupTablesTest::newTableWithRows()
     TableDtlInfo again(folder.context(), 1);
     QCOMPARE(cell(&again, QStringLiteral("MSFG1"), 0, 1), QStringLiteral("20"));
     QCOMPARE(cell(&again, QStringLiteral("MSFG1"), 1, 1), QStringLiteral("10"));
-    QCOMPARE(control<QTableWidget>(&again, QStringLiteral("MSFG1"))->rowCount(), 3);
+    QCOMPARE(control<QTableWidget>(&again, QStringLiteral("MSFG1"))->rowCount(), 4);
 }
 
 void LookupTablesTest::rowRefusals()

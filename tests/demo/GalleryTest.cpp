@@ -23,12 +23,25 @@ private slots:
         QVERIFY(folder.ok());
         RecordedWindows recorded;
         WindowCatalog::registerAll(recorded, folder.context(), nullptr);
-        QStringList expected{QStringLiteral("Dolvira"), QStringLiteral("EmployeeDTL"), QStringLiteral("StaffGroupDtlInfo"),
-                             QStringLiteral("MessageFrm"), QStringLiteral("YesNoFrm"), QStringLiteral("VamDetail"),
-                             QStringLiteral("VamDTL"), QStringLiteral("VamCode"), QStringLiteral("DiskBankMelli"),
-                             QStringLiteral("DiskBankMelli_Siba"), QStringLiteral("DiskBankMellat"), QStringLiteral("DiskBankTejarat"),
-                             QStringLiteral("DiskBankBM"), QStringLiteral("ReportDefinition"), QStringLiteral("FishDefinition"),
-                             QStringLiteral("MonthDTLPerson")};
+        // every registered window, and every window opened from inside another
+        QStringList expected{
+            QStringLiteral("Dolvira"),         QStringLiteral("EmployeeDTL"),       QStringLiteral("BaseVarPerson"),
+            QStringLiteral("JobRecordCode"),   QStringLiteral("JobRecord-issue"),   QStringLiteral("StaffGroupDtlInfo"),
+            QStringLiteral("GTRDtlInfo-group"), QStringLiteral("MonthDTLPerson"),   QStringLiteral("DiskGetMsg"),
+            QStringLiteral("DiskMsg"),         QStringLiteral("VamDetail"),         QStringLiteral("VamDTL"),
+            QStringLiteral("VamCode"),         QStringLiteral("BankMelli"),         QStringLiteral("Bank_Bimeh_Work"),
+            QStringLiteral("DiskBankMelli"),   QStringLiteral("DiskBankMelli_Siba"), QStringLiteral("DiskBankMellat"),
+            QStringLiteral("DiskBankTejarat"), QStringLiteral("DiskBankBM"),        QStringLiteral("BankStructCode"),
+            QStringLiteral("MessageFrm"),      QStringLiteral("YesNoFrm"),          QStringLiteral("FishDefinition"),
+            QStringLiteral("FishRptFRM-chosen"), QStringLiteral("ReportDefinition"), QStringLiteral("TitleDtlInfo"),
+            QStringLiteral("VarDtlInfo"),      QStringLiteral("TableDtlInfo"),      QStringLiteral("RowDtlInfo"),
+            QStringLiteral("JobDtlInfo"),      QStringLiteral("PlaceDtlInfo"),      QStringLiteral("EducateDtlInfo"),
+            QStringLiteral("StaffGroupCode"),  QStringLiteral("JobCode"),           QStringLiteral("PlaceCode"),
+            QStringLiteral("EducateCode"),     QStringLiteral("TitleVarCode"),      QStringLiteral("TitleIncCode"),
+            QStringLiteral("TitleDecCode"),    QStringLiteral("VarCode"),           QStringLiteral("TableCode"),
+            QStringLiteral("EmployeeCode"),    QStringLiteral("SelectPic"),         QStringLiteral("OnePic"),
+            QStringLiteral("Search_EMP"),      QStringLiteral("Search_PRN"),        QStringLiteral("Search_REF"),
+            QStringLiteral("Search_VAM"),      QStringLiteral("SearchName"),        QStringLiteral("ReportPreview")};
         for (const auto &window : recorded.windows)
             expected << window.first;
         QVERIFY(recorded.windows.size() >= 10);

@@ -154,9 +154,9 @@ private slots:
                 // the new decree starts from the employee's current base amounts
                 QCOMPARE(visibleSlots(*window).size(), 2);
                 QCOMPARE(slotLabel(*window, 0), QStringLiteral("حقوق پايه"));
-                QCOMPARE(slotBox(*window, 0)->text(), QStringLiteral("1000000"));
+                QCOMPARE(slotBox(*window, 0)->text(), QStringLiteral("1,000,000"));
                 QCOMPARE(slotLabel(*window, 1), QStringLiteral("حق مسكن"));
-                QCOMPARE(slotBox(*window, 1)->text(), QStringLiteral("3000000000"));
+                QCOMPARE(slotBox(*window, 1)->text(), QStringLiteral("3,000,000,000"));
 
                 slotBox(*window, 0)->setText(QStringLiteral("2,500,000"));
                 slotBox(*window, 1)->setText(QStringLiteral("۴۰۰۰۰۰۰۰۰۰"));
@@ -301,7 +301,7 @@ private slots:
             QCOMPARE(visibleSlots(window).size(), 2);
             QCOMPARE(slotLabel(window, 0), QStringLiteral("حقوق پايه"));
             QCOMPARE(slotLabel(window, 1), QStringLiteral("حق اولاد"));
-            QCOMPARE(slotBox(window, 1)->text(), QStringLiteral("450000"));   // the decree's value
+            QCOMPARE(slotBox(window, 1)->text(), QStringLiteral("450,000"));   // the decree's value
             slotBox(window, 1)->setText(QStringLiteral("9"));
             child<QPushButton>(window, "ExitCmd")->click();
         }

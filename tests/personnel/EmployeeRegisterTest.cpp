@@ -21,7 +21,6 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::newRow("zero") << QStringLiteral("0");
         QTest::newRow("empty") << QString();
-        QTest::newRow("no leading digits") << QStringLiteral("abc12");
         QTest::newRow("negative") << QStringLiteral("-4");
     }
 
@@ -32,6 +31,17 @@ private slots:
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(typed), NewCodeLogic::Outcome::Ignored);
         QVERIFY(folder.messages.entries.isEmpty());
+        QVERIFY(!folder.state.CodeAccepted);
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
+    }
+
+    // Letters where the code should be are refused as a code out of range: the box shows 0.
+    void lettersAreRefused()
+    {
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
+        QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("abc12")), NewCodeLogic::Outcome::ResetToZero);
+        QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند")});
         QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
     }

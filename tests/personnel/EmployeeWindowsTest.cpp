@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QtTest>
 
 namespace {
@@ -414,6 +416,32 @@ private slots:
         const QSize needed = window.sizeHint().expandedTo(window.minimumSizeHint());
         QVERIFY2(needed.width() <= 1366 && needed.height() <= 700,
                  qPrintable(QStringLiteral("%1×%2").arg(needed.width()).arg(needed.height())));
+    }
+
+    // The register's columns share the grid's width: no horizontal scroll bar, at the window's
+    // own size or narrower, with enough employees for a vertical one.
+    void employeeListNeedsNoSideScrolling_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("own size") << 0;
+        QTest::newRow("narrowed") << 620;
+    }
+    void employeeListNeedsNoSideScrolling()
+    {
+        QFETCH(int, width);
+        TestDataFolder folder;
+        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        for (int code = 1; code <= 40; ++code)
+            PersonnelFixture::addEmployee(folder.base(), code, QStringLiteral("نام %1").arg(code), QStringLiteral("خانواده"));
+        EmployeeList window(folder.context());
+        if (width > 0)
+            window.resize(width, window.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *grid = child<QTableView>(&window, "MSFG1");
+        QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
     }
 
     void printSearchCodeBoxesTakePersianDigits()

@@ -9,6 +9,7 @@ int runRefusedWritesTest(int argc, char **argv);
 int runFaultNetTest(int argc, char **argv);
 int runBoxAlignmentTest(int argc, char **argv);
 int runWindowTitleWidthTest(int argc, char **argv);
+int runFocusMarkTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     failures += runRefusedWritesTest(argc, argv);
     failures += runBoxAlignmentTest(argc, argv);
     failures += runWindowTitleWidthTest(argc, argv);
+    failures += runFocusMarkTest(argc, argv);
     failures += runFaultNetTest(argc, argv); // last: the net tells one fault per run
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

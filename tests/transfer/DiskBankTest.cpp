@@ -104,6 +104,33 @@ private slots:
         QCOMPARE(file.mid(31, 10), QByteArray("0000000333"));
     }
 
+    // The destination folder reads as typed, its first character at the left: a right-to-left
+    // box would show "/srv/payroll/bank" as "srv/payroll/bank/".
+    void folderReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("absolute") << "/srv/payroll/bank";
+        QTest::newRow("ends in a slash") << "/media/flash/";
+        QTest::newRow("Persian folder name") << "/home/حقوق/بانك";
+    }
+    void folderReadsLeftToRight()
+    {
+        QFETCH(QString, path);
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        DiskBank window(folder.context());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *box = control<QLineEdit>(&window, "Dir1");
+        box->setText(path);
+        box->setCursorPosition(0);
+        const int middle = box->height() / 2;
+        // the start of the text is at the box's left edge and its end to the right of it
+        QCOMPARE(box->cursorPositionAt(QPoint(4, middle)), 0);
+        const int atEnd = box->cursorPositionAt(QPoint(box->fontMetrics().horizontalAdvance(path) + 20, middle));
+        QCOMPARE(atEnd, int(path.size()));
+    }
+
     void nothingToSendWithoutListsOrStructures()
     {
         TestDataFolder folder;

@@ -4,6 +4,7 @@
 #include "transfer/DestinationMemory.h"
 #include "transfer/ui/DiskBank.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -99,6 +100,37 @@ private slots:
         QCOMPARE(progress, progressEnd);
         QCOMPARE(progressEnd, 2 * (files + 1));   // each file staged, then the set renamed in; in DATA/BANK, then delivered
         QCOMPARE(TransferFixture::filesIn(out.path()).size(), files);
+    }
+
+    // The insurance window shows every setting the files are written from, the two shares and
+    // the rate too, each on the window and not editable.
+    void insuranceShowsEverySetting()
+    {
+        TestDataFolder folder(QDate::currentDate());
+        QVERIFY(folder.ok());
+        TransferFixture::addList(folder, threePeople());
+        TransferStructure s = TransferFixture::structure(folder, StructureCode, TransferKind::Insurance);
+        s.insurance = {191, 6, 7, 8, 9, 10, 101, 102, 103, QStringLiteral("23")};
+        TransferStructures::save(folder.base(), s);
+        QTemporaryDir out;
+        QStringList shown, editable, outside;
+        QVERIFY(TransferFixture::sendEveryone(folder, StructureCode, out.path(), [&](QWidget *format) {
+            format->show();
+            QApplication::processEvents();
+            for (const char *name : {"WorkedDays", "DayliSalary", "MonthlySalary", "IncludedBimeh", "SumIncludedBimeh", "TotalSum",
+                                     "EmployeeBimeh", "MasterBimeh", "NoWorkBimeh", "BimehRate"}) {
+                auto *box = control<QLineEdit>(format, name);
+                shown << box->text();
+                if (box->isEnabled())
+                    editable << QString::fromLatin1(name);
+                if (!format->rect().contains(QRect(box->mapTo(format, QPoint(0, 0)), box->size())))
+                    outside << QString::fromLatin1(name);
+            }
+            click(format, "ExitCmd");
+        }));
+        QCOMPARE(shown, (QStringList{"191", "6", "7", "8", "9", "10", "101", "102", "103", "23"}));
+        QCOMPARE(editable, QStringList());
+        QCOMPARE(outside, QStringList());
     }
 
     void mellatShowsSumAndCount()

@@ -7,6 +7,7 @@
 #include "support/WindowSteps.h"
 #include "transfer/StructureActions.h"
 #include "transfer/ui/BankList.h"
+#include "transfer/ui/StructSettingsWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("above 32000") << "32001" << int(StructureActions::NewCodeResult::TooLarge) << "كد ساختار عمومي نبايد از عدد 32000 تجاوز كند";
         QTest::newRow("zero") << "0" << int(StructureActions::NewCodeResult::Ignored) << "";
+        QTest::newRow("letters") << "abc" << int(StructureActions::NewCodeResult::TooLarge) << "كد ساختار عمومي نبايد از عدد 32000 تجاوز كند";
         QTest::newRow("in use") << "7" << int(StructureActions::NewCodeResult::Duplicate) << "كد ساختار تكراري ميباشد آنرا تصحيح كنيد";
         QTest::newRow("insurance") << "8" << int(StructureActions::NewCodeResult::Added) << "";
     }
@@ -149,6 +151,56 @@ private slots:
         QCOMPARE(names.size(), 200);
         QCOMPARE(names[5], QStringLiteral("حقوق"));
         QCOMPARE(names[6], QString());
+    }
+
+    // The insurance window saved with every box empty is refused and stays open with the
+    // stored settings untouched; one box filled is enough to save.
+    void emptyInsuranceIsRefused_data()
+    {
+        QTest::addColumn<QString>("filled");   // the one box left with text; empty: none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("every box empty") << "" << "" << false;
+        QTest::newRow("blanks only") << "Text2" << "   " << false;
+        QTest::newRow("a column of 0") << "Text4_0" << "0" << false;
+        QTest::newRow("the rate") << "Text4_9" << "23" << true;
+        QTest::newRow("the workshop") << "Text2" << "1234567" << true;
+        QTest::newRow("the employer's share") << "Text4_7" << "120" << true;
+    }
+    void emptyInsuranceIsRefused()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, text);
+        QFETCH(bool, saved);
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        TransferStructure s = TransferStructures::create(folder.base(), 4, TransferKind::Insurance);
+        s.insurance.workedDays = 191;
+        s.insurance.rate = QStringLiteral("7");
+        TransferStructures::save(folder.base(), s);
+
+        bool stayedOpen = false;
+        ModalDriver::onNextModal([&](QWidget *settings) {
+            QStringList boxes{"Text2", "Text3"};
+            for (int k = 0; k < 10; ++k)
+                boxes << QStringLiteral("Text4_%1").arg(k);
+            for (const QString &box : boxes)
+                control<QLineEdit>(settings, box)->setText(box == filled ? text : QString());
+            click(settings, "OkCmd");
+            stayedOpen = settings->isVisible();
+            if (stayedOpen)
+                click(settings, "ExitCmd");
+        }, "Bank_Bimeh_Work");
+        runStructSettings(s, folder.context(), nullptr);
+        QVERIFY(!ModalDriver::failed());
+
+        QCOMPARE(stayedOpen, !saved);
+        QCOMPARE(folder.state.DetailSaved, saved);
+        QCOMPARE(folder.messages.texts(), saved ? QStringList() : QStringList{QStringLiteral("هيچ يك از مشخصات بيمه وارد نشده است")});
+        const std::optional<TransferStructure> stored = TransferStructures::find(folder.base(), 4);
+        QVERIFY(stored);
+        QCOMPARE(stored->insurance.workedDays, saved ? 0 : 191);
+        QCOMPARE(stored->insurance.rate, saved ? (filled == "Text4_9" ? text : QString()) : QStringLiteral("7"));
     }
 
     // A base database that refuses the write: the clerk reads why, nothing is half-written.

@@ -1,6 +1,34 @@
 #include "GalleryWindows.h"
 
 #include "codetables/CodeTableMembers.h"
+#include "codetables/ui/EducateCode.h"
+#include "codetables/ui/EducateDtlInfo.h"
+#include "codetables/ui/JobCode.h"
+#include "codetables/ui/JobDtlInfo.h"
+#include "codetables/ui/PlaceCode.h"
+#include "codetables/ui/PlaceDtlInfo.h"
+#include "codetables/ui/StaffGroupCode.h"
+#include "definitions/DefinitionMembers.h"
+#include "definitions/ui/RowDtlInfo.h"
+#include "definitions/ui/TableCode.h"
+#include "definitions/ui/TableDtlInfo.h"
+#include "definitions/ui/TitleDecCode.h"
+#include "definitions/ui/TitleDtlInfo.h"
+#include "definitions/ui/TitleIncCode.h"
+#include "definitions/ui/TitleVarCode.h"
+#include "definitions/ui/VarCode.h"
+#include "definitions/ui/VarDtlInfo.h"
+#include "family/ui/DiskMsg.h"
+#include "personnel/DecreeForm.h"
+#include "personnel/ui/EmployeeCode.h"
+#include "personnel/ui/OnePic.h"
+#include "personnel/ui/SearchName.h"
+#include "personnel/ui/Search_EMP.h"
+#include "personnel/ui/Search_PRN.h"
+#include "personnel/ui/Search_REF.h"
+#include "personnel/ui/Search_VAM.h"
+#include "reports/DecreePrintout.h"
+#include "reports/ui/ReportPreview.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
 #include "definitions/ui/GTRDtlInfo.h"
 #include "demo/DemoDataFolder.h"
@@ -35,8 +63,89 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
+#include <memory>
 
 namespace GalleryWindows {
+
+namespace {
+
+// The key of the first row of a member's table, 1 when the table is empty.
+int64_t firstKey(Database &db, const CodeFamilyMember &member)
+{
+    const std::vector<CodeFamilyRows::Row> rows = CodeFamilyRows(db, member.table).rows({member.table.code});
+    return rows.empty() ? 1 : rows.front().key;
+}
+
+// A window made when its turn comes and run as a dialog.
+template<typename Make>
+WindowRegistry::Opener modal(Make make)
+{
+    return [make] {
+        auto window = make();
+        window->exec();
+    };
+}
+
+// The windows opened from inside other windows, each on the first row of its table.
+void addInnerWindows(Windows &windows, AppContext context, QWidget *parent)
+{
+    Database &base = context.data.base();
+    const auto add = [&windows](const char *name, WindowRegistry::Opener opener) {
+        windows.emplace_back(QString::fromLatin1(name), std::move(opener));
+    };
+    // detail windows of the code tables and of the payroll definitions
+    const int64_t job = firstKey(base, CodeTableMembers::jobs());
+    add("JobDtlInfo", modal([=] { return std::make_unique<JobDtlInfo>(context, job, parent); }));
+    const int64_t place = firstKey(base, CodeTableMembers::places());
+    add("PlaceDtlInfo", modal([=] { return std::make_unique<PlaceDtlInfo>(context, place, parent); }));
+    const int64_t degree = firstKey(base, CodeTableMembers::educationDegrees());
+    add("EducateDtlInfo", modal([=] { return std::make_unique<EducateDtlInfo>(context, degree, parent); }));
+    // an earning column the demo organisation named
+    add("TitleDtlInfo", modal([=] { return std::make_unique<TitleDtlInfo>(context, DemoDataFolder::FormulaColumnCode, parent); }));
+    const int64_t variable = firstKey(base, DefinitionMembers::variables());
+    add("VarDtlInfo", modal([=] { return std::make_unique<VarDtlInfo>(context, variable, parent); }));
+    const int64_t table = firstKey(base, DefinitionMembers::lookupTables());
+    add("TableDtlInfo", modal([=] { return std::make_unique<TableDtlInfo>(context, table, parent); }));
+    const std::vector<QVariant> code = CodeFamilyRows(base, DefinitionMembers::lookupTables().table).read(table, {DefinitionMembers::lookupTables().table.code});
+    const QString rowsFile = context.data.paths().tableFile(code.empty() ? 1 : code.front().toInt());
+    add("RowDtlInfo", [=] {
+        Database rows(rowsFile);
+        RowDtlInfo window(context, rows, firstKey(rows, DefinitionMembers::lookupRows()), parent);
+        window.exec();
+    });
+    // the new-code dialogs, each proposing or awaiting a code; closing adds nothing
+    add("StaffGroupCode", modal([=] { return std::make_unique<StaffGroupCode>(context, parent); }));
+    add("JobCode", modal([=] { return std::make_unique<JobCode>(context, parent); }));
+    add("PlaceCode", modal([=] { return std::make_unique<PlaceCode>(context, parent); }));
+    add("EducateCode", modal([=] { return std::make_unique<EducateCode>(context, parent); }));
+    add("TitleVarCode", modal([=] { return std::make_unique<TitleVarCode>(context, parent); }));
+    add("TitleIncCode", modal([=] { return std::make_unique<TitleIncCode>(context, parent); }));
+    add("TitleDecCode", modal([=] { return std::make_unique<TitleDecCode>(context, parent); }));
+    add("VarCode", modal([=] { return std::make_unique<VarCode>(context, parent); }));
+    add("TableCode", modal([=] { return std::make_unique<TableCode>(context, parent); }));
+    add("EmployeeCode", modal([=] { return std::make_unique<EmployeeCode>(context, parent); }));
+    // the search windows
+    add("Search_EMP", modal([=] { return std::make_unique<Search_EMP>(context, parent); }));
+    add("Search_PRN", modal([=] { return std::make_unique<Search_PRN>(context, parent); }));
+    add("Search_REF", modal([=] { return std::make_unique<Search_REF>(context, parent); }));
+    add("Search_VAM", modal([=] { return std::make_unique<Search_VAM>(context, parent); }));
+    add("SearchName", modal([=] { return std::make_unique<SearchName>(context, parent); }));
+    // the photograph enlarged
+    const QString photograph = context.data.paths().employeePicture(DemoDataFolder::PhotographedEmployee);
+    add("OnePic", modal([=] { return std::make_unique<OnePic>(QImage(photograph), parent); }));
+    // the request for a diskette and the print preview of a decree
+    add("DiskMsg", modal([=] {
+        return std::make_unique<DiskMsg>(context, QStringLiteral("لطفا ديسكت را در درايو قرار دهيد"), QStringLiteral("/media/floppy"), parent);
+    }));
+    add("ReportPreview", [=] {
+        DecreeForm form(context);
+        if (form.open(DemoDataFolder::FirstDecree))
+            ReportPreview::show(DecreePrintout::build(form.printData(), context.state), context.messages, parent);
+    });
+}
+
+} // namespace
 
 Windows all(const RecordedWindows &registered, AppContext context, QWidget *mainWindow)
 {
@@ -148,6 +257,7 @@ Windows all(const RecordedWindows &registered, AppContext context, QWidget *main
         SelectPic window(context, mainWindow);
         window.exec();
     });
+    addInnerWindows(windows, context, mainWindow);
     windows.emplace_back(QStringLiteral("BankStructCode"), [context, mainWindow] {
         BankStructCode window(context, mainWindow);
         window.exec();

@@ -74,8 +74,6 @@ void CodeListWindow::newRow()
     fill();
     m_grid->choose(m_list.gridRowOf(*key));
     correct();
-    if (m_member.list.newDisabledAfterAddition)
-        m_new->setEnabled(false);
 }
 
 void CodeListWindow::correct()

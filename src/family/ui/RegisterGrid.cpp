@@ -5,6 +5,7 @@
 #include "family/ui/RegisterGridModel.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -94,16 +95,34 @@ void RegisterGrid::setListKeys(std::function<void()> newRow, std::function<void(
 
 bool RegisterGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
+        fitColumns();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && ListWindowKeys::handle(static_cast<QKeyEvent *>(event), m_newRow, m_correct, m_view))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
+void RegisterGrid::fitColumnsToView()
+{
+    m_fitToView = true;
+    m_view->horizontalHeader()->setMinimumSectionSize(24);
+    m_view->viewport()->installEventFilter(this);
+    fitColumns();
+}
+
 void RegisterGrid::fitColumns()
 {
+    int total = 0;
+    for (int column = 0; column < m_table.columnCount(); ++column)
+        total += std::max(m_table.width(column), 0);
+    const int room = m_view->viewport()->width();
+    // wider than the view: every column gives up the same share of its width
+    const bool shrink = m_fitToView && total > room && room > 0;
     for (int column = 0; column < m_table.columnCount(); ++column)
         if (const int width = m_table.width(column); width > 0)
-            m_view->setColumnWidth(column, width);
+            m_view->setColumnWidth(column, shrink ? width * room / total : width);
 }
 
 void RegisterGrid::changeRows(const std::function<void()> &change)

@@ -42,6 +42,9 @@ public:
     // Selects the list's current row.
     void showCurrent();
     void showNarrowed(bool narrowed);
+    // The columns share the view's width in their given proportions, so no horizontal scroll
+    // bar is needed: for a list of a few columns.
+    void fitColumnsToView();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,4 +68,5 @@ private:
     std::function<void()> m_newRow;
     std::function<void()> m_correct;
     bool m_busy = false;
+    bool m_fitToView = false;
 };

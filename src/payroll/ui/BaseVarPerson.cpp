@@ -1,6 +1,7 @@
 #include "payroll/ui/BaseVarPerson.h"
 
 #include "family/PictureFile.h"
+#include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
@@ -22,6 +23,7 @@ QLineEdit *shownValue(QWidget *parent, const char *name, const QString &text)
     box->setObjectName(QString::fromUtf8(name));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setMinimumWidth(BoxWidth::forLength(box, 24));   // a full name is read whole
     return box;
 }
 
@@ -35,6 +37,7 @@ BaseVarPerson::BaseVarPerson(AppContext context, int32_t employeeCode, QWidget *
     setWindowTitle(QStringLiteral("پيش فرض متغيرهاي پايه"));
 
     auto *identity = new QFormLayout;
+    identity->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     identity->addRow(QStringLiteral("كد كارمند:"), shownValue(this, "CodeText", QString::number(m_defaults.code())));
     identity->addRow(QStringLiteral("نام:"), shownValue(this, "NameText", m_defaults.name()));
     identity->addRow(QStringLiteral("نام خانوادگي:"), shownValue(this, "FamilyText", m_defaults.familyName()));
@@ -47,6 +50,7 @@ BaseVarPerson::BaseVarPerson(AppContext context, int32_t employeeCode, QWidget *
     if (const QImage picture = PictureFile::load(context.data.paths().employeePicture(uint32_t(employeeCode))); !picture.isNull())
         photo->setPixmap(QPixmap::fromImage(picture));
     auto *top = new QHBoxLayout;
+    top->setSpacing(16);
     top->addLayout(identity, 1);
     top->addWidget(photo);
 
@@ -57,6 +61,7 @@ BaseVarPerson::BaseVarPerson(AppContext context, int32_t employeeCode, QWidget *
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text2(%1)").arg(i));
         box->setMaxLength(12);
+        box->setMinimumWidth(BoxWidth::forLength(box, 16));
         if (i < int(m_defaults.boxes().size())) {
             label->setText(m_defaults.boxes()[size_t(i)].name);
             box->setText(m_defaults.boxes()[size_t(i)].value);
@@ -72,6 +77,7 @@ BaseVarPerson::BaseVarPerson(AppContext context, int32_t employeeCode, QWidget *
     buttons.ok->setToolTip(QStringLiteral("ثبت اطلاعات"));
     buttons.exit->setToolTip(QStringLiteral("خروج"));
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
     layout->addLayout(top);
     layout->addLayout(values);
     layout->addLayout(buttons.row);

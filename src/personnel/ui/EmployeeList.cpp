@@ -26,6 +26,7 @@ EmployeeList::EmployeeList(AppContext context, QWidget *parent)
                                QStringLiteral("فقط كارمندان يافته شده در جستجو نمايش داده مي‌شوند"),
                                QStringLiteral("نمايش همه كارمندان")},
                               this);
+    m_grid->fitColumnsToView();
 
     auto *buttons = new QHBoxLayout;
     QPushButton *newButton = listCommandButton(this, "NewCmd", QStringLiteral("كارمند جديد"));

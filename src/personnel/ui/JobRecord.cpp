@@ -48,7 +48,8 @@ const FieldRow Rows[] = {
 };
 
 constexpr int SlotColumns = 4;
-constexpr int SlotBoxLength = 12;
+// twelve digits, their thousands separators and a sign
+constexpr int SlotBoxLength = 16;
 constexpr int BodyLength = 1000;
 
 } // namespace

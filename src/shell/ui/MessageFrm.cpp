@@ -25,7 +25,7 @@ MessageFrm::MessageFrm(const QString &text, bool timed, QWidget *parent)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.4);
     m_label->setFont(font);
-    m_label->setMinimumWidth(360);
+    m_label->setMinimumWidth(420);
 
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("OkCmd"));
@@ -45,7 +45,8 @@ MessageFrm::MessageFrm(const QString &text, bool timed, QWidget *parent)
         m_timer->start();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 12);
+    layout->setContentsMargins(36, 28, 36, 18);
+    layout->setSpacing(18);
     layout->addWidget(m_label);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -79,6 +79,8 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     m_folder = new QLineEdit(destination);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     m_folder->setMinimumWidth(260);
+    // a path reads left to right: in a right-to-left box "/srv/bank" would show as "srv/bank/"
+    m_folder->setLayoutDirection(Qt::LeftToRight);
     m_folder->setText(DestinationMemory::folder(false));
     // each kind of destination offers the folder last delivered to
     connect(m_removable, &QRadioButton::toggled, this, [this](bool removable) {

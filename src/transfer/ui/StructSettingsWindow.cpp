@@ -59,7 +59,8 @@ StructSettingsWindow::StructSettingsWindow(const QString &windowName, const QStr
     auto *form = new QFormLayout;
     m_name = box(QStringLiteral("Text1"), 50);
     m_name->setText(structure.name);
-    m_name->setMinimumWidth(m_name->fontMetrics().horizontalAdvance(QString(30, u'ن')));
+    // joined Persian letters are narrow: room for a name of about thirty letters of any kind
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 34);
     form->addRow(QStringLiteral("نام ساختار:"), m_name);
     auto *kind = new QLabel(TransferKinds::text(structure.kind), this);
     kind->setObjectName(QStringLiteral("Label3"));
@@ -151,7 +152,7 @@ StructSettingsWindow::StructSettingsWindow(const QString &windowName, const QStr
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons.row);
-    resize(760, bank ? 420 : 560);
+    resize(900, bank ? 460 : 640);
     new EnterMovesFocus(this);
     EnterMovesFocus::startAtFirstBox(this);
 }

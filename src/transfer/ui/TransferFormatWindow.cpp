@@ -108,10 +108,14 @@ void TransferFormatWindow::showInsurance(QFormLayout *form)
         {"تعداد روزهاي كاركرد:", columns.workedDays},     {"دستمزد روزانه:", columns.dailyWage},
         {"دستمزد ماهانه:", columns.monthlyWage},           {"مشمول بيمه:", columns.includedBenefits},
         {"جمع مشمول بيمه:", columns.sumIncluded},          {"جمع كل دستمزد و مزايا:", columns.totalSum},
-        {"حق بيمه سهم كارمند:", columns.employeeShare}};
-    const char *const names[] = {"WorkedDays", "DayliSalary", "MonthlySalary", "IncludedBimeh", "SumIncludedBimeh", "TotalSum", "EmployeeBimeh"};
+        {"حق بيمه سهم كارمند:", columns.employeeShare},    {"حق بيمه سهم كارفرما:", columns.employerShare},
+        {"حق بيمه بيكاري:", columns.unemployment}};
+    const char *const names[] = {"WorkedDays", "DayliSalary",   "MonthlySalary", "IncludedBimeh", "SumIncludedBimeh",
+                                 "TotalSum",   "EmployeeBimeh", "MasterBimeh",   "NoWorkBimeh"};
     for (size_t i = 0; i < std::size(positions); ++i)
         shown(form, QString::fromUtf8(positions[i].first), QString::fromLatin1(names[i]), positionText(positions[i].second));
+    // the shares and the rate go into the files too: the clerk confirms all of what is sent
+    shown(form, QStringLiteral("نرخ حق بيمه:"), QStringLiteral("BimehRate"), columns.rate);
 }
 
 void TransferFormatWindow::ok()
