@@ -12,6 +12,7 @@ int runPrintChoiceTest(int argc, char **argv);
 int runPrintWindowTest(int argc, char **argv);
 int runPrintActionsTest(int argc, char **argv);
 int runAdminReportTest(int argc, char **argv);
+int runPrintedFiguresTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -27,5 +28,6 @@ int main(int argc, char **argv)
     failures += runPrintWindowTest(argc, argv);
     failures += runPrintActionsTest(argc, argv);
     failures += runAdminReportTest(argc, argv);
+    failures += runPrintedFiguresTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }
