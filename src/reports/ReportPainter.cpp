@@ -25,7 +25,7 @@ constexpr double CaptionHeight = 12;
 constexpr double GroupHeadHeight = 13;
 constexpr double SignatureHeight = 40;
 constexpr int MostTitleLines = 4;
-constexpr double StaggerBelow = 0.85;   // totals set smaller than this stagger instead       // lines a stacked title may take in a taller heading band
+constexpr double StaggerBelow = 0.85;   // totals (and titles) set smaller than this stagger (or break) instead       // lines a stacked title may take in a taller heading band
 
 QFont reportFont(double points, bool bold = false)
 {
@@ -255,7 +255,7 @@ void ReportPainter::decide()
     const int depth = std::max(m_document.depth, 1);
     const size_t leading = leadingColumns(m_document);
 
-    // Titles: the fewest lines each at which every title fits whole, at full size if it can.
+    // Titles: the fewest lines each at which every title fits whole.
     const TextFit::Measure bold = pointMeasure(reportFont(BodyFont, true));
     const auto titlesFit = [&](int lines, double scale) {
         for (size_t column = 0; column < m_document.columns.size(); ++column) {
@@ -268,7 +268,8 @@ void ReportPainter::decide()
         return true;
     };
     m_titleLines = 0;
-    for (double scale : {1.0, TextFit::MinimumScale})
+    // a title set a little smaller reads better than a heading band twice as tall
+    for (double scale : {StaggerBelow, TextFit::MinimumScale})
         for (int lines = 1; lines <= MostTitleLines && m_titleLines == 0; ++lines)
             if (titlesFit(lines, scale))
                 m_titleLines = lines;
@@ -568,7 +569,9 @@ void ReportPainter::paintReportFooter(QPainter &painter, const Frame &frame, dou
             const double leftEdge = frame.left(labelColumns - 1);
             const QRectF rect = frame.device(leftEdge, y, right - leftEdge, band);
             painter.drawRect(rect);
-            paintCell(painter, frame, rect, {m_document.totalsLabel}, false, std::max(m_document.depth, 1));
+            // on the first line beside the first totals; over more lines only when it needs them
+            const bool fits = deviceMeasure(painter)(m_document.totalsLabel) <= rect.width() - 2 * CellPadding * frame.unit;
+            paintCell(painter, frame, rect, {m_document.totalsLabel}, false, fits ? 1 : std::max(m_document.depth, 1));
         }
         QFont totals = painter.font();
         totals.setPointSizeF(totals.pointSizeF() * m_totalsScale);

@@ -150,31 +150,36 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
     }
 
-    // Amounts that fit keep the plain band: no staggering, no taller heading.
-    void realisticAmountsKeepThePlainBand()
+    // Amounts that fit keep the plain band; thirteen-digit totals under ten-digit figures
+    // stagger the totals alone, each whole at full size, and the report footer grows for it.
+    void onlyWhatDoesNotFitTakesMoreRoom()
     {
         ReportDocument document;
         document.page.widthTwips = 16425;
         document.columns = {{{QStringLiteral("رديف")}, 650, false, true}, {{QStringLiteral("نام")}, 1500, false, false}};
-        for (int k = 0; k < 12; ++k)
-            document.columns.push_back({{QStringLiteral("حقوق")}, 1100, true, true});
+        for (int k = 0; k < 14; ++k)
+            document.columns.push_back({{QStringLiteral("حقوق پايه")}, 1100, true, true});
         document.totalsLabelColumns = 2;
-        ReportDocument::Row row{{ReportValue::ofText(QStringLiteral("1"))}, {ReportValue::ofText(QStringLiteral("علی"))}};
-        for (int k = 0; k < 12; ++k)
-            row.push_back({ReportValue::ofAmount(Amount::fromWhole(25000000))});
-        document.rows.assign(40, row);
+        const auto rows = [&](int count, int64_t amount) {
+            ReportDocument::Row row{{ReportValue::ofText(QStringLiteral("1"))}, {ReportValue::ofText(QStringLiteral("علی"))}};
+            for (int k = 0; k < 14; ++k)
+                row.push_back({ReportValue::ofAmount(Amount::fromWhole(amount))});
+            document.rows.assign(size_t(count), row);
+        };
+        rows(4, 2500000);
         const ReportPainter plain(document);
         QCOMPARE(plain.titleLines(), 1);
         QVERIFY(!plain.rowsStaggered());
         QVERIFY(!plain.totalsStaggered());
+        QVERIFY(plain.totalsScale() >= 0.85);   // ten million: all totals a shade smaller, in their own cells
 
-        // at 40 billion a total needs its neighbours' room; the rows still do not
-        document.rows.assign(1600, row);
+        rows(1000, 9876543210);   // totals of 9,876,543,210,000
         const ReportPainter large(document);
         QVERIFY(!large.rowsStaggered());
         QVERIFY(large.totalsStaggered());
         QCOMPARE(large.totalsScale(), 1.0);
         QVERIFY(large.heights(500).reportFooter > plain.heights(500).reportFooter);
+        QCOMPARE(large.heights(500).row, plain.heights(500).row);
     }
 };
 
