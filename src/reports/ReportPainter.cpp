@@ -280,11 +280,14 @@ void ReportPainter::decide()
     // Figures' digits are all as wide, so the longest text of a column is its widest.
     const TextFit::Measure regular = pointMeasure(reportFont(BodyFont));
     std::vector<QString> longest(m_document.columns.size());
+    m_figureDepth = m_document.rows.empty() ? depth : 1;
     for (const ReportDocument::Row &row : m_document.rows)
-        for (size_t column = leading; column < row.size() && column < longest.size(); ++column)
+        for (size_t column = leading; column < row.size() && column < longest.size(); ++column) {
+            m_figureDepth = std::clamp(int(row[column].size()), m_figureDepth, depth);
             for (const ReportValue &value : row[column])
                 if (value.text.size() > longest[column].size())
                     longest[column] = value.text;
+        }
     for (size_t column = leading; column < longest.size(); ++column)
         m_rowsStaggered = m_rowsStaggered
             || TextFit::scaleToFit(longest[column], frame.columnWidth[column] - 2 * CellPadding, 1, regular)
@@ -322,7 +325,9 @@ void ReportPainter::decide()
 
 double ReportPainter::bandHeight(bool staggered) const
 {
-    return std::max(m_document.depth, 1) * LineHeight * (staggered ? 2 : 1) + 2 * CellPadding;
+    const int depth = std::max(m_document.depth, 1);
+    // the figures' lines doubled; personal details may already stack that many
+    return (staggered ? std::max(depth, 2 * m_figureDepth) : depth) * LineHeight + 2 * CellPadding;
 }
 
 double ReportPainter::headHeight() const
@@ -472,7 +477,7 @@ void ReportPainter::paintRow(QPainter &painter, const Frame &frame, const Report
 void ReportPainter::paintStaggered(QPainter &painter, const Frame &frame, double y,
                                    const std::vector<QStringList> &cells, bool footer, double scale) const
 {
-    const int depth = std::max(m_document.depth, 1);
+    const int depth = m_figureDepth;
     const double height = bandHeight(true);
     const size_t leading = leadingColumns(m_document);
     const size_t count = m_document.columns.size();
@@ -512,7 +517,8 @@ void ReportPainter::paintStaggered(QPainter &painter, const Frame &frame, double
             const QRectF rect = frame.column(int(column), y, height);
             painter.drawRect(rect);
             if (column < cells.size())
-                paintCell(painter, frame, rect, cells[column], m_document.columns[column].numeric, 1, 2 * LineHeight);
+                paintCell(painter, frame, rect, cells[column], m_document.columns[column].numeric, 1,
+                          (height - 2 * CellPadding) / std::max(m_document.depth, 1));
         }
     }
 

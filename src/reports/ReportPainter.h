@@ -61,6 +61,7 @@ private:
     int m_titleLines = 1;
     bool m_rowsStaggered = false;
     double m_rowsScale = 1;
+    int m_figureDepth = 1;   // lines the figures' cells stack; personal details may stack more
     bool m_totalsStaggered = false;
     double m_totalsScale = 1;
 };

@@ -117,7 +117,8 @@ private slots:
         QVERIFY(built);
         QCOMPARE(QString::fromLatin1(built->layout->name), layout);
         const int cutsBefore = TextFit::cutCount();
-        const QString path = folder.root() + QStringLiteral("/report.pdf");
+        // set DOLVIRA_REPORT_PAGES to a folder to keep the PDF files there and look at them
+        const QString path = qEnvironmentVariable("DOLVIRA_REPORT_PAGES", folder.root()) + u'/' + layout + QStringLiteral(".pdf");
         QString error;
         QVERIFY2(ReportPdf::write(built->document, path, &error), qPrintable(error));
         QCOMPARE(TextFit::cutCount(), cutsBefore);
