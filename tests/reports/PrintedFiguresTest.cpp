@@ -151,6 +151,47 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
     }
 
+    // The one fitting routine of both painters, with every letter one unit wide: whole when it
+    // fits, then broken between words (the widest line as narrow as can be), then smaller; a
+    // cut is the last resort and is counted.
+    void textFitsBreaksShrinksAndReportsCuts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << "aaa bbb" << 7.0 << 2 << QStringList{"aaa bbb"} << false << false;
+        QTest::newRow("broken evenly") << "aa bb cc dd" << 6.0 << 2 << QStringList{"aa bb", "cc dd"} << false << false;
+        QTest::newRow("three lines") << "aaaa bb cc dddd" << 5.0 << 3 << QStringList{"aaaa", "bb cc", "dddd"} << false << false;
+        QTest::newRow("a figure is not broken") << "1,234,567" << 8.0 << 2 << QStringList{"1,234,567"} << true << false;
+        QTest::newRow("one line shrinks") << "aaa bbb" << 6.0 << 1 << QStringList{"aaa bbb"} << true << false;
+        QTest::newRow("past the smallest size") << "1,234,567,890,123" << 8.0 << 3 << QStringList{"1,234,567,890,123"} << true << true;
+    }
+
+    void textFitsBreaksShrinksAndReportsCuts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(int, lines);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, smaller);
+        QFETCH(bool, cut);
+        const int before = TextFit::cutCount();
+        if (cut)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cut")));
+        const TextFit::Fitted fitted = TextFit::fit(text, width, lines, [](const QString &part) { return double(part.size()); });
+        QCOMPARE(fitted.lines, expected);
+        QCOMPARE(fitted.scale < 1, smaller);
+        QVERIFY(fitted.scale >= TextFit::MinimumScale);
+        QCOMPARE(fitted.cut, cut);
+        QCOMPARE(TextFit::cutCount(), before + (cut ? 1 : 0));
+        if (!cut)
+            for (const QString &line : fitted.lines)
+                QVERIFY(line.size() * fitted.scale <= width);
+    }
+
     // Amounts that fit keep the plain band; thirteen-digit totals under ten-digit figures
     // stagger the totals alone, each whole at full size, and the report footer grows for it.
     void onlyWhatDoesNotFitTakesMoreRoom()
