@@ -81,7 +81,9 @@ ReportDocument DecreePrintout::build(const DecreePrintData &decree, const Workin
 
     ReportForm form;
     form.bandHeightTwips = 15600;   // the whole page
-    form.heading = decree.organisation;
+    form.growLines = true;   // the page has room below: a long name or place takes a second line
+    // the large heading keeps its design text when the organisation has no name
+    form.heading = decree.organisation.trimmed().isEmpty() ? QStringLiteral("نام موسسه") : decree.organisation;
     form.title = QStringLiteral("حكم كارگزيني");
     form.background = state.BackgroundLogo;
     form.pictures.push_back({state.LetterheadLogo, false, 0, 0, 1400, 600});   // beside the heading

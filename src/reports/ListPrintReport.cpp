@@ -262,8 +262,8 @@ std::optional<ListPrintReport::Built> ListPrintReport::build(Database &base, Dat
     document.picture = state.LetterheadLogo;
     document.organisation = orDesign(organisation.name, QStringLiteral("نام موسسه"));
     document.title = orDesign(definition->title, QStringLiteral("عنوان ليست"));
-    if (definition->listDate)
-        document.period = state.PeriodCaption;
+    // off, the period's place keeps its design text
+    document.period = definition->listDate ? state.PeriodCaption : QStringLiteral("سال و ماه");
     if (definition->reportDate)
         document.captions.push_back({QStringLiteral("تاريخ چاپ گزارش:"), state.TodayText.trimmed()});
     if (definition->idNumber)

@@ -206,7 +206,7 @@ ReportDocument Payslips::single(size_t band) const
     ReportForm form;
     const ReportForm &all = *document.form;
     form = ReportForm{all.bandHeightTwips, all.heading, all.title, all.period, all.identity, all.lines, all.slogan,
-                      all.background, all.pictures, all.counterfoilTwips, all.counterfoil, {}};
+                      all.background, all.pictures, all.counterfoilTwips, all.counterfoil, {}, all.growLines};
     if (band < all.bands.size())
         form.bands.push_back(all.bands[band]);
     one.form = std::move(form);

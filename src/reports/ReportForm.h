@@ -65,4 +65,5 @@ struct ReportForm
     std::vector<Pair> counterfoil;   // under the heading and period, one a line
 
     std::vector<std::vector<QString>> bands;
+    bool growLines = false;          // a line whose value needs more room grows; else it keeps its height
 };

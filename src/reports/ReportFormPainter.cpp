@@ -1,6 +1,7 @@
 #include "reports/ReportFormPainter.h"
 
 #include "reports/ReportDocument.h"
+#include "reports/TextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -25,6 +26,8 @@ constexpr double IdentityHeight = 15;
 constexpr double SloganHeight = 14;
 constexpr double StripGap = 6;
 constexpr double BandGap = 1;   // between neighbouring bands, where the paper is cut
+constexpr double IdentityFont = 7.5;
+constexpr int MostGrownLines = 3;   // a growing line's value may take this many text lines
 
 QFont formFont(double points, bool bold = false)
 {
@@ -64,6 +67,11 @@ double lineHeight(const ReportForm::Line &line)
 struct ReportFormPainter::Frame
 {
     double unit = 1;
+    // The identity line, laid out once for the whole run: the period's width, each field's
+    // width (points) and the share of the font's size they are set in.
+    double periodWidth = 0;
+    std::vector<double> identity;
+    double identityScale = 1;
     QRectF device(double x, double y, double w, double h) const { return {x * unit, y * unit, w * unit, h * unit}; }
 
     // A text shaped once: ten thousand payslips repeat the same labels and many of the same
@@ -115,32 +123,69 @@ struct ReportFormPainter::Frame
         return *shaped.insert(key, result);
     }
 
-    // Draws one text in a rectangle given in points; too long a text loses its end.
+    // Draws one text in a rectangle given in points. Too wide a text is broken between words
+    // over the lines the rectangle holds, then set smaller; it is cut, and the cut reported,
+    // only when even that fails.
     void text(QPainter &painter, const QRectF &points, const QString &text, Qt::Alignment alignment,
               Qt::LayoutDirection direction, bool wrap = false) const
     {
         if (text.isEmpty())
             return;
-        QTextOption option(alignment | Qt::AlignAbsolute);
-        option.setTextDirection(direction);
-        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-        const QRectF rect = device(points.x(), points.y(), points.width(), points.height());
         if (wrap) {
-            painter.drawText(rect, text, option);
+            QTextOption option(alignment | Qt::AlignAbsolute);
+            option.setTextDirection(direction);
+            option.setWrapMode(QTextOption::WordWrap);
+            painter.drawText(device(points.x(), points.y(), points.width(), points.height()), text, option);
             return;
         }
         const Shaped &laid = shape(painter, text, direction);
-        if (laid.width > rect.width()) {
-            const QFontMetricsF metrics(painter.font(), painter.device());
-            painter.drawText(rect, metrics.elidedText(text, Qt::ElideLeft, rect.width()), option);
+        if (laid.width <= points.width() * unit) {
+            place(painter, points, laid, alignment);
             return;
         }
+        const int room = std::max(1, int(points.height() / TextLine + 0.01));
+        const TextFit::Fitted fitted = TextFit::fit(text, points.width() * unit, room, [&](const QString &part) {
+            return shape(painter, part, direction).width;
+        });
+        const QFont font = painter.font();
+        QFont smaller = font;
+        smaller.setPointSizeF(font.pointSizeF() * fitted.scale);
+        painter.setFont(smaller);
+        const double pitch = std::min(TextLine, points.height() / double(fitted.lines.size()));
+        double top = points.top();
+        if (alignment & Qt::AlignVCenter)
+            top += (points.height() - pitch * double(fitted.lines.size())) / 2;
+        for (qsizetype index = 0; index < fitted.lines.size(); ++index) {
+            QString line = fitted.lines[index];
+            if (fitted.cut && index + 1 == fitted.lines.size())
+                line = QFontMetricsF(smaller, painter.device()).elidedText(line, Qt::ElideLeft, points.width() * unit);
+            place(painter, QRectF(points.x(), top + pitch * double(index), points.width(), pitch),
+                  shape(painter, line, direction), alignment);
+        }
+        painter.setFont(font);
+    }
+
+    // The lines a text needs in a width (points) at the painter's font, at most `most`.
+    int linesFor(QPainter &painter, const QString &text, double width, int most) const
+    {
+        const TextFit::Measure measure = [&](const QString &part) { return shape(painter, part, Qt::RightToLeft).width; };
+        for (int lines = 1; lines < most; ++lines)
+            if (TextFit::broken(text, lines, measure, nullptr) <= width * unit)
+                return lines;
+        return most;
+    }
+
+    void place(QPainter &, const QRectF &points, const Shaped &laid, Qt::Alignment alignment) const
+    {
+        const QRectF rect = device(points.x(), points.y(), points.width(), points.height());
         double x = rect.left();
         if (alignment & Qt::AlignRight)
             x = rect.right() - laid.width;
         else if (alignment & Qt::AlignHCenter)
             x = rect.left() + (rect.width() - laid.width) / 2;
-        const double y = rect.top() + (rect.height() - laid.height) / 2;
+        double y = rect.top() + (rect.height() - laid.height) / 2;
+        if (alignment & Qt::AlignTop)
+            y = rect.top();
         for (const QGlyphRun &run : laid.runs)
             gather(run, QPointF(x, y));
     }
@@ -214,6 +259,7 @@ int ReportFormPainter::paint(QPagedPaintDevice &device) const
     const int perPage = bandsPerPage(m_form, contentHeight);
     const double band = std::min(points(m_form.bandHeightTwips), contentHeight);
     painter.setLayoutDirection(Qt::RightToLeft);
+    layOutIdentity(painter, frame, device.width() / frame.unit);
 
     const int bandCount = int(m_form.bands.size());
     const int pages = std::max(1, (bandCount + perPage - 1) / perPage);
@@ -230,6 +276,53 @@ int ReportFormPainter::paint(QPagedPaintDevice &device) const
     if (!painter.end())
         throw std::runtime_error("the print device did not finish");
     return pages;
+}
+
+// Each field of the identity line is as wide as its label and its widest value need, so that
+// an account number or a long name prints whole; what is left over goes by the fields'
+// shares. When the line cannot hold them all, the whole line is set smaller.
+void ReportFormPainter::layOutIdentity(QPainter &painter, Frame &frame, double width) const
+{
+    painter.setFont(formFont(8.5, true));
+    frame.periodWidth = m_form.period.isEmpty() ? 0 : frame.advance(painter, m_form.period) + 6;
+    const double strip = points(m_form.counterfoilTwips);
+    const double inner = width - (strip > 0 ? strip + StripGap : 0) - 2 * Pad;
+    const double room = inner - frame.periodWidth;
+    std::vector<double> needs;
+    double needed = 0;
+    int shares = 0;
+    for (const ReportForm::Pair &pair : m_form.identity) {
+        painter.setFont(formFont(IdentityFont, true));
+        double need = frame.advance(painter, pair.label) + 2 + 7;
+        painter.setFont(formFont(IdentityFont));
+        // the longest values by letters are measured: a few, so that ten thousand payslips
+        // are not all shaped twice
+        std::vector<const QString *> longest;
+        for (const std::vector<QString> &band : m_form.bands)
+            if (pair.value >= 0 && size_t(pair.value) < band.size())
+                longest.push_back(&band[size_t(pair.value)]);
+        const size_t measured = std::min<size_t>(longest.size(), 8);
+        std::partial_sort(longest.begin(), longest.begin() + std::ptrdiff_t(measured), longest.end(),
+                          [](const QString *a, const QString *b) { return a->size() > b->size(); });
+        double widest = 0;
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        for (size_t index = 0; index < measured; ++index)
+            widest = std::max(widest, metrics.horizontalAdvance(*longest[index]) / frame.unit);
+        need += widest + 2;
+        needs.push_back(need);
+        needed += need;
+        shares += std::max(pair.widthShare, 1);
+    }
+    frame.identity.clear();
+    frame.identityScale = 1;
+    if (needed <= room) {
+        for (size_t field = 0; field < needs.size(); ++field)
+            frame.identity.push_back(needs[field] + (room - needed) * std::max(m_form.identity[field].widthShare, 1) / shares);
+        return;
+    }
+    frame.identityScale = std::max(TextFit::MinimumScale, 0.98 * room / needed);
+    for (double need : needs)
+        frame.identity.push_back(need * room / needed);
 }
 
 void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const std::vector<QString> &values,
@@ -295,22 +388,18 @@ void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const s
     }
 
     if (!m_form.identity.empty() || !m_form.period.isEmpty()) {
-        const double periodWidth = m_form.period.isEmpty() ? 0 : inner / 8;
         painter.setFont(formFont(8.5, true));
-        frame.text(painter, QRectF(left + Pad, y, periodWidth, IdentityHeight), m_form.period,
+        frame.text(painter, QRectF(left + Pad, y, frame.periodWidth, IdentityHeight), m_form.period,
                    Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
-        int shares = 0;
-        for (const ReportForm::Pair &pair : m_form.identity)
-            shares += std::max(pair.widthShare, 1);
-        const double unit = shares == 0 ? 0 : (inner - periodWidth) / double(shares);
         double slotRight = right - Pad;
-        for (const ReportForm::Pair &pair : m_form.identity) {
-            const double share = unit * std::max(pair.widthShare, 1);
-            painter.setFont(formFont(7.5, true));
+        for (size_t field = 0; field < m_form.identity.size(); ++field) {
+            const ReportForm::Pair &pair = m_form.identity[field];
+            const double share = frame.identity[field];
+            painter.setFont(formFont(IdentityFont * frame.identityScale, true));
             const double labelWidth = std::min(frame.advance(painter, pair.label) + 2, share * 0.6);
             frame.text(painter, QRectF(slotRight - labelWidth, y, labelWidth, IdentityHeight), pair.label,
                        Qt::AlignRight | Qt::AlignVCenter, labelDirection(pair.label));
-            painter.setFont(formFont(7.5));
+            painter.setFont(formFont(IdentityFont * frame.identityScale));
             if (pair.value >= 0 && size_t(pair.value) < values.size())
                 frame.text(painter, QRectF(slotRight - share + 2, y, share - labelWidth - 5, IdentityHeight),
                            values[size_t(pair.value)], Qt::AlignRight | Qt::AlignVCenter, Qt::RightToLeft);
@@ -334,12 +423,25 @@ void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const s
 double ReportFormPainter::paintLine(QPainter &painter, const Frame &frame, const ReportForm::Line &line,
                                     const std::vector<QString> &values, double right, double width, double y) const
 {
-    const double height = lineHeight(line);
+    double height = lineHeight(line);
     int shares = 0;
     for (const ReportForm::Box &box : line.boxes)
         shares += std::max(box.widthShare, 1);
     if (shares == 0)
         return height;
+    if (m_form.growLines) {
+        // a value too long for its place takes more lines, the rest of the form moving down
+        for (const ReportForm::Box &box : line.boxes) {
+            if (box.style != ReportForm::BoxStyle::Inline || box.value < 0 || size_t(box.value) >= values.size())
+                continue;
+            painter.setFont(formFont(8, true));
+            const double boxWidth = width * std::max(box.widthShare, 1) / shares - 2 * Pad;
+            const double labelWidth = std::min(frame.advance(painter, box.label) + 2, boxWidth * 0.6);
+            painter.setFont(formFont(8));
+            const int lines = frame.linesFor(painter, values[size_t(box.value)], boxWidth - labelWidth - 4, MostGrownLines);
+            height = std::max(height, lines * TextLine + 2 * Pad);
+        }
+    }
     // The boxes' frames and label shading go out in one call each for the whole line: drawn box
     // by box, the PDF repeated the pen and the brush for every one of them.
     std::vector<QRectF> boxes;
@@ -434,9 +536,19 @@ void ReportFormPainter::paintCounterfoil(QPainter &painter, const Frame &frame, 
         frame.text(painter, QRectF(inside.right() - labelWidth, y, labelWidth, TextLine + 2), pair.label,
                    Qt::AlignRight | Qt::AlignVCenter, labelDirection(pair.label));
         painter.setFont(formFont(8));
-        if (pair.value >= 0 && size_t(pair.value) < values.size())
-            frame.text(painter, QRectF(inside.x(), y, inside.width() - labelWidth - 4, TextLine + 2),
-                       values[size_t(pair.value)], Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
+        if (pair.value >= 0 && size_t(pair.value) < values.size()) {
+            const QString &value = values[size_t(pair.value)];
+            QRectF place(inside.x(), y, inside.width() - labelWidth - 4, TextLine + 2);
+            // a value too long to stand beside its label takes the strip's whole width below it
+            const double beside = TextFit::scaleToFit(value, place.width() * frame.unit, 1, [&](const QString &text) {
+                return frame.shape(painter, text, Qt::RightToLeft).width;
+            });
+            if (beside < 0.9) {
+                y += TextLine + 2;
+                place = QRectF(inside.x(), y, inside.width(), TextLine + 2);
+            }
+            frame.text(painter, place, value, Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
+        }
         y += TextLine + 5;
     }
 }

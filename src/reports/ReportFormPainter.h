@@ -25,6 +25,7 @@ public:
 
 private:
     struct Frame;
+    void layOutIdentity(QPainter &painter, Frame &frame, double width) const;
     void paintBand(QPainter &painter, const Frame &frame, const std::vector<QString> &values, double top) const;
     double paintLine(QPainter &painter, const Frame &frame, const ReportForm::Line &line,
                      const std::vector<QString> &values, double right, double width, double y) const;

@@ -2,9 +2,12 @@
 
 #include "reports/ReportFormPainter.h"
 #include "reports/ReportTotals.h"
+#include "reports/TextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLineF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextOption>
@@ -21,7 +24,8 @@ constexpr double BrandHeight = 54;      // letterhead, organisation, title and p
 constexpr double CaptionHeight = 12;
 constexpr double GroupHeadHeight = 13;
 constexpr double SignatureHeight = 40;
-constexpr double MinimumTextScale = 0.7;   // the smallest a too-wide text is set before it is cut
+constexpr int MostTitleLines = 4;
+constexpr double StaggerBelow = 0.85;   // totals (and titles) set smaller than this stagger (or break) instead       // lines a stacked title may take in a taller heading band
 
 QFont reportFont(double points, bool bold = false)
 {
@@ -39,23 +43,56 @@ QStringList texts(const ReportDocument::Cell &cell)
     return lines;
 }
 
-// A lone title too wide for its column is broken between two words onto a second line, at
-// the space that leaves the wider half narrowest, rather than set smaller and cut.
-QStringList brokenTitle(const QString &title, double width, const QFontMetricsF &metrics)
+// A text's advance in points, before there is a device: measured large on a 72-dots-an-inch
+// image, where hinting does not round it.
+TextFit::Measure pointMeasure(const QFont &font)
 {
-    if (metrics.horizontalAdvance(title) <= width)
-        return {title};
-    QStringList best{title};
-    double bestWidth = metrics.horizontalAdvance(title);
-    for (qsizetype space = title.indexOf(u' '); space > 0; space = title.indexOf(u' ', space + 1)) {
-        const QString first = title.left(space).trimmed(), second = title.mid(space + 1).trimmed();
-        const double wider = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
-        if (!first.isEmpty() && !second.isEmpty() && wider < bestWidth) {
-            best = {first, second};
-            bestWidth = wider;
-        }
+    static const QImage probe = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    QFont large(font);
+    large.setPointSizeF(font.pointSizeF() * 8);
+    large.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(large, &probe);
+    return [metrics](const QString &text) { return metrics.horizontalAdvance(text) / 8; };
+}
+
+TextFit::Measure deviceMeasure(const QPainter &painter)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    return [metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+}
+
+// Draws a fitted text's lines from the top of rect, `pitch` apart, centred as a block in it.
+void drawFitted(QPainter &painter, const QRectF &rect, const TextFit::Fitted &fitted, double pitch,
+                const QTextOption &option)
+{
+    if (fitted.lines.isEmpty())
+        return;
+    const QFont font = painter.font();
+    if (fitted.scale < 1) {
+        QFont smaller = font;
+        smaller.setPointSizeF(font.pointSizeF() * fitted.scale);
+        painter.setFont(smaller);
     }
-    return best;
+    const double block = pitch * fitted.lines.size();
+    double top = rect.top() + std::max(0.0, (rect.height() - block) / 2);
+    for (qsizetype index = 0; index < fitted.lines.size(); ++index, top += pitch) {
+        QString line = fitted.lines[index];
+        if (fitted.cut && index == fitted.lines.size() - 1)
+            line = QFontMetricsF(painter.font(), painter.device()).elidedText(line, Qt::ElideLeft, rect.width());
+        painter.drawText(QRectF(rect.left(), top, rect.width(), pitch), line, option);
+    }
+    painter.setFont(font);
+}
+
+// One line of text in rect: set smaller when too wide, cut (and reported) only past that.
+void drawLine(QPainter &painter, const QRectF &rect, const QString &text, const QTextOption &option)
+{
+    drawFitted(painter, rect, TextFit::fit(text, rect.width(), 1, deviceMeasure(painter)), rect.height(), option);
 }
 
 } // namespace
@@ -64,7 +101,7 @@ QStringList brokenTitle(const QString &title, double width, const QFontMetricsF 
 struct ReportPainter::Frame
 {
     double unit = 1;          // device units per point
-    double width = 0;         // printable width in points
+    double width = 0;         // the report's width in points
     double right = 0;         // the right-hand edge of the report, in points
     std::vector<double> columnRight;   // each column's right-hand edge
     std::vector<double> columnWidth;
@@ -74,12 +111,14 @@ struct ReportPainter::Frame
     {
         return device(columnRight[size_t(index)] - columnWidth[size_t(index)], y, columnWidth[size_t(index)], h);
     }
+    double left(size_t index) const { return columnRight[index] - columnWidth[index]; }
 };
 
 ReportPainter::ReportPainter(const ReportDocument &document)
     : m_document(document)
     , m_totals(ReportTotals::columnTotals(document))
 {
+    decide();
 }
 
 void ReportPainter::applyPageLayout(QPagedPaintDevice &device, const ReportDocument &document)
@@ -92,16 +131,219 @@ void ReportPainter::applyPageLayout(QPagedPaintDevice &device, const ReportDocum
         device.setPageSize(document.page.size);
 }
 
+ReportPainter::Frame ReportPainter::frame(double printableWidth, double unit) const
+{
+    Frame frame;
+    frame.unit = unit;
+    double reportWidth = printableWidth;
+    if (m_document.page.widthTwips > 0)
+        reportWidth = std::min(printableWidth, m_document.page.widthTwips / 20.0);
+    // the painter's origin is the corner of the printable area, inside the margins
+    frame.right = printableWidth;
+    // the heading, captions, totals and signatures span the table, not the whole paper
+    frame.width = reportWidth;
+    double total = 0;
+    for (size_t column = 0; column < m_document.columns.size(); ++column)
+        total += share(column);
+    double edge = frame.right;
+    for (size_t column = 0; column < m_document.columns.size(); ++column) {
+        const double width = total > 0 ? reportWidth * share(column) / total : 0;
+        frame.columnRight.push_back(edge);
+        frame.columnWidth.push_back(width);
+        edge -= width;
+    }
+    return frame;
+}
+
+// The first columns hold the row number and the personal details; the figures follow.
+static size_t leadingColumns(const ReportDocument &document)
+{
+    return size_t(std::clamp(document.totalsLabelColumns, 0, int(document.columns.size())));
+}
+
+void ReportPainter::reach(const Frame &frame, size_t column, bool footer, double &right, double &left) const
+{
+    const size_t leading = leadingColumns(m_document);
+    right = left = 0;
+    if (column + 1 < frame.columnWidth.size())
+        left = frame.columnWidth[column + 1] / 2;
+    if (column > leading) {
+        right = frame.columnWidth[column - 1] / 2;
+    } else if (footer && leading > 0) {
+        // the caption "جمع ستونها" sits at the right of its wide cell; the first total may use the rest
+        const double labelWidth = frame.columnRight[0] - frame.columnRight[column];
+        const double caption = pointMeasure(reportFont(BodyFont, true))(m_document.totalsLabel);
+        right = std::clamp(labelWidth - caption - 4 * CellPadding, 0.0, frame.columnWidth[column] / 2);
+    }
+}
+
+double ReportPainter::share(size_t column) const
+{
+    return column < m_shares.size() ? m_shares[column] : std::max(m_document.columns[column].widthTwips, 1);
+}
+
+// A column whose values need more than its share of the width (an account number in a narrow
+// personal column) takes it from columns with room to spare, each keeping what its own values
+// and its titles' longest word need.
+void ReportPainter::widen(double printableWidth)
+{
+    const Frame frame = this->frame(printableWidth, 1);
+    const TextFit::Measure regular = pointMeasure(reportFont(BodyFont)), bold = pointMeasure(reportFont(BodyFont, true));
+    const size_t count = m_document.columns.size();
+    std::vector<double> need(count, 0);
+    for (size_t column = 0; column < count; ++column) {
+        // a few of the longest texts of the column: letters differ in width, digits do not
+        std::vector<QString> longest;
+        for (const ReportDocument::Row &row : m_document.rows)
+            if (column < row.size())
+                for (const ReportValue &value : row[column]) {
+                    if (value.text.isEmpty() || (longest.size() >= 4 && value.text.size() <= longest.back().size()))
+                        continue;
+                    if (std::find(longest.begin(), longest.end(), value.text) != longest.end())
+                        continue;
+                    longest.push_back(value.text);
+                    std::sort(longest.begin(), longest.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+                    if (longest.size() > 4)
+                        longest.pop_back();
+                }
+        for (const QString &text : longest)
+            need[column] = std::max(need[column], regular(text));
+        for (const QString &title : m_document.columns[column].titles)
+            for (const QString &word : title.split(u' ', Qt::SkipEmptyParts))
+                need[column] = std::max(need[column], bold(word));
+        need[column] += 2 * CellPadding + 1;
+    }
+    // First every column at full size; failing that, at the smallest size; failing that, with
+    // the figures staggered (two lines, so half the width).
+    double width = 0;
+    bool short_ = false;
+    for (size_t column = 0; column < count; ++column) {
+        width += frame.columnWidth[column];
+        short_ = short_ || need[column] > frame.columnWidth[column];
+    }
+    if (!short_)
+        return;
+    const size_t leading = leadingColumns(m_document);
+    for (int level = 0; level < 3; ++level) {
+        std::vector<double> wanted(count);
+        double sum = 0, spare = 0;
+        for (size_t column = 0; column < count; ++column) {
+            const double scale = level == 0 ? 1 : TextFit::MinimumScale * (level == 2 && column >= leading ? 0.5 : 1);
+            // a little in hand: the device measures a shade differently from the probe
+            wanted[column] = 2 * CellPadding + 1 + (need[column] - 2 * CellPadding - 1) * std::min(1.0, scale * 1.05);
+            sum += wanted[column];
+            spare += std::max(0.0, frame.columnWidth[column] - wanted[column]);
+        }
+        if (sum > width && level < 2)
+            continue;
+        // each column keeps what it needs and a like part of what it had beyond that
+        const double kept = spare > 0 ? std::max(0.0, width - sum) / spare : 0;
+        m_shares.assign(count, 0);
+        for (size_t column = 0; column < count; ++column)
+            m_shares[column] = wanted[column] + std::max(0.0, frame.columnWidth[column] - wanted[column]) * kept;
+        return;
+    }
+}
+
+void ReportPainter::decide()
+{
+    const double margin = m_document.page.marginTwips / 20.0;
+    const QPageLayout layout(m_document.page.size, m_document.page.orientation,
+                             QMarginsF(margin, m_document.page.topMarginTwips / 20.0, margin, margin), QPageLayout::Point);
+    widen(layout.paintRect(QPageLayout::Point).width());
+    const Frame frame = this->frame(layout.paintRect(QPageLayout::Point).width(), 1);
+    const int depth = std::max(m_document.depth, 1);
+    const size_t leading = leadingColumns(m_document);
+
+    // Titles: the fewest lines each at which every title fits whole.
+    const TextFit::Measure bold = pointMeasure(reportFont(BodyFont, true));
+    const auto titlesFit = [&](int lines, double scale) {
+        for (size_t column = 0; column < m_document.columns.size(); ++column) {
+            const QStringList &titles = m_document.columns[column].titles;
+            const int room = titles.size() <= 1 ? depth * lines : lines;
+            for (const QString &title : titles)
+                if (TextFit::scaleToFit(title, frame.columnWidth[column] - 2 * CellPadding, room, bold) < scale)
+                    return false;
+        }
+        return true;
+    };
+    m_titleLines = 0;
+    // a title set a little smaller reads better than a heading band twice as tall
+    for (double scale : {StaggerBelow, TextFit::MinimumScale})
+        for (int lines = 1; lines <= MostTitleLines && m_titleLines == 0; ++lines)
+            if (titlesFit(lines, scale))
+                m_titleLines = lines;
+    if (m_titleLines == 0)
+        m_titleLines = MostTitleLines;
+
+    // Rows: staggered only when a figure does not fit its cell even at the smallest size.
+    // Figures' digits are all as wide, so the longest text of a column is its widest.
+    const TextFit::Measure regular = pointMeasure(reportFont(BodyFont));
+    std::vector<QString> longest(m_document.columns.size());
+    m_figureDepth = m_document.rows.empty() ? depth : 1;
+    for (const ReportDocument::Row &row : m_document.rows)
+        for (size_t column = leading; column < row.size() && column < longest.size(); ++column) {
+            m_figureDepth = std::clamp(int(row[column].size()), m_figureDepth, depth);
+            for (const ReportValue &value : row[column])
+                if (value.text.size() > longest[column].size())
+                    longest[column] = value.text;
+        }
+    for (size_t column = leading; column < longest.size(); ++column)
+        m_rowsStaggered = m_rowsStaggered
+            || TextFit::scaleToFit(longest[column], frame.columnWidth[column] - 2 * CellPadding, 1, regular)
+                < TextFit::MinimumScale * 1.03;
+    if (m_rowsStaggered) {
+        // every row's figures in one size: the size the widest needs in its brick
+        for (size_t column = leading; column < longest.size(); ++column) {
+            double right = 0, left = 0;
+            reach(frame, column, false, right, left);
+            m_rowsScale = std::min(m_rowsScale, TextFit::scaleToFit(
+                longest[column], frame.columnWidth[column] + right + left - 2 * CellPadding, 1, regular));
+        }
+        m_rowsScale = std::max(m_rowsScale, TextFit::MinimumScale);
+    }
+
+    // Totals: all of one size; a little smaller when that lets every one stand in its own
+    // cell, staggered when it does not.
+    for (size_t column = leading; column < m_document.columns.size(); ++column)
+        for (const QString &total : m_totals[column])
+            m_totalsScale = std::min(m_totalsScale,
+                                     TextFit::scaleToFit(total, frame.columnWidth[column] - 2 * CellPadding, 1, bold));
+    m_totalsStaggered = m_totalsScale < StaggerBelow;
+    if (m_totalsStaggered) {
+        m_totalsScale = 1;
+        for (size_t column = leading; column < m_document.columns.size(); ++column) {
+            double right = 0, left = 0;
+            reach(frame, column, true, right, left);
+            for (const QString &total : m_totals[column])
+                m_totalsScale = std::min(m_totalsScale, TextFit::scaleToFit(
+                    total, frame.columnWidth[column] + right + left - 2 * CellPadding, 1, bold));
+        }
+        m_totalsScale = std::max(m_totalsScale, TextFit::MinimumScale);
+    }
+}
+
+double ReportPainter::bandHeight(bool staggered) const
+{
+    const int depth = std::max(m_document.depth, 1);
+    // the figures' lines doubled; personal details may already stack that many
+    return (staggered ? std::max(depth, 2 * m_figureDepth) : depth) * LineHeight + 2 * CellPadding;
+}
+
+double ReportPainter::headHeight() const
+{
+    return std::max(m_document.depth, 1) * m_titleLines * LineHeight + 2 * CellPadding;
+}
+
 ReportPagination::Heights ReportPainter::heights(double contentHeight) const
 {
-    const double band = std::max(m_document.depth, 1) * LineHeight + 2 * CellPadding;
     ReportPagination::Heights heights;
     heights.content = contentHeight;
     const double groups = m_document.groups.empty() ? 0 : GroupHeadHeight;
-    heights.pageHeader = BrandHeight + CaptionHeight + groups + band;
+    heights.pageHeader = BrandHeight + CaptionHeight + groups + headHeight();
     heights.pageFooter = 0;
-    heights.row = band;
-    heights.reportFooter = band + m_document.endTotals.size() * CaptionHeight
+    heights.row = bandHeight(m_rowsStaggered);
+    heights.reportFooter = bandHeight(m_totalsStaggered) + m_document.endTotals.size() * CaptionHeight
         + (m_document.signatories.empty() ? 0 : SignatureHeight);
     return heights;
 }
@@ -114,43 +356,19 @@ int ReportPainter::paint(QPagedPaintDevice &device) const
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("the print device cannot be painted on");
-    const QPageLayout layout = device.pageLayout();
-    const QRectF paintRect = layout.paintRect(QPageLayout::Point);
-    const double unit = device.logicalDpiX() / 72.0;
-
-    Frame frame;
-    frame.unit = unit;
-    frame.width = paintRect.width();
-    // The painter's origin is the corner of the printable area, inside the margins.
-    const double left = 0;
-    const double top = 0;
-    double reportWidth = frame.width;
-    if (m_document.page.widthTwips > 0)
-        reportWidth = std::min(frame.width, m_document.page.widthTwips / 20.0);
-    frame.right = left + frame.width;
-    // the heading, captions, totals and signatures span the table, not the whole paper
-    frame.width = reportWidth;
-    int totalTwips = 0;
-    for (const ReportColumn &column : m_document.columns)
-        totalTwips += std::max(column.widthTwips, 1);
-    double edge = frame.right;
-    for (const ReportColumn &column : m_document.columns) {
-        const double width = totalTwips > 0 ? reportWidth * std::max(column.widthTwips, 1) / totalTwips : 0;
-        frame.columnRight.push_back(edge);
-        frame.columnWidth.push_back(width);
-        edge -= width;
-    }
+    const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Point);
+    const Frame frame = this->frame(paintRect.width(), device.logicalDpiX() / 72.0);
 
     const std::vector<ReportPagination::Page> pages
         = ReportPagination::paginate(int(m_document.rows.size()), heights(paintRect.height()));
     painter.setLayoutDirection(Qt::RightToLeft);
     QPen pen(Qt::black);
-    pen.setWidthF(0.5 * unit);
+    pen.setWidthF(0.5 * frame.unit);
     painter.setPen(pen);
     for (size_t index = 0; index < pages.size(); ++index) {
         if (index > 0 && !device.newPage())
             throw std::runtime_error("the print device refused a new page");
-        double y = top;
+        double y = 0;
         paintPageHeader(painter, frame, int(index) + 1, y);
         paintColumnHeads(painter, frame, y);
         const ReportPagination::Page &page = pages[index];
@@ -175,12 +393,14 @@ void ReportPainter::paintPageHeader(QPainter &painter, const Frame &frame, int p
     }
     QTextOption centred(Qt::AlignCenter);
     centred.setTextDirection(Qt::RightToLeft);
+    // between the letterhead and its mirror place at the left, so that the two never meet
+    const double brand = m_document.picture.isNull() ? frame.width : frame.width - 2 * 64;
     painter.setFont(reportFont(12, true));
-    painter.drawText(frame.device(left, y, frame.width, 18), m_document.organisation, centred);
+    drawLine(painter, frame.device(left + (frame.width - brand) / 2, y, brand, 18), m_document.organisation, centred);
     painter.setFont(reportFont(11, true));
-    painter.drawText(frame.device(left, y + 18, frame.width, 18), m_document.title, centred);
+    drawLine(painter, frame.device(left + (frame.width - brand) / 2, y + 18, brand, 18), m_document.title, centred);
     painter.setFont(reportFont(9));
-    painter.drawText(frame.device(left, y + 36, frame.width, 16), m_document.period, centred);
+    drawLine(painter, frame.device(left + (frame.width - brand) / 2, y + 36, brand, 16), m_document.period, centred);
     y += BrandHeight;
 
     // Captions from the right; the page number at the left.
@@ -190,10 +410,10 @@ void ReportPainter::paintPageHeader(QPainter &painter, const Frame &frame, int p
     for (const ReportDocument::Caption &caption : m_document.captions)
         line += caption.label + QLatin1Char(' ') + caption.value + QStringLiteral("     ");
     painter.setFont(reportFont(BodyFont));
-    painter.drawText(frame.device(left, y, frame.width, CaptionHeight), line.trimmed(), atRight);
+    drawLine(painter, frame.device(left + frame.width / 6, y, frame.width * 5 / 6, CaptionHeight), line.trimmed(), atRight);
     QTextOption atLeft(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     atLeft.setTextDirection(Qt::RightToLeft);
-    painter.drawText(frame.device(left, y, frame.width / 3, CaptionHeight),
+    painter.drawText(frame.device(left, y, frame.width / 6, CaptionHeight),
                      m_document.pageLabel + QLatin1Char(' ') + QString::number(pageNumber), atLeft);
     y += CaptionHeight;
 }
@@ -209,23 +429,23 @@ void ReportPainter::paintColumnHeads(QPainter &painter, const Frame &frame, doub
                 || group.firstColumn > group.lastColumn)
                 continue;
             const double right = frame.columnRight[size_t(group.firstColumn)];
-            const double leftEdge = frame.columnRight[size_t(group.lastColumn)] - frame.columnWidth[size_t(group.lastColumn)];
+            const double leftEdge = frame.left(size_t(group.lastColumn));
             const QRectF rect = frame.device(leftEdge, y, right - leftEdge, GroupHeadHeight);
             painter.drawRect(rect);
-            painter.drawText(rect, group.caption, centred);
+            drawLine(painter, rect.adjusted(CellPadding * frame.unit, 0, -CellPadding * frame.unit, 0), group.caption,
+                     centred);
         }
         y += GroupHeadHeight;
     }
-    const double band = std::max(m_document.depth, 1) * LineHeight + 2 * CellPadding;
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double band = headHeight();
+    const int depth = std::max(m_document.depth, 1);
     for (size_t column = 0; column < m_document.columns.size(); ++column) {
         const QRectF rect = frame.column(int(column), y, band);
         painter.drawRect(rect);
-        // stacked titles keep one line each, level with their values
-        QStringList titles = m_document.columns[column].titles;
-        if (titles.size() == 1 && m_document.depth > 1)
-            titles = brokenTitle(titles.front(), rect.width() - 2 * CellPadding * frame.unit, metrics);
-        paintCell(painter, frame, rect, titles, false);
+        // stacked titles keep their lines level with their values; a lone title has them all
+        const QStringList &titles = m_document.columns[column].titles;
+        const int lines = titles.size() <= 1 ? depth * m_titleLines : m_titleLines;
+        paintCell(painter, frame, rect, titles, false, lines);
     }
     y += band;
     painter.setFont(reportFont(BodyFont));
@@ -233,7 +453,15 @@ void ReportPainter::paintColumnHeads(QPainter &painter, const Frame &frame, doub
 
 void ReportPainter::paintRow(QPainter &painter, const Frame &frame, const ReportDocument::Row &row, double &y) const
 {
-    const double band = std::max(m_document.depth, 1) * LineHeight + 2 * CellPadding;
+    if (m_rowsStaggered) {
+        std::vector<QStringList> cells;
+        for (const ReportDocument::Cell &cell : row)
+            cells.push_back(texts(cell));
+        paintStaggered(painter, frame, y, cells, false, m_rowsScale);
+        y += bandHeight(true);
+        return;
+    }
+    const double band = bandHeight(false);
     for (size_t column = 0; column < m_document.columns.size(); ++column) {
         const QRectF rect = frame.column(int(column), y, band);
         painter.drawRect(rect);
@@ -243,31 +471,131 @@ void ReportPainter::paintRow(QPainter &painter, const Frame &frame, const Report
     y += band;
 }
 
+// A band whose figures take turns on two lines for each stacked line, each in a brick of its
+// own column and half of each neighbour's; the leading columns (row, personal details, or the
+// totals' caption) keep their cells over the band's whole height.
+void ReportPainter::paintStaggered(QPainter &painter, const Frame &frame, double y,
+                                   const std::vector<QStringList> &cells, bool footer, double scale) const
+{
+    const int depth = m_figureDepth;
+    const double height = bandHeight(true);
+    const size_t leading = leadingColumns(m_document);
+    const size_t count = m_document.columns.size();
+    const double unit = frame.unit;
+    const auto lineTop = [&](int subline) {
+        return subline == 0 ? y : subline == 2 * depth ? y + height : y + CellPadding + subline * LineHeight;
+    };
+    QList<QLineF> rules;
+    const auto box = [&](double left, double right, double top, double bottom) {
+        rules << QLineF(left * unit, top * unit, right * unit, top * unit)
+              << QLineF(left * unit, bottom * unit, right * unit, bottom * unit)
+              << QLineF(left * unit, top * unit, left * unit, bottom * unit)
+              << QLineF(right * unit, top * unit, right * unit, bottom * unit);
+    };
+
+    // The leading part.
+    double firstReach = 0, unused = 0;
+    if (leading < count)
+        reach(frame, leading, footer, firstReach, unused);
+    if (footer && leading > 0) {
+        const double right = frame.columnRight[0], left = frame.left(leading - 1);
+        rules << QLineF(left * unit, y * unit, right * unit, y * unit)
+              << QLineF(left * unit, (y + height) * unit, right * unit, (y + height) * unit)
+              << QLineF(right * unit, y * unit, right * unit, (y + height) * unit);
+        // the left edge stands where the first total's brick does not reach over it
+        for (int subline = 0; subline < 2 * depth; ++subline)
+            if (subline % 2 == 1 || firstReach <= 0)
+                rules << QLineF(left * unit, lineTop(subline) * unit, left * unit, lineTop(subline + 1) * unit);
+        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        option.setTextDirection(Qt::RightToLeft);
+        const double pad = CellPadding * unit;
+        const QRectF area = frame.device(left, y, right - left, height).adjusted(pad, pad, -pad, -pad);
+        drawFitted(painter, area, TextFit::fit(m_document.totalsLabel, area.width(), 2 * depth, deviceMeasure(painter)),
+                   LineHeight * unit, option);
+    } else {
+        for (size_t column = 0; column < leading; ++column) {
+            const QRectF rect = frame.column(int(column), y, height);
+            painter.drawRect(rect);
+            if (column < cells.size())
+                paintCell(painter, frame, rect, cells[column], m_document.columns[column].numeric, 1,
+                          (height - 2 * CellPadding) / std::max(m_document.depth, 1));
+        }
+    }
+
+    // The bricks.
+    const QFont font = painter.font();
+    QFont figures = font;
+    figures.setPointSizeF(font.pointSizeF() * scale);
+    painter.setFont(figures);
+    const QFontMetricsF metrics(figures, painter.device());
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    for (size_t column = leading; column < count; ++column) {
+        double right = 0, left = 0;
+        reach(frame, column, footer, right, left);
+        const double brickLeft = frame.left(column) - left, brickRight = frame.columnRight[column] + right;
+        const double centre = frame.left(column) + frame.columnWidth[column] / 2;
+        for (int line = 0; line < depth; ++line) {
+            const int subline = 2 * line + int((column - leading) % 2);
+            const double top = lineTop(subline), bottom = lineTop(subline + 1);
+            box(brickLeft, brickRight, top, bottom);
+            const QString text = column < cells.size() && line < cells[column].size() ? cells[column][line] : QString();
+            if (text.isEmpty())
+                continue;
+            const double room = (brickRight - brickLeft - 2 * CellPadding) * unit;
+            double advance = metrics.horizontalAdvance(text);
+            QString shown = text;
+            if (advance > room) {
+                TextFit::reportCut(text);
+                shown = metrics.elidedText(text, Qt::ElideLeft, room);
+                advance = metrics.horizontalAdvance(shown);
+            }
+            // under the middle of its own column, as far as its brick allows
+            const double x = std::clamp(centre * unit - advance / 2, (brickLeft + CellPadding) * unit,
+                                        (brickRight - CellPadding) * unit - advance);
+            painter.drawText(QRectF(x, top * unit, advance + 1, (bottom - top) * unit), shown, option);
+        }
+    }
+    painter.setFont(font);
+    painter.drawLines(rules);
+}
+
 void ReportPainter::paintReportFooter(QPainter &painter, const Frame &frame, double &y) const
 {
-    const double band = std::max(m_document.depth, 1) * LineHeight + 2 * CellPadding;
     painter.setFont(reportFont(BodyFont, true));
-    const int labelColumns = std::clamp(m_document.totalsLabelColumns, 0, int(m_document.columns.size()));
-    if (labelColumns > 0) {
-        const double right = frame.columnRight[0];
-        const double leftEdge = frame.columnRight[size_t(labelColumns - 1)] - frame.columnWidth[size_t(labelColumns - 1)];
-        const QRectF rect = frame.device(leftEdge, y, right - leftEdge, band);
-        painter.drawRect(rect);
-        paintCell(painter, frame, rect, {m_document.totalsLabel}, false);
+    const size_t labelColumns = leadingColumns(m_document);
+    if (m_totalsStaggered) {
+        paintStaggered(painter, frame, y, m_totals, true, m_totalsScale);
+        y += bandHeight(true);
+    } else {
+        const double band = bandHeight(false);
+        if (labelColumns > 0) {
+            const double right = frame.columnRight[0];
+            const double leftEdge = frame.left(labelColumns - 1);
+            const QRectF rect = frame.device(leftEdge, y, right - leftEdge, band);
+            painter.drawRect(rect);
+            // on the first line beside the first totals; over more lines only when it needs them
+            const bool fits = deviceMeasure(painter)(m_document.totalsLabel) <= rect.width() - 2 * CellPadding * frame.unit;
+            paintCell(painter, frame, rect, {m_document.totalsLabel}, false, fits ? 1 : std::max(m_document.depth, 1));
+        }
+        QFont totals = painter.font();
+        totals.setPointSizeF(totals.pointSizeF() * m_totalsScale);
+        painter.setFont(totals);
+        for (size_t column = labelColumns; column < m_document.columns.size(); ++column) {
+            const QRectF rect = frame.column(int(column), y, band);
+            painter.drawRect(rect);
+            paintCell(painter, frame, rect, m_totals[column], true);
+        }
+        y += band;
     }
-    for (size_t column = size_t(labelColumns); column < m_document.columns.size(); ++column) {
-        const QRectF rect = frame.column(int(column), y, band);
-        painter.drawRect(rect);
-        paintCell(painter, frame, rect, m_totals[column], true);
-    }
-    y += band;
     painter.setFont(reportFont(BodyFont));
     QTextOption atRight(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     atRight.setTextDirection(Qt::RightToLeft);
     const double left = frame.right - frame.width;
     for (const ReportDocument::Caption &total : m_document.endTotals) {
-        painter.drawText(frame.device(left, y, frame.width, CaptionHeight), total.label + QLatin1Char(' ') + total.value,
-                         atRight);
+        drawLine(painter, frame.device(left, y, frame.width, CaptionHeight), total.label + QLatin1Char(' ') + total.value,
+                 atRight);
         y += CaptionHeight;
     }
     if (m_document.signatories.empty())
@@ -279,16 +607,18 @@ void ReportPainter::paintReportFooter(QPainter &painter, const Frame &frame, dou
     for (size_t index = 0; index < m_document.signatories.size(); ++index) {
         const double right = frame.right - share * double(index);
         painter.setFont(reportFont(BodyFont, true));
-        painter.drawText(frame.device(right - share, y, share, LineHeight + 2), m_document.signatories[index].post, centred);
+        drawLine(painter, frame.device(right - share, y, share, LineHeight + 2), m_document.signatories[index].post, centred);
         painter.setFont(reportFont(BodyFont));
-        painter.drawText(frame.device(right - share, y + LineHeight + 2, share, LineHeight + 2),
-                         m_document.signatories[index].name, centred);
+        drawLine(painter, frame.device(right - share, y + LineHeight + 2, share, LineHeight + 2),
+                 m_document.signatories[index].name, centred);
     }
     y += SignatureHeight - 8;
 }
 
+// Each text of `lines` has `linesPerText` lines of the cell, `pitch` points apart (a line's
+// height when 0): a title broken between words uses them all; a figure stays on one.
 void ReportPainter::paintCell(QPainter &painter, const Frame &frame, const QRectF &rect, const QStringList &lines,
-                              bool numeric) const
+                              bool numeric, int linesPerText, double pitch) const
 {
     QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     // Alignments are absolute: a right-to-left option would mirror them.
@@ -296,25 +626,20 @@ void ReportPainter::paintCell(QPainter &painter, const Frame &frame, const QRect
     option.setTextDirection(numeric ? Qt::LeftToRight : Qt::RightToLeft);
     option.setWrapMode(QTextOption::NoWrap);
     const double pad = CellPadding * frame.unit;
-    const double line = LineHeight * frame.unit;
-    const QFont font = painter.font();
-    const QFontMetricsF metrics(font, painter.device());
+    const double line = (pitch > 0 ? pitch : LineHeight) * frame.unit;
+    const double textLine = LineHeight * frame.unit;
+    const TextFit::Measure measure = deviceMeasure(painter);
     for (int index = 0; index < lines.size(); ++index) {
         if (lines[index].isEmpty())
             continue;
-        const QRectF lineRect(rect.left() + pad, rect.top() + pad + index * line, rect.width() - 2 * pad, line);
-        // a text a little too wide is set smaller rather than cut: a cut total reads as another number
-        const double advance = metrics.horizontalAdvance(lines[index]);
-        if (advance > lineRect.width() && advance > 0) {
-            QFont smaller = font;
-            // a little below the exact ratio: sizes do not scale the advance exactly
-            smaller.setPointSizeF(font.pointSizeF() * std::max(MinimumTextScale, 0.95 * lineRect.width() / advance));
-            painter.setFont(smaller);
-            const QFontMetricsF fitted(smaller, painter.device());
-            painter.drawText(lineRect, fitted.elidedText(lines[index], Qt::ElideLeft, lineRect.width()), option);
-            painter.setFont(font);
-        } else {
-            painter.drawText(lineRect, lines[index], option);
+        const double height = line * linesPerText;
+        const QRectF area(rect.left() + pad, rect.top() + pad + index * height, rect.width() - 2 * pad, height);
+        const double width = measure(lines[index]);
+        if (width <= area.width()) {
+            painter.drawText(area, lines[index], option);   // the common case, measured once
+            continue;
         }
+        const int room = numeric ? 1 : std::max(1, int(height / textLine + 0.01));
+        drawFitted(painter, area, TextFit::fit(lines[index], area.width(), room, measure), textLine, option);
     }
 }

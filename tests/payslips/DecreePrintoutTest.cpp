@@ -2,6 +2,7 @@
 #include "app/WorkingState.h"
 #include "reports/DecreePrintout.h"
 #include "reports/ReportPdf.h"
+#include "reports/TextFit.h"
 #include "support/PdfPage.h"
 #include "support/PdfText.h"
 
@@ -80,6 +81,36 @@ private slots:
                                            [](const QString &value) { return value.startsWith(TotalSentence); });
         QVERIFY(sentence != values.end());
         QVERIFY2(!sentence->contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(*sentence));
+    }
+
+    // A 60-letter organisation name prints whole in the heading and, broken between words, in
+    // its field; an empty one leaves the heading's design text.
+    void organisationNamePrintsWhole_data()
+    {
+        QTest::addColumn<QString>("organisation");
+        QTest::addColumn<QString>("heading");
+        const QString name = QStringLiteral("شركت پژوهش و توسعه صنايع پتروشيمي و پالايش نفت خاورميانه ايرانيان");
+        QTest::newRow("long name") << name << name;
+        QTest::newRow("no name") << QString() << QStringLiteral("نام موسسه");
+    }
+
+    void organisationNamePrintsWhole()
+    {
+        QFETCH(QString, organisation);
+        QFETCH(QString, heading);
+        DecreePrintData data = decree({5000000, 1200000});
+        data.organisation = organisation;
+        const int cutsBefore = TextFit::cutCount();
+        int pages = 0;
+        const QString text = printedText(data, &pages);
+        QCOMPARE(TextFit::cutCount(), cutsBefore);
+        QCOMPARE(pages, 1);
+        QVERIFY2(text.contains(heading), qPrintable(text));
+        for (const QString &word : organisation.split(u' ', Qt::SkipEmptyParts))
+            if (word.size() > 3)   // the heading and the field
+                QVERIFY2(text.count(word) >= 2, qPrintable(word + QStringLiteral(" not twice in:\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("6,200,000")), qPrintable(text));
     }
 
     // Long values on every line beside the photograph stop short of it: printed as a plain red

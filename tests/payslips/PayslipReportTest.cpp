@@ -5,6 +5,7 @@
 #include "reports/PayslipReport.h"
 #include "reports/ReportFormPainter.h"
 #include "reports/ReportPdf.h"
+#include "reports/TextFit.h"
 #include "support/PdfText.h"
 
 #include <QDir>
@@ -238,6 +239,53 @@ private slots:
                                         QStringLiteral("جمع كسورات"), QStringLiteral("خالص پرداختي"), QStringLiteral("حقوق پايه")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + text));
         QCOMPARE(text.count(QStringLiteral("ماه مهرباني")), 3);   // the slogan on every payslip
+    }
+
+    void identityLinePrintsWhole_data()
+    {
+        QTest::addColumn<bool>("print132");
+        QTest::addColumn<int>("widestEarning");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("FishRTP2") << false << 19 << QStringLiteral("FishRTP2");
+        QTest::newRow("FishRTP") << false << 32 << QStringLiteral("FishRTP");
+        QTest::newRow("FishRTP2_132") << true << 23 << QStringLiteral("FishRTP2_132");
+    }
+
+    // The fields of the identity line are as wide as what they hold: a 13-digit and a
+    // 22-character account and a 40-letter name print whole beside the other fields.
+    void identityLinePrintsWhole()
+    {
+        QFETCH(bool, print132);
+        QFETCH(int, widestEarning);
+        QFETCH(QString, layout);
+        PayslipFixture fixture;
+        fixture.addDefinition(1, QStringLiteral("فيش"), print132, {{1, 1}, {widestEarning, 2}}, {{1, 101}});
+        const QString longName = QStringLiteral("ميرمحمدصادقي اصفهاني نژاد حسيني طباطبايي");
+        const QStringList accounts{QStringLiteral("0102551234567"), QStringLiteral("1234567890123456789012")};
+        PayslipFixture::Payslip first = ali();
+        first.last = longName;
+        PayslipFixture::Payslip second = maryam();
+        second.first = QStringLiteral("عبدالرحيم");
+        second.last = longName;
+        fixture.addPayslip(first);
+        fixture.addPayslip(second);
+        for (int code : {1, 2})
+            fixture.folder.base().prepare(QStringLiteral("UPDATE Fish_RPT SET SaveNumber = ?1 WHERE AutoCode = ?2"))
+                .bind(1, accounts[code - 1]).bind(2, code).run();
+        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
+        QVERIFY(payslips);
+        QCOMPARE(payslips->layoutName, layout);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("payslips.pdf"));
+        const int cutsBefore = TextFit::cutCount();
+        QString error;
+        QVERIFY2(ReportPdf::write(payslips->document, path, &error), qPrintable(error));
+        QCOMPARE(TextFit::cutCount(), cutsBefore);
+        const QString text = pdfText(path);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        for (const QString &expected : accounts + QStringList{longName})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not whole in:\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
     }
 
     void onePdfPerEmployee()

@@ -184,7 +184,8 @@ private slots:
         QCOMPARE(built->orientation, std::optional(QPageLayout::Portrait));
         QCOMPARE(document.organisation, QStringLiteral("شركت نمونه"));
         QCOMPARE(document.title, QStringLiteral("عنوان ليست"));   // an empty title keeps the design text
-        QCOMPARE(document.period, listDate ? fixture.folder.state.PeriodCaption : QString());
+        // off, the period's place keeps its design text rather than standing empty
+        QCOMPARE(document.period, listDate ? fixture.folder.state.PeriodCaption : QStringLiteral("سال و ماه"));
         QStringList shown;
         for (const ReportDocument::Caption &caption : document.captions)
             shown << caption.label + u' ' + caption.value;

@@ -13,6 +13,7 @@ int runPrintChoiceTest(int argc, char **argv);
 int runPrintWindowTest(int argc, char **argv);
 int runPrintActionsTest(int argc, char **argv);
 int runAdminReportTest(int argc, char **argv);
+int runPrintedFiguresTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -29,5 +30,6 @@ int main(int argc, char **argv)
     failures += runPrintWindowTest(argc, argv);
     failures += runPrintActionsTest(argc, argv);
     failures += runAdminReportTest(argc, argv);
+    failures += runPrintedFiguresTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }
