@@ -1,5 +1,7 @@
 #include "codetables/CodeTableMembers.h"
 
+#include "definitions/GroupColumnFile.h"
+
 #include "storage/DataPaths.h"
 
 namespace CodeTableMembers {
@@ -55,7 +57,8 @@ CodeFamilyMember makeStaffGroups()
     m.list.newDisabledAfterAddition = true;
     m.newCode.newRowValues = {{QStringLiteral("Sign"), QStringLiteral("*")}};
     m.newCode.file = CodeFamilyMember::CreatedFile{&DataPaths::groupTemplate, &DataPaths::groupFile,
-                                                   QStringLiteral("فايل سر ستونهاي گروه ايجاد نشد و گروه ثبت نشد:")};
+                                                   QStringLiteral("فايل سر ستونهاي گروه ايجاد نشد و گروه ثبت نشد:"),
+                                                   [](const QString &file, Database &base) { GroupColumnFile(file).syncWithBase(base); }};
     m.detail.codeLabel = QStringLiteral("كد گروه:");
     m.detail.required.label = QStringLiteral("نام گروه:");
     m.detail.others = {{QStringLiteral("Text2"), QStringLiteral("Sign"), QStringLiteral("علامت گروه:")}};

@@ -212,7 +212,7 @@ bool DemoDataFolder::addMonthlyList()
     if (!daysWritten)
         return false;
     const NewListDate date(ListHistory::last(base), m_context.state.TodayYear, m_context.state.TodayMonth);
-    return MonthListCreation(m_context).create(date.minimumYear(), date.minimumMonth(), 30);
+    return MonthListCreation(m_context).create(int(date.proposedYearValue()), date.proposedMonthValue(), 30);
 }
 
 bool DemoDataFolder::addCodeTables()

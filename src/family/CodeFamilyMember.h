@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "family/CodeFamilyColumn.h"
+#include "storage/Database.h"
 #include "family/CodeFamilyField.h"
 
 #include <QString>
@@ -43,6 +46,8 @@ struct CodeFamilyMember
         QString (DataPaths::*templatePath)() const;
         QString (DataPaths::*targetPath)(int code) const;
         QString failureText;
+        // Brings the copied template up to date with the base database; throws StorageError.
+        std::function<void(const QString &file, Database &base)> prepare;
     };
 
     struct NewCode

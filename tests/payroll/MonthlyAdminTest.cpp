@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("no year after the largest") << "99999/12" << 0 << "99999" << "12" << "" << "refused" << false;
         QTest::newRow("a last list beyond any year") << "2147483647/12" << 0 << "99999" << "12" << "" << "refused" << false;
         QTest::newRow("no list yet: next month") << "" << 1 << "" << "" << "" << "today+1" << true;
-        QTest::newRow("no list yet: this month") << "" << 0 << "" << "" << "" << "today+1" << false;
+        QTest::newRow("no list yet: this month") << "" << 0 << "" << "" << "" << "today+0" << true;
     }
 
     void createListFollowsTheWindow()
@@ -211,7 +211,7 @@ private slots:
         } else {
             // the earliest month, the window's proposal, is named
             const NewListDate rule(before, folder.state.TodayYear, folder.state.TodayMonth);
-            const QString earliest = QStringLiteral("زودترين ماه مجاز %1 سال %2").arg(Calendar::MonthName(rule.minimumMonth()), rule.proposedYear());
+            const QString earliest = QStringLiteral("زودترين ماه مجاز %1 سال %2").arg(Calendar::MonthName(rule.minimumMonth())).arg(rule.minimumYear());
             QVERIFY2(errors.contains(earliest), qPrintable(errors));
         }
     }
