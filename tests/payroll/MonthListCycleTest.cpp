@@ -120,7 +120,7 @@ private slots:
         for (int position = 1; position <= 5; ++position)
             CalculationFixture::openColumn(folder, position, QStringLiteral("متغير %1").arg(position));
         CalculationFixture::openColumn(folder, 6, QStringLiteral("حقوق پايه"));
-        CodeFamilyNewCode newGroup(CodeTableMembers::staffGroups(), folder.base(), folder.paths(), folder.messages);
+        CodeFamilyNewCode newGroup(CodeTableMembers::staffGroups(), folder.base(), folder.data().paths(), folder.messages);
         QCOMPARE(newGroup.accept(QStringLiteral("1")), NewCodeLogic::Outcome::Accepted);
         for (int position : {1, 5, 191, 200})
             QCOMPARE(groupState(folder, 1, position), CalculationTexts::WayMonthlyVariable());
@@ -154,7 +154,7 @@ private slots:
         refuse(folder.paths().groupTemplate(), QStringLiteral("RefTitles"), QStringLiteral("UPDATE"));
         CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
         const QStringList filesBefore = QDir(folder.paths().groupsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        CodeFamilyNewCode newGroup(CodeTableMembers::staffGroups(), folder.base(), folder.paths(), folder.messages);
+        CodeFamilyNewCode newGroup(CodeTableMembers::staffGroups(), folder.base(), folder.data().paths(), folder.messages);
         QCOMPARE(newGroup.accept(QStringLiteral("7")), NewCodeLogic::Outcome::Refused);
         QCOMPARE(QDir(folder.paths().groupsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), filesBefore);
         Statement groups = folder.base().prepare(QStringLiteral("SELECT HandyCode FROM StaffGroup"));
