@@ -71,7 +71,7 @@ private slots:
             const ListLayout *layout = ListLayouts::choose(definition->shape());
             chosen << (layout ? QString::fromLatin1(layout->name) : QString());
         }
-        QCOMPARE(chosen, (QStringList{QStringLiteral("GList2_NS"), QStringLiteral("GList1_Portrate")}));
+        QCOMPARE(chosen, (QStringList{QStringLiteral("GList2"), QStringLiteral("GList1_Portrate")})); // the first with its totals
     }
 
     void opensColumnsOfEveryKind()
