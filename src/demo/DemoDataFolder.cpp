@@ -379,7 +379,8 @@ bool DemoDataFolder::addTotals()
 
 bool DemoDataFolder::addLetterhead()
 {
-    // a plain band with the organisation's name, and a faint background of the same
+    // The organisation's name on a plain band, of the proportions of the logo boxes beside
+    // report headings (about 2:1), and a faint background of the same.
     DepartmentDetails department(m_context);
     const QString name = department.load()[0];
     QTemporaryDir scratch;
@@ -391,20 +392,21 @@ bool DemoDataFolder::addLetterhead()
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.fillRect(QRect(0, size.height() / 6, size.width(), size.height() * 2 / 3), band);
+        const QRect bandRect(0, size.height() / 8, size.width(), size.height() * 3 / 4);
+        painter.fillRect(bandRect, band);
         QFont font = painter.font();
         font.setPixelSize(fontSize);
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(ink);
         painter.setLayoutDirection(Qt::RightToLeft);
-        painter.drawText(image.rect(), Qt::AlignCenter, name);
+        painter.drawText(bandRect.adjusted(size.width() / 16, 0, -size.width() / 16, 0), Qt::AlignCenter | Qt::TextWordWrap, name);
         painter.end();
         const QString path = scratch.filePath(file);
         return image.save(path, "JPG") ? path : QString();
     };
-    const QString head = drawn(QStringLiteral("head.jpg"), QSize(1200, 160), QColor(0x1f, 0x4e, 0x79), Qt::white, 56);
-    const QString back = drawn(QStringLiteral("back.jpg"), QSize(800, 1100), QColor(0xf4, 0xf7, 0xfb), QColor(0xe2, 0xe8, 0xf0), 48);
+    const QString head = drawn(QStringLiteral("head.jpg"), QSize(480, 240), QColor(0x1f, 0x4e, 0x79), Qt::white, 44);
+    const QString back = drawn(QStringLiteral("back.jpg"), QSize(800, 1100), QColor(0xf4, 0xf7, 0xfb), QColor(0xe2, 0xe8, 0xf0), 64);
     return !head.isEmpty() && !back.isEmpty() && department.replaceLogo(DepartmentDetails::Logo::Letterhead, head)
         && department.replaceLogo(DepartmentDetails::Logo::Background, back);
 }
