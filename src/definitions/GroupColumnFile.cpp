@@ -1,7 +1,6 @@
 #include "definitions/GroupColumnFile.h"
 
 #include "definitions/CalculationTexts.h"
-#include "storage/RefListLayout.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
 

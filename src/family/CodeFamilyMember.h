@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "family/CodeFamilyColumn.h"
-#include "storage/Database.h"
 #include "family/CodeFamilyField.h"
+#include "storage/Database.h"
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>

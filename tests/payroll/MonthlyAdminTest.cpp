@@ -60,6 +60,26 @@ class MonthlyAdminTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The small demo office from the command line: a first list whose payslips have their
+    // totals, printed by the payslips command; a second demo on it is refused.
+    void demoOffice()
+    {
+        TestDataFolder folder(QDate::currentDate());
+        QTemporaryDir copy;
+        copyDataFolder(folder.paths(), copy.path());
+        QVERIFY(QDir().mkpath(DataPaths(copy.path()).listsDir()));
+        QString errors;
+        QVERIFY2(runAdmin(copy.path(), {QStringLiteral("demo"), QStringLiteral("office")}, &errors) == 0, qPrintable(errors));
+        const std::optional<ListEntry> list = lastList(copy.path());
+        QVERIFY(list);
+        const QString pdf = copy.filePath(QStringLiteral("payslips.pdf"));
+        QVERIFY2(runAdmin(copy.path(), {QStringLiteral("payslips"), QStringLiteral("1"), QString::number(list->Year),
+                                        QString::number(list->Month), pdf}, &errors) == 0,
+                 qPrintable(errors));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(runAdmin(copy.path(), {QStringLiteral("demo"), QStringLiteral("office")}, &errors), 3);
+    }
+
     // recalc and the correction window's calculate-all divide decree constants by the days of
     // the list's month, whatever MonthDays was before, and store the same values.
     void recalcMatchesCalculateAll_data()
