@@ -64,11 +64,9 @@ private slots:
     // totals, printed by the payslips command; a second demo on it is refused.
     void demoOffice()
     {
-        TestDataFolder folder(QDate::currentDate());
         QTemporaryDir copy;
-        copyDataFolder(folder.paths(), copy.path());
-        QVERIFY(QDir().mkpath(DataPaths(copy.path()).listsDir()));
         QString errors;
+        QVERIFY2(runAdmin(copy.path(), {QStringLiteral("init")}, &errors) == 0, qPrintable(errors));
         QVERIFY2(runAdmin(copy.path(), {QStringLiteral("demo"), QStringLiteral("office")}, &errors) == 0, qPrintable(errors));
         const std::optional<ListEntry> list = lastList(copy.path());
         QVERIFY(list);
