@@ -131,6 +131,9 @@ private slots:
         BaseVariableDefaults defaults(folder.context(), 1001);
         QVERIFY(!defaults.boxes().empty());
         QCOMPARE(defaults.boxes().front().position, RefListLayout::DaysPosition);
+        // ten base variables, five boxes: the clerk is told once
+        QCOMPARE(int(defaults.boxes().size()), BaseVariableDefaults::MaxBoxes);
+        QCOMPARE(folder.messages.texts().filter(QStringLiteral("حداكثر 5")).size(), 1);
         QVERIFY(defaults.save({QStringLiteral("30")}));
         QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
         const RefListRow row = MonthlyFixture::monthRows(folder, 1401, 1).at(0);
