@@ -199,12 +199,14 @@ const std::vector<Command> &all()
         {QStringLiteral("backups"), {}, QStringLiteral("list the whole-folder backups in DATA/BACK, newest first: date, size, lists, employees"),
          true, nothing, FolderCommands::listBackups},
         {QStringLiteral("verify"), QStringLiteral("FILE"), QStringLiteral("check that FILE is a sound base database or monthly list, with the digest written beside it"), false, oneFile, verify},
-        {QStringLiteral("demo"), QStringLiteral("N"),
-         QStringLiteral("fill a new data folder with a synthetic organisation of N employees, with loans"), true, CycleCommands::employeeCount,
+        {QStringLiteral("demo"), QStringLiteral("N|office"),
+         QStringLiteral("fill a new data folder with a synthetic organisation of N employees, with loans; or, with office,\n"
+                        "      a small office with report and payslip definitions, totals, loans, accounts and a first list"),
+         true, CycleCommands::employeeCount,
          CycleCommands::demo},
         {QStringLiteral("create-list"), QStringLiteral("YEAR MONTH [DAY]"),
          QStringLiteral("create the monthly list of YEAR/MONTH (DAY 1-30, default 30), posting the last list's loans;\n"
-                        "      as the window allows: from the month after the last list (or after this month when there is none),\n"
+                        "      as the window allows: from the month after the last list (or from this month when there is none),\n"
                         "      and in any year no month number below that month's"),
          true,
          CycleCommands::yearAndMonth, CycleCommands::createList},

@@ -3,6 +3,7 @@
 #include "AdminSession.h"
 #include "ListFolderCheck.h"
 #include "TerminalProgress.h"
+#include "demo/DemoDataFolder.h"
 #include "demo/DemoOrganisation.h"
 #include "payroll/LastListDeletion.h"
 #include "payroll/ListHistory.h"
@@ -40,7 +41,7 @@ bool employeeCount(const QStringList &arguments)
 {
     bool ok = false;
     const int count = arguments.value(0).toInt(&ok);
-    return arguments.size() == 1 && ok && count >= 1;
+    return arguments.size() == 1 && ((ok && count >= 1) || arguments[0] == QLatin1String("office"));
 }
 
 int createList(const DataPaths &paths, const QStringList &arguments)
@@ -114,6 +115,14 @@ int demo(const DataPaths &paths, const QStringList &arguments)
         return session.messages().finish(false);
     }
     bool filled = false;
+    if (arguments[0] == QLatin1String("office")) {
+        // the small office the gallery shows: definitions, totals, loans, a list and letterhead
+        filled = DemoDataFolder(session.context()).fill();
+        const int code = session.messages().finish(filled);
+        if (filled)
+            say(QStringLiteral("demo office of %1 employees written, with a first list").arg(DemoDataFolder(session.context()).employeeCount()));
+        return code;
+    }
     {
         TerminalProgress progress;
         filled = DemoOrganisation(session.context()).fill(employees, [&progress](int64_t done, int64_t total) { progress.show(done, total); });

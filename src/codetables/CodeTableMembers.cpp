@@ -1,5 +1,7 @@
 #include "codetables/CodeTableMembers.h"
 
+#include "definitions/GroupColumnFile.h"
+
 #include "storage/DataPaths.h"
 
 namespace CodeTableMembers {
@@ -53,7 +55,8 @@ CodeFamilyMember makeStaffGroups()
     m.list.columns.push_back({QStringLiteral("علامت"), QStringLiteral("Sign"), Format::Plain, 60});
     m.newCode.newRowValues = {{QStringLiteral("Sign"), QStringLiteral("*")}};
     m.newCode.file = CodeFamilyMember::CreatedFile{&DataPaths::groupTemplate, &DataPaths::groupFile,
-                                                   QStringLiteral("فايل سر ستونهاي گروه ايجاد نشد و گروه ثبت نشد:")};
+                                                   QStringLiteral("فايل سر ستونهاي گروه ايجاد نشد و گروه ثبت نشد:"),
+                                                   [](const QString &file, Database &base) { GroupColumnFile(file).syncWithBase(base); }};
     m.detail.codeLabel = QStringLiteral("كد گروه:");
     m.detail.required.label = QStringLiteral("نام گروه:");
     m.detail.others = {{QStringLiteral("Text2"), QStringLiteral("Sign"), QStringLiteral("علامت گروه:")}};

@@ -1,5 +1,6 @@
 #include "definitions/GroupColumnFile.h"
 
+#include "definitions/CalculationTexts.h"
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
 
@@ -91,5 +92,16 @@ void GroupColumnFile::syncWithBase(Database &base)
         update.bind(1, baseRows.int64(1)).bind(2, baseRows.text(2)).bind(3, true).bind(4, baseRows.int64(0));
         update.run();
     }
+    // The window shows the first five and the last ten positions as monthly variables whether
+    // or not a way was ever saved, and the variable boxes and the correction window look for
+    // that way: store it, so what is shown is what the file holds. A way saved by other means
+    // is left as it is.
+    const QString monthly = CalculationTexts::WayMonthlyVariable();
+    const QString fixedWay = QStringLiteral("(AutoCode <= ?1 OR AutoCode >= ?2)");
+    m_db.prepare(QStringLiteral("UPDATE RefTitles SET State = ?3 WHERE %1 AND Activity <> 0 AND RTRIM(COALESCE(State, '')) = ''")
+                     .arg(fixedWay))
+        .bind(1, LastFixedFirstPosition).bind(2, FirstFixedLastPosition).bind(3, monthly).run();
+    m_db.prepare(QStringLiteral("UPDATE RefTitles SET State = NULL WHERE %1 AND COALESCE(Activity, 0) = 0 AND RTRIM(State) = ?3").arg(fixedWay))
+        .bind(1, LastFixedFirstPosition).bind(2, FirstFixedLastPosition).bind(3, monthly).run();
     transaction.commit();
 }

@@ -129,7 +129,7 @@ void GroupColumnSettings::enterColumn(int position)
         return;
     m_view.name = column->Name;
     m_view.code = QString::number(column->HandyCode);
-    if (position <= 5 || position >= 191) {
+    if (GroupColumnFile::onlyMonthly(position)) {
         if (column->Activity)
             m_view.way = MonthlyVariable;
         return;

@@ -32,6 +32,7 @@
 #include "transfer/StructureActions.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -56,6 +57,26 @@ const Named MonthlyVariables[] = {{1, "روز کارکرد"}, {2, "ساعت اض
 const Named Earnings[] = {{6, "حقوق پايه"}, {7, "حق مسکن"}, {8, "حق اولاد"}, {9, "بن کارگری"}};
 const Named Deductions[] = {{101, "بیمه تامین اجتماعی"}, {102, "ماليات"}, {103, "قسط وام"},
                             {104, "پس انداز کارکنان"}, {105, "قسط وام مسکن"}};
+// The totals every payslip prints: gross pay after the earnings, the deductions' total and the
+// net pay after the deductions, so each is calculated after what it adds up.
+const Named GrossTitle[] = {{100, "جمع حقوق و مزايا"}};
+const Named TotalTitles[] = {{189, "جمع كسورات"}, {190, "خالص پرداختي"}};
+constexpr int Gross = DemoDataFolder::GrossColumn, DeductionsTotal = DemoDataFolder::DeductionsTotalColumn, Net = DemoDataFolder::NetColumn;
+
+// Formulas of every group, in position order: column, name, body (names of columns).
+struct GroupFormula
+{
+    int position;
+    const char *name;
+    const char *body;
+};
+const GroupFormula GroupFormulas[] = {
+    {Gross, "محاسبه جمع حقوق و مزايا", "حقوق پايه+حق مسکن+حق اولاد+بن کارگری"},
+    {101, "بيمه سهم كارمند", "جمع حقوق و مزايا*7/100"},
+    {102, "ماليات حقوق", "(جمع حقوق و مزايا-بیمه تامین اجتماعی)*5/100"},
+    {DeductionsTotal, "محاسبه جمع كسورات", "بیمه تامین اجتماعی+ماليات+قسط وام+پس انداز کارکنان+قسط وام مسکن"},
+    {Net, "محاسبه خالص پرداختي", "جمع حقوق و مزايا-جمع كسورات"},
+};
 
 // Loan and savings types: the deduction column and the kind.
 const Named LoanTypes[] = {{103, "وام"}, {104, "پس انداز"}, {105, "وام"}};
@@ -99,6 +120,14 @@ const Decree Decrees[] = {
     {1001, "استخدام رسمي", "به موجب اين حكم از تاريخ اجرا به سمت حسابدار در دفتر مرکزی منصوب ميشويد.",
      {"185,000,000", "9,000,000", "14,000,000"}},
     {1005, "ارتقاي گروه", "با توجه به سوابق خدمت، گروه شغلي شما يک رتبه ارتقا مييابد.", {"142,500,000", "9,000,000", "14,000,000"}},
+    {1002, "قرارداد سالانه", "به موجب اين قرارداد از تاريخ اجرا به مدت يك سال به كار گمارده ميشويد.", {"118,000,000", "9,000,000", "14,000,000"}},
+    {1003, "قرارداد روزمزد", "دستمزد روزانه شما از تاريخ اجرا به شرح زير تعيين ميشود.", {"96,000,000", "9,000,000", "14,000,000"}},
+    {1004, "انتصاب", "از تاريخ اجرا به سمت مدير مالي منصوب ميشويد.", {"240,000,000", "12,000,000", "14,000,000"}},
+    {1006, "ترميم حقوق", "حقوق شما از تاريخ اجرا به شرح زير ترميم ميشود.", {"121,500,000", "9,000,000", "14,000,000"}},
+    {1007, "قرارداد روزمزد", "دستمزد روزانه شما از تاريخ اجرا به شرح زير تعيين ميشود.", {"99,000,000", "9,000,000", "14,000,000"}},
+    {1008, "انتصاب", "از تاريخ اجرا به سمت مدير داخلي منصوب ميشويد.", {"225,000,000", "12,000,000", "14,000,000"}},
+    {1010, "قرارداد سالانه", "به موجب اين قرارداد از تاريخ اجرا به مدت يك سال به كار گمارده ميشويد.", {"124,000,000", "9,000,000", "14,000,000"}},
+    {1012, "انتصاب", "از تاريخ اجرا به سمت مدير فروش منصوب ميشويد.", {"218,000,000", "12,000,000", "14,000,000"}},
 };
 
 // Name, family name, father's name, sex (true: woman).
@@ -178,9 +207,10 @@ int DemoDataFolder::employeeCount() const { return int(std::size(People)); }
 
 bool DemoDataFolder::fill()
 {
-    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addEmployees() && addPhotograph()
-        && addDecrees() && addMonthlyList() && addLoans() && addTransferStructures() && addReportDefinitions()
-        && addPayslipDefinition();
+    // the grants come before the list, so that its deductions hold their instalments
+    return addCodeTables() && addColumns() && addVariableAndTable() && addFormula() && addTotals() && addEmployees()
+        && addPhotograph() && addLetterhead() && addDecrees() && addLoans() && addMonthlyList() && addTransferStructures()
+        && addReportDefinitions() && addPayslipDefinition();
 }
 
 bool DemoDataFolder::fillCodeTables()
@@ -212,7 +242,7 @@ bool DemoDataFolder::addMonthlyList()
     if (!daysWritten)
         return false;
     const NewListDate date(ListHistory::last(base), m_context.state.TodayYear, m_context.state.TodayMonth);
-    return MonthListCreation(m_context).create(date.minimumYear(), date.minimumMonth(), 30);
+    return MonthListCreation(m_context).create(int(date.proposedYearValue()), date.proposedMonthValue(), 30);
 }
 
 bool DemoDataFolder::addCodeTables()
@@ -244,7 +274,8 @@ bool DemoDataFolder::addColumns()
     Database &base = m_context.data.base();
     CodeFamilyRows titles(base, DefinitionMembers::columnTitles().table);
     const std::pair<const ColumnKind &, std::span<const Named>> kinds[] = {
-        {ColumnKinds::variables(), MonthlyVariables}, {ColumnKinds::earnings(), Earnings}, {ColumnKinds::deductions(), Deductions}};
+        {ColumnKinds::variables(), MonthlyVariables}, {ColumnKinds::earnings(), Earnings}, {ColumnKinds::deductions(), Deductions},
+        {ColumnKinds::earnings(), GrossTitle}, {ColumnKinds::deductions(), TotalTitles}};
     for (const auto &[kind, columns] : kinds)
         for (const Named &column : columns) {
             ColumnTitleNewCode newCode(kind, base, m_context.messages);
@@ -310,6 +341,76 @@ bool DemoDataFolder::addFormula()
     return settings.view().way == GroupColumnSettings::Formula;
 }
 
+bool DemoDataFolder::addTotals()
+{
+    GroupColumnSettings settings(m_context);
+    bool first = true;
+    for (const Named &group : Groups) {
+        if (!settings.selectGroup(PersianText::trimmedRight(text(group.name))))
+            return false;
+        for (const GroupFormula &planned : GroupFormulas) {
+            settings.enterColumn(planned.position);
+            // as when the formula window is opened from the column-calculation window: the
+            // first group makes each formula, the others choose it by name
+            m_context.state.DetailSaved = true;
+            FormulaDefinition formula(m_context, settings.file(), settings.currentPosition());
+            formula.open();
+            const QString name = text(planned.name);
+            if (first)
+                formula.newFormula();
+            else
+                formula.select(name);
+            const QString body = text(planned.body);
+            const bool saved = !formula.test(body) && formula.save(name, body);
+            m_context.state.DetailSaved = false;
+            if (!saved)
+                return false;
+            settings.formulaAssigned();
+            QString keyColumn;
+            settings.save(GroupColumnSettings::Formula, QString(), keyColumn, QStringLiteral("0"));
+            settings.enterColumn(planned.position);
+            if (settings.view().way != GroupColumnSettings::Formula)
+                return false;
+        }
+        first = false;
+    }
+    return true;
+}
+
+bool DemoDataFolder::addLetterhead()
+{
+    // The organisation's name on a plain band, of the proportions of the logo boxes beside
+    // report headings (about 2:1), and a faint background of the same.
+    DepartmentDetails department(m_context);
+    const QString name = department.load()[0];
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const auto drawn = [&](const QString &file, QSize size, QColor band, QColor ink, int fontSize) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const QRect bandRect(0, size.height() / 8, size.width(), size.height() * 3 / 4);
+        painter.fillRect(bandRect, band);
+        QFont font = painter.font();
+        font.setPixelSize(fontSize);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        painter.drawText(bandRect.adjusted(size.width() / 16, 0, -size.width() / 16, 0), Qt::AlignCenter | Qt::TextWordWrap, name);
+        painter.end();
+        const QString path = scratch.filePath(file);
+        return image.save(path, "JPG") ? path : QString();
+    };
+    const QString head = drawn(QStringLiteral("head.jpg"), QSize(480, 240), QColor(0x1f, 0x4e, 0x79), Qt::white, 44);
+    const QString back = drawn(QStringLiteral("back.jpg"), QSize(800, 1100), QColor(0xf4, 0xf7, 0xfb), QColor(0xe2, 0xe8, 0xf0), 64);
+    return !head.isEmpty() && !back.isEmpty() && department.replaceLogo(DepartmentDetails::Logo::Letterhead, head)
+        && department.replaceLogo(DepartmentDetails::Logo::Background, back);
+}
+
 bool DemoDataFolder::addEmployees()
 {
     EmployeeRepository employees(m_context.data.base());
@@ -341,6 +442,7 @@ bool DemoDataFolder::addEmployees()
         record->Education_Degree = text(Degrees[n % std::size(Degrees)].name);
         record->Education_Course = n % 2 ? QStringLiteral("حسابداری") : QStringLiteral("مديريت");
         record->InsuranceNumber = QString::number(4500000 + n * 113);
+        record->Flow_Number = QString::number(3100000000LL + n * 104729LL);   // the bank account
         record->Phone_Number = QStringLiteral("021-88%1").arg(100000 + n * 731);
         record->Address = QStringLiteral("تهران، خيابان %1").arg(text(Places[n % std::size(Places)].name));
         if (!employees.save(*record))
@@ -368,12 +470,14 @@ bool DemoDataFolder::addPhotograph()
 bool DemoDataFolder::addDecrees()
 {
     GroupColumnSettings settings(m_context);
-    if (!settings.selectGroup(PersianText::trimmedRight(text(Groups[0].name))))
-        return false;
-    for (int position : DecreeColumns) {
-        settings.enterColumn(position);
-        QString keyColumn;
-        settings.save(GroupColumnSettings::DecreeConstant, QString(), keyColumn, QString());
+    for (const Named &group : Groups) {
+        if (!settings.selectGroup(PersianText::trimmedRight(text(group.name))))
+            return false;
+        for (int position : DecreeColumns) {
+            settings.enterColumn(position);
+            QString keyColumn;
+            settings.save(GroupColumnSettings::DecreeConstant, QString(), keyColumn, QString());
+        }
     }
     int64_t number = FirstDecree;
     for (const Decree &decree : Decrees) {
@@ -434,9 +538,10 @@ bool DemoDataFolder::addTransferStructures()
     if (!melli || !insurance)
         return false;
     melli->name = QStringLiteral("حقوق ماهانه - بانك ملي");
-    melli->bank = {QStringLiteral("0120"), QStringLiteral("04567"), QStringLiteral("00123"), QStringLiteral("1"), FormulaColumnCode, false};
+    melli->bank = {QStringLiteral("0120"), QStringLiteral("04567"), QStringLiteral("00123"), QStringLiteral("1"), Net, false};
     insurance->name = QStringLiteral("ليست بيمه تامين اجتماعي");
-    insurance->insurance = {191, 6, 7, 8, 8, 8, 101, 102, 103, QStringLiteral("23")};
+    // days, wage and housing, the gross as included and total pay, the employee's 7% share
+    insurance->insurance = {RefListLayout::DaysPosition, 0, 6, 7, Gross, Gross, 101, 0, 0, QStringLiteral("23")};
     if (!actions.save(*melli) || !actions.save(*insurance))
         return false;
     // one structure of each other bank kind, paying the same column into current accounts
@@ -459,8 +564,8 @@ bool DemoDataFolder::addTransferStructures()
 
 bool DemoDataFolder::addReportDefinitions()
 {
-    // A two-part report of earnings and deductions (no total columns: the demo list has none)
-    // and a one-part report of the earnings, printed in portrait.
+    // A two-part report of earnings and deductions with the gross, deductions and net, and a
+    // one-part report of the earnings, printed in portrait.
     struct Report
     {
         const char *name;
@@ -487,6 +592,11 @@ bool DemoDataFolder::addReportDefinitions()
         if (report.twoParts)
             for (const Named &column : Deductions)
                 texts[QStringLiteral("Text6(%1)").arg(slot++)] = QString::number(column.code);
+        if (report.twoParts) {
+            texts[box(9)] = QString::number(Gross);
+            texts[box(10)] = QString::number(DeductionsTotal);
+            texts[box(11)] = QString::number(Net);
+        }
         texts[QStringLiteral("Text7(0)")] = QStringLiteral("حسابدار");
         texts[QStringLiteral("Text8(0)")] = QStringLiteral("ژاله ژيان");
         texts[QStringLiteral("Text7(1)")] = QStringLiteral("مدير عامل");
@@ -512,5 +622,8 @@ bool DemoDataFolder::addPayslipDefinition()
         texts[QStringLiteral("Text5(%1)").arg(k)] = QString::number(Earnings[k].code);
     for (int k = 0; k < int(std::size(Deductions)); ++k)
         texts[QStringLiteral("Text6(%1)").arg(k)] = QString::number(Deductions[k].code);
+    texts[QStringLiteral("Text9")] = QString::number(Gross);
+    texts[QStringLiteral("Text10")] = QString::number(DeductionsTotal);
+    texts[QStringLiteral("Text11")] = QString::number(Net);
     return form.save(texts);
 }

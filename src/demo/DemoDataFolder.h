@@ -8,14 +8,21 @@
 // Fills a freshly installed, started data folder with a small organisation of fixed content,
 // written through the program's own logic: groups, jobs, places, degrees, list columns of every
 // kind, a variable, a lookup table with rows, a formula assigned to a group's column and a few
-// dozen employees, one with a photograph, two decrees with decree constants, and loan and savings
-// types with grants in their slots. The gallery, the demo and the benchmarks grow from it.
+// dozen employees with bank accounts, one with a photograph, decrees with decree constants in
+// every group, gross, deductions and net as formula columns of every group, loan and savings
+// types with grants in their slots, a month's list, bank and insurance settings, report and
+// payslip definitions that print the totals, and a letterhead. The gallery, the demo and the
+// benchmarks grow from it.
 class DemoDataFolder
 {
 public:
     static constexpr int32_t PhotographedEmployee = 1001;
     static constexpr int FormulaGroup = 1;        // the staff group whose column has the formula
     static constexpr int FormulaColumnCode = 8;   // the earning column calculated by it
+    // Formula columns of every group, which the payslip definition prints as its totals.
+    static constexpr int GrossColumn = 100;
+    static constexpr int DeductionsTotalColumn = 189;
+    static constexpr int NetColumn = 190;
     static const QString &formulaName();
     static constexpr int64_t FirstDecree = 1;     // the decree of PhotographedEmployee
     static constexpr int32_t PhotographedGrant = 1;   // a loan of the photographed employee
@@ -39,6 +46,8 @@ private:
     bool addColumns();
     bool addVariableAndTable();
     bool addFormula();
+    bool addTotals();
+    bool addLetterhead();
     bool addEmployees();
     bool addPhotograph();
     bool addDecrees();

@@ -2,9 +2,11 @@
 
 #include "family/CodeFamilyColumn.h"
 #include "family/CodeFamilyField.h"
+#include "storage/Database.h"
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,6 +44,8 @@ struct CodeFamilyMember
         QString (DataPaths::*templatePath)() const;
         QString (DataPaths::*targetPath)(int code) const;
         QString failureText;
+        // Brings the copied template up to date with the base database; throws StorageError.
+        std::function<void(const QString &file, Database &base)> prepare;
     };
 
     struct NewCode

@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
+#include "storage/StorageError.h"
 
 #include <QFile>
 
@@ -46,8 +47,18 @@ bool CodeFamilyNewCode::makeFile(int code)
     const CodeFamilyMember::CreatedFile &file = *m_member.newCode.file;
     const QString target = (m_paths.*file.targetPath)(code);
     QString error;
-    if (AtomicFile::copy((m_paths.*file.templatePath)(), target, &error))
-        return true;
+    if (AtomicFile::copy((m_paths.*file.templatePath)(), target, &error)) {
+        if (!file.prepare)
+            return true;
+        try {
+            file.prepare(target, m_rows.database());
+            return true;
+        } catch (const StorageError &failure) {
+            // the copy is this call's own, half made: it goes, and no row refers to it
+            QFile::remove(target);
+            error = failure.message();
+        }
+    }
     m_messages.showMessage(file.failureText + u'\n' + target + u'\n' + error);
     return false;
 }

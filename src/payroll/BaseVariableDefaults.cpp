@@ -49,12 +49,16 @@ BaseVariableDefaults::BaseVariableDefaults(AppContext context, int32_t employeeC
         context.messages.showTimedMessage(WriteBoundary::refusedText(error));
         return;
     }
+    bool toldTooMany = false;
     for (const GroupColumn &column : columns) {
         if (column.AutoCode < FirstBaseVariable || !column.Activity
             || PersianText::trimmedRight(column.State) != CalculationTexts::WayMonthlyVariable())
             continue;
         if (int(m_boxes.size()) == MaxBoxes) {
-            context.messages.showTimedMessage(TooMany);
+            // once, however many more there are: a new group has all ten base variables
+            if (!toldTooMany)
+                context.messages.showTimedMessage(TooMany);
+            toldTooMany = true;
             continue;
         }
         m_boxes.push_back({column.AutoCode, PersianText::trimmedRight(column.Name), QString()});

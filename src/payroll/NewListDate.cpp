@@ -4,13 +4,28 @@
 #include "common/TypedNumber.h"
 #include "payroll/PayrollTexts.h"
 
+#include <algorithm>
+
 NewListDate::NewListDate(const std::optional<ListEntry> &last, int todayYear, int todayMonth)
 {
     // 64 bits: a last list of year 2147483647 has a next year too, which is then refused
     const int64_t year = last ? last->Year : todayYear;
     const int month = last ? last->Month : todayMonth;
-    m_minYear = month >= 12 ? year + 1 : year;
-    m_minMonth = month >= 12 ? 1 : month + 1;
+    m_proposedYear = month >= 12 ? year + 1 : year;
+    m_proposedMonth = month >= 12 ? 1 : month + 1;
+    if (last) {
+        m_minYear = m_proposedYear;
+        m_minMonth = m_proposedMonth;
+    } else {
+        m_minYear = todayYear;
+        m_minMonth = std::clamp(todayMonth, 1, 12);
+    }
+    m_monthFloor = std::min(m_minMonth, m_proposedMonth);
+}
+
+bool NewListDate::earlierThanMinimum(int64_t year, int month) const
+{
+    return year < m_minYear || (year == m_minYear && month < m_minMonth);
 }
 
 QString NewListDate::checkYear(const QString &typed) const
@@ -22,8 +37,8 @@ QString NewListDate::checkYear(const QString &typed) const
 QString NewListDate::checkMonth(const QString &typed) const
 {
     const int64_t month = TypedNumber::rounded(typed);
-    if (month < m_minMonth)
-        return QString::number(m_minMonth);
+    if (month < m_monthFloor)
+        return QString::number(m_monthFloor);
     if (month > 12)
         return QStringLiteral("12");
     return typed;
@@ -46,14 +61,14 @@ QString NewListDate::chooseMonthName(int index) const
 
 QString NewListDate::earliestText() const
 {
-    return PayrollTexts::ListDateRefused().arg(Calendar::MonthName(m_minMonth)).arg(m_minYear).arg(m_minMonth).arg(MaxYear);
+    return PayrollTexts::ListDateRefused().arg(Calendar::MonthName(m_minMonth)).arg(m_minYear).arg(m_monthFloor).arg(MaxYear);
 }
 
 std::optional<QString> NewListDate::refusal(int64_t year, int month) const
 {
     if (m_minYear > MaxYear)
         return PayrollTexts::NoYearLeft().arg(MaxYear);
-    if (year > MaxYear || year < m_minYear || month < m_minMonth || month > 12)
+    if (year > MaxYear || earlierThanMinimum(year, month) || month < m_monthFloor || month > 12)
         return earliestText();
     return std::nullopt;
 }

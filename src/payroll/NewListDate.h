@@ -7,9 +7,10 @@
 #include <optional>
 
 // The date of a new list: the proposal (the month after the last list, or after today's month
-// when there is none), which is also the minimum, and the checks of the three boxes. The window
-// replaces out-of-range entries; the command line takes a date only as typed and is told why
-// otherwise. The minimum month applies whatever year is typed.
+// when there is none) and the checks of the three boxes. After a list the proposal is also the
+// minimum; before the first list the minimum is today's month, so an office that starts now can
+// pay this month. The window replaces out-of-range entries; the command line takes a date only as
+// typed and is told why otherwise. The month box's floor applies whatever year is typed.
 class NewListDate
 {
 public:
@@ -20,9 +21,11 @@ public:
 
     int64_t minimumYear() const { return m_minYear; }
     int minimumMonth() const { return m_minMonth; }
+    int64_t proposedYearValue() const { return m_proposedYear; }
+    int proposedMonthValue() const { return m_proposedMonth; }
     // What the boxes show on opening.
-    QString proposedYear() const { return QString::number(m_minYear); }
-    QString proposedMonth() const { return QString::number(m_minMonth); }
+    QString proposedYear() const { return QString::number(m_proposedYear); }
+    QString proposedMonth() const { return QString::number(m_proposedMonth); }
     QString proposedDay() const { return QStringLiteral("30"); }
 
     // Each returns the box's text after its check.
@@ -42,6 +45,13 @@ public:
 private:
     QString earliestText() const;
 
+    bool earlierThanMinimum(int64_t year, int month) const;
+
+    int64_t m_proposedYear = 0;
+    int m_proposedMonth = 0;
     int64_t m_minYear = 0;
     int m_minMonth = 0;
+    // the month box's floor: the minimum month, except before the first list in Esfand, when
+    // next year's Farvardin (the proposal) must stay open
+    int m_monthFloor = 0;
 };

@@ -44,6 +44,17 @@ PrintChoice::PrintChoice(AppContext context, PrintRequest::Kind kind, PrintActio
         m_canPrint = false;
 }
 
+QString PrintChoice::firstStepHint() const
+{
+    if (!m_definitions.empty())
+        return QString();
+    if (m_kind == PrintRequest::Kind::Payslips)
+        return QStringLiteral("هنوز هيچ فيش حقوقي تعريف نشده است: از منوي «تعاريف» گزينه «فيش حقوقي» را باز كنيد و فيشي بسازيد. "
+                              "جمع حقوق و مزايا، جمع كسورات و خالص پرداختي تنها وقتي چاپ ميشوند كه ستونهايي با فرمول آنها "
+                              "(«تعاريف» ← «فرمول هاي محاسباتي» و «نحوه محاسبات ستونها») در «جمع بخش 1»، «جمع بخش 2» و «باقيمانده» فيش آمده باشند.");
+    return QStringLiteral("هنوز هيچ گزارشي تعريف نشده است: از منوي «تعاريف» گزينه «گزارش ها» را باز كنيد و گزارشي بسازيد.");
+}
+
 QString PrintChoice::definitionTable() const
 {
     return m_kind == PrintRequest::Kind::Payslips ? QStringLiteral("Fish_Def") : QStringLiteral("REPORT");

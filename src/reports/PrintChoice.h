@@ -31,6 +31,9 @@ public:
     const std::vector<int> &years() const { return m_years; }
     std::vector<ListEntry> months(int year) const;
     const std::vector<PrintColumns::Entry> &definitions() const { return m_definitions; }
+    // What the clerk must do first when there is no definition of this window's kind, naming
+    // the menu items of the definition windows; empty when there is one.
+    QString firstStepHint() const;
 
     // False once printing was refused for this window's life: no list, no definition, or a
     // definition that is not there.

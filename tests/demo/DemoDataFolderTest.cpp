@@ -1,4 +1,13 @@
+#include "common/Amount.h"
 #include "demo/DemoDataFolder.h"
+#include "payroll/ListHistory.h"
+#include "reports/ListPrintReport.h"
+#include "reports/PayslipReport.h"
+#include "reports/PrintChoice.h"
+#include "reports/ReportPdf.h"
+#include "storage/DataLink.h"
+#include "transfer/TransferChoice.h"
+#include "transfer/TransferSend.h"
 #include "definitions/ColumnKinds.h"
 #include "definitions/ColumnTitles.h"
 #include "definitions/FormulaList.h"
@@ -62,7 +71,7 @@ private slots:
             const ListLayout *layout = ListLayouts::choose(definition->shape());
             chosen << (layout ? QString::fromLatin1(layout->name) : QString());
         }
-        QCOMPARE(chosen, (QStringList{QStringLiteral("GList2_NS"), QStringLiteral("GList1_Portrate")}));
+        QCOMPARE(chosen, (QStringList{QStringLiteral("GList2"), QStringLiteral("GList1_Portrate")})); // the first with its totals
     }
 
     void opensColumnsOfEveryKind()
@@ -122,10 +131,100 @@ private slots:
     void decreesSetTheirEmployeesBaseAmounts()
     {
         Database &base = m_folder.base();
-        QCOMPARE(count(base, QStringLiteral("SELECT COUNT(*) FROM JobSetup")), 2);
+        QVERIFY(count(base, QStringLiteral("SELECT COUNT(*) FROM JobSetup")) >= 8);
         // the saved decree wrote its constants into the reference list: 185,000,000 at position 6
         QCOMPARE(count(base, QStringLiteral("SELECT C6 FROM RefList WHERE HandyCode = %1").arg(DemoDataFolder::PhotographedEmployee)),
                  Amount::fromWhole(185000000).ticks());
+    }
+
+    // The payslip prints its three totals from the groups' formula columns, through the
+    // printing window's logic, for employees of every group: gross − deductions = net.
+    void payslipsPrintGrossDeductionsAndNet()
+    {
+        const std::optional<ListEntry> list = ListHistory::last(m_folder.base());
+        QVERIFY(list);
+        std::optional<PrintRequest> request;
+        PrintChoice choice(m_folder.context(), PrintRequest::Kind::Payslips, [&](const PrintRequest &r) { request = r; });
+        QVERIFY(choice.firstStepHint().isEmpty());
+        QVERIFY(choice.openMonth(*list));
+        QVERIFY(!choice.definitions().empty());
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+        QVERIFY(choice.print(nullptr));
+        QVERIFY(request);
+
+        Statement rows = m_folder.base().prepare(QStringLiteral("SELECT HandyCode, FirstSum, SecondSum, Remained FROM Fish_RPT"));
+        QSet<int64_t> paid;
+        int listed = 0;
+        while (rows.step()) {
+            ++listed;
+            const int64_t gross = rows.int64(1), deductions = rows.int64(2), net = rows.int64(3);
+            QVERIFY2(gross - deductions == net, qPrintable(QString::number(rows.int64(0))));
+            if (gross > 0 && deductions > 0 && net > 0)
+                paid << rows.int64(0);
+        }
+        QCOMPARE(listed, DemoDataFolder(m_folder.context()).employeeCount());
+        // decreed employees of all four groups; 1001 has a loan and savings among its deductions
+        for (int64_t code : {1001, 1002, 1003, 1004, 1010})
+            QVERIFY2(paid.contains(code), qPrintable(QString::number(code)));
+
+        Database month(m_folder.paths().monthFile(list->Year, list->Month), Database::Mode::ReadOnly);
+        QString error;
+        const std::optional<Payslips> payslips = PayslipReport::build(m_folder.base(), month, int(*choice.definition()), m_folder.state, &error);
+        QVERIFY2(payslips, qPrintable(error));
+        QCOMPARE(payslips->employeeCodes.size(), size_t(listed));
+        QVERIFY(!m_folder.state.LetterheadLogo.isNull());
+        choice.close();
+    }
+
+    // The two-part report carries the totals and prints.
+    void reportDefinitionPrints()
+    {
+        const std::optional<ListEntry> list = ListHistory::last(m_folder.base());
+        QVERIFY(list);
+        std::optional<PrintRequest> request;
+        PrintChoice choice(m_folder.context(), PrintRequest::Kind::MonthReport, [&](const PrintRequest &r) { request = r; });
+        QVERIFY(choice.firstStepHint().isEmpty());
+        QVERIFY(choice.openMonth(*list));
+        choice.chooseDefinition(0);
+        choice.picks().chooseAll();
+        QVERIFY(choice.print(nullptr));
+        const std::optional<ReportDefinitionRow> definition = ReportDefinitionRow::read(m_folder.base(), 1);
+        QVERIFY(definition);
+        Database month(m_folder.paths().monthFile(list->Year, list->Month), Database::Mode::ReadOnly);
+        const auto built = ListPrintReport::build(m_folder.base(), month, 1, m_folder.state);
+        QVERIFY(built);
+        QTemporaryDir out;
+        QString error;
+        int pages = 0;
+        QVERIFY2(ReportPdf::write(built->document, out.filePath(QStringLiteral("list.pdf")), &error, &pages), qPrintable(error));
+        QVERIFY(pages >= 1);
+        choice.close();
+    }
+
+    // The bank and insurance structures write their files for the demo's list.
+    void transferRunsWriteFiles_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::newRow("bank") << DemoDataFolder::BankMelliStructure;
+        QTest::newRow("insurance") << DemoDataFolder::InsuranceStructure;
+    }
+
+    void transferRunsWriteFiles()
+    {
+        QFETCH(int, structure);
+        const std::optional<ListEntry> list = ListHistory::last(m_folder.base());
+        QVERIFY(list);
+        TransferChoice choice(m_folder.context());
+        QVERIFY(choice.openMonth(*list));
+        choice.picks().chooseAll();
+        const std::optional<TransferSend> send = choice.prepare(structure);
+        QVERIFY2(send, qPrintable(m_folder.messages.texts().join(QLatin1Char('\n'))));
+        QTemporaryDir out;
+        int written = 0;
+        QVERIFY2(send->run({out.path(), false}, nullptr, {}, &written), qPrintable(m_folder.messages.texts().join(QLatin1Char('\n'))));
+        QVERIFY(written > 0);
+        QVERIFY(!QDir(out.path()).entryList(QDir::Files).isEmpty());
     }
 
 private:

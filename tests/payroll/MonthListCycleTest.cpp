@@ -3,6 +3,11 @@
 #include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "definitions/CalculationTexts.h"
+#include "codetables/CodeTableMembers.h"
+#include "definitions/GroupColumnFile.h"
+#include "definitions/GroupColumnSettings.h"
+#include "family/CodeFamilyNewCode.h"
+#include "payroll/BaseVariableDefaults.h"
 #include "payroll/LastListCorrection.h"
 #include "payroll/LastListDeletion.h"
 #include "payroll/ListHistory.h"
@@ -63,6 +68,13 @@ void correct(TestDataFolder &folder, int position, const QString &typed)
             QVERIFY(correction.save(row.rowId, {{position, typed}}));
 }
 
+QString groupState(TestDataFolder &folder, int group, int position)
+{
+    GroupColumnFile file(folder.paths().groupFile(group));
+    const std::optional<GroupColumn> column = file.column(position);
+    return column ? column->State : QStringLiteral("no row");
+}
+
 QStringList listFiles(TestDataFolder &folder)
 {
     return QDir(folder.paths().listsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -98,6 +110,106 @@ private slots:
         QCOMPARE(title.text(0), QStringLiteral("حقوق پايه"));
         QVERIFY(title.boolean(1));
         QCOMPARE(ListHistory::entries(folder.base()).size(), size_t(1));
+    }
+
+    // A group made by the clerk, with nothing saved in its column window: the positions that can
+    // only be monthly variables are stored as such, so the days can be typed and are paid.
+    void newGroupHoldsItsMonthlyVariables()
+    {
+        TestDataFolder folder;
+        for (int position = 1; position <= 5; ++position)
+            CalculationFixture::openColumn(folder, position, QStringLiteral("متغير %1").arg(position));
+        CalculationFixture::openColumn(folder, 6, QStringLiteral("حقوق پايه"));
+        CodeFamilyNewCode newGroup(CodeTableMembers::staffGroups(), folder.base(), folder.data().paths(), folder.messages);
+        QCOMPARE(newGroup.accept(QStringLiteral("1")), NewCodeLogic::Outcome::Accepted);
+        for (int position : {1, 5, 191, 200})
+            QCOMPARE(groupState(folder, 1, position), CalculationTexts::WayMonthlyVariable());
+        QCOMPARE(groupState(folder, 1, 6), QString()); // an ordinary column waits for its way
+        MonthlyFixture::setGroupColumn(folder, 1, 6, CalculationTexts::WayDecreeConstant());
+        MonthlyFixture::addEmployee(folder, 1001, 1, {{6, 1000000}});
+
+        BaseVariableDefaults defaults(folder.context(), 1001);
+        QVERIFY(!defaults.boxes().empty());
+        QCOMPARE(defaults.boxes().front().position, RefListLayout::DaysPosition);
+        // ten base variables, five boxes: the clerk is told once
+        QCOMPARE(int(defaults.boxes().size()), BaseVariableDefaults::MaxBoxes);
+        QCOMPARE(folder.messages.texts().filter(QStringLiteral("حداكثر 5")).size(), 1);
+        QVERIFY(defaults.save({QStringLiteral("30")}));
+        QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
+        const RefListRow row = MonthlyFixture::monthRows(folder, 1401, 1).at(0);
+        QCOMPARE(row.column(RefListLayout::DaysPosition), Amount::fromWhole(30));
+        QCOMPARE(row.column(6), Amount::fromWhole(30 * 32258));
+
+        // the correction window offers the first five and the days
+        LastListCorrection correction(folder.context());
+        QVERIFY(correction.open());
+        std::vector<int> offered;
+        for (const LastListCorrection::MonthlyVariable &variable : correction.monthlyVariables(correction.rows(SearchFilter()).at(0).rowId))
+            offered.push_back(variable.position);
+        for (int position : {1, 2, 3, 4, 5, 191})
+            QVERIFY2(std::find(offered.begin(), offered.end(), position) != offered.end(), qPrintable(QString::number(position)));
+    }
+
+    // A group file that cannot be brought up to date is not kept, and no group row names it.
+    void newGroupThatCannotBePreparedIsNotMade()
+    {
+        TestDataFolder folder;
+        refuse(folder.paths().groupTemplate(), QStringLiteral("RefTitles"), QStringLiteral("UPDATE"));
+        CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
+        const QStringList filesBefore = QDir(folder.paths().groupsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        CodeFamilyNewCode newGroup(CodeTableMembers::staffGroups(), folder.base(), folder.data().paths(), folder.messages);
+        QCOMPARE(newGroup.accept(QStringLiteral("7")), NewCodeLogic::Outcome::Refused);
+        QCOMPARE(QDir(folder.paths().groupsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), filesBefore);
+        Statement groups = folder.base().prepare(QStringLiteral("SELECT HandyCode FROM StaffGroup"));
+        QVERIFY(groups.step());
+        QCOMPARE(groups.int64(0), 1);
+        QVERIFY(!groups.step());
+        QVERIFY2(folder.messages.last().contains(folder.paths().groupFile(7)), qPrintable(folder.messages.last()));
+    }
+
+    // An older group file is put right when its column list is brought up to date (the column
+    // window opening the group).
+    void groupFileBroughtUpToDate_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("baseActive");
+        QTest::addColumn<bool>("groupActive");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString monthly = CalculationTexts::WayMonthlyVariable();
+        const QString constant = CalculationTexts::WayDecreeConstant();
+        QTest::newRow("days without a way") << 191 << true << true << QString() << monthly;
+        QTest::newRow("a way of blanks") << 193 << true << true << QStringLiteral("  ") << monthly;
+        QTest::newRow("first position switched on in the base") << 3 << true << false << QString() << monthly;
+        QTest::newRow("inactive row loses the way") << 4 << false << false << monthly << QString();
+        QTest::newRow("inactive row with trailing blanks") << 2 << false << false << monthly + QStringLiteral("  ") << QString();
+        QTest::newRow("another way saved is kept") << 192 << true << true << constant << constant;
+        QTest::newRow("an ordinary column stays without") << 50 << true << true << QString() << QString();
+        QTest::newRow("an ordinary inactive column keeps its way") << 60 << false << false << monthly << monthly;
+    }
+
+    void groupFileBroughtUpToDate()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, baseActive);
+        QFETCH(bool, groupActive);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TestDataFolder folder;
+        CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
+        folder.base().prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = 'x', Activity = ?2 WHERE AutoCode = ?1"))
+            .bind(1, position).bind(2, baseActive).run();
+        {
+            Database file(folder.paths().groupFile(1));
+            file.prepare(QStringLiteral("UPDATE RefTitles SET Activity = ?1, State = ?2 WHERE AutoCode = ?3"))
+                .bind(1, groupActive).bind(2, before).bind(3, position).run();
+        }
+        GroupColumnSettings settings(folder.context());
+        QVERIFY(settings.selectGroup(QStringLiteral("staff")));
+        QCOMPARE(groupState(folder, 1, position), after);
+        for (const GroupColumn &column : settings.columns())
+            if (column.AutoCode == position)
+                QCOMPARE(column.State, after);
     }
 
     // A loan of 2,500,000 paid by 1,000,000 a month and savings of 500 a month, over three

@@ -60,6 +60,24 @@ class MonthlyAdminTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The small demo office from the command line: a first list whose payslips have their
+    // totals, printed by the payslips command; a second demo on it is refused.
+    void demoOffice()
+    {
+        QTemporaryDir copy;
+        QString errors;
+        QVERIFY2(runAdmin(copy.path(), {QStringLiteral("init")}, &errors) == 0, qPrintable(errors));
+        QVERIFY2(runAdmin(copy.path(), {QStringLiteral("demo"), QStringLiteral("office")}, &errors) == 0, qPrintable(errors));
+        const std::optional<ListEntry> list = lastList(copy.path());
+        QVERIFY(list);
+        const QString pdf = copy.filePath(QStringLiteral("payslips.pdf"));
+        QVERIFY2(runAdmin(copy.path(), {QStringLiteral("payslips"), QStringLiteral("1"), QString::number(list->Year),
+                                        QString::number(list->Month), pdf}, &errors) == 0,
+                 qPrintable(errors));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(runAdmin(copy.path(), {QStringLiteral("demo"), QStringLiteral("office")}, &errors), 3);
+    }
+
     // recalc and the correction window's calculate-all divide decree constants by the days of
     // the list's month, whatever MonthDays was before, and store the same values.
     void recalcMatchesCalculateAll_data()
@@ -137,7 +155,7 @@ private slots:
         QTest::newRow("no year after the largest") << "99999/12" << 0 << "99999" << "12" << "" << "refused" << false;
         QTest::newRow("a last list beyond any year") << "2147483647/12" << 0 << "99999" << "12" << "" << "refused" << false;
         QTest::newRow("no list yet: next month") << "" << 1 << "" << "" << "" << "today+1" << true;
-        QTest::newRow("no list yet: this month") << "" << 0 << "" << "" << "" << "today+1" << false;
+        QTest::newRow("no list yet: this month") << "" << 0 << "" << "" << "" << "today+0" << true;
     }
 
     void createListFollowsTheWindow()
@@ -211,7 +229,7 @@ private slots:
         } else {
             // the earliest month, the window's proposal, is named
             const NewListDate rule(before, folder.state.TodayYear, folder.state.TodayMonth);
-            const QString earliest = QStringLiteral("زودترين ماه مجاز %1 سال %2").arg(Calendar::MonthName(rule.minimumMonth()), rule.proposedYear());
+            const QString earliest = QStringLiteral("زودترين ماه مجاز %1 سال %2").arg(Calendar::MonthName(rule.minimumMonth())).arg(rule.minimumYear());
             QVERIFY2(errors.contains(earliest), qPrintable(errors));
         }
     }

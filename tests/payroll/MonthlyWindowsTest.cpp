@@ -108,10 +108,12 @@ private slots:
         QCOMPARE(day->text(), QStringLiteral("30"));
         QCOMPARE(child<QComboBox>(window, "MC")->currentIndex(), 0);
 
-        // out-of-range boxes are put right, never refused
+        // out-of-range boxes are put right, never refused; before the first list this Esfand
+        // may be paid too
         year->setText(QStringLiteral("1399"));
         emit year->editingFinished();
-        QCOMPARE(year->text(), QStringLiteral("1401"));
+        QCOMPARE(year->text(), QStringLiteral("1400"));
+        year->setText(QStringLiteral("1401"));
         month->setText(QStringLiteral("۱۵"));
         emit month->editingFinished();
         QCOMPARE(month->text(), QStringLiteral("12"));

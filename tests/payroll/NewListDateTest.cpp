@@ -1,3 +1,4 @@
+#include "common/Calendar.h"
 #include "payroll/MonthDays.h"
 #include "payroll/MonthFile.h"
 #include "payroll/NewListDate.h"
@@ -73,6 +74,48 @@ private slots:
         else
             result = date.chooseMonthName(typed.toInt());
         QCOMPARE(result, kept);
+    }
+
+    // Before the first list, today's month may be paid as well; the proposal stays the month after.
+    void firstListMayBeThisMonth_data()
+    {
+        QTest::addColumn<int>("todayMonth"); // of 1380
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("monthBox"); // the month box after its check
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Azar: Azar itself") << 9 << "1380" << "9" << "9" << true;
+        QTest::newRow("Azar: the proposal") << 9 << "1380" << "10" << "10" << true;
+        QTest::newRow("Azar: the month before") << 9 << "1380" << "8" << "9" << false;
+        QTest::newRow("Azar: the year before") << 9 << "1379" << "11" << "11" << false;
+        QTest::newRow("Azar: below the floor a later year") << 9 << "1381" << "3" << "9" << false;
+        QTest::newRow("Esfand: Esfand itself") << 12 << "1380" << "12" << "12" << true;
+        QTest::newRow("Esfand: next Farvardin, the proposal") << 12 << "1381" << "1" << "1" << true;
+        QTest::newRow("Esfand: an earlier month this year") << 12 << "1380" << "3" << "3" << false;
+        QTest::newRow("Farvardin: Farvardin itself") << 1 << "1380" << "1" << "1" << true;
+    }
+
+    void firstListMayBeThisMonth()
+    {
+        QFETCH(int, todayMonth);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, monthBox);
+        QFETCH(bool, taken);
+        const NewListDate date(std::nullopt, 1380, todayMonth);
+        QCOMPARE(date.proposedYear(), todayMonth == 12 ? QStringLiteral("1381") : QStringLiteral("1380"));
+        QCOMPARE(date.proposedMonth(), QString::number(todayMonth % 12 + 1));
+        QCOMPARE(date.checkMonth(month), monthBox);
+        const std::optional<QString> typed = date.refusalOfTyped(year, month, QStringLiteral("30"));
+        QCOMPARE(!typed.has_value(), taken);
+        // the window's path: the boxes put right, then the date refused or taken as the command's
+        const QString checkedMonth = date.checkMonth(month);
+        const QString checkedYear = date.checkYear(year);
+        const bool windowTakes = !date.refusal(checkedYear.toInt(), checkedMonth.toInt()).has_value();
+        if (checkedYear == year && checkedMonth == month)
+            QCOMPARE(windowTakes, taken);
+        if (!taken && typed)
+            QVERIFY2(typed->contains(QStringLiteral("%1 سال 1380").arg(Calendar::MonthName(todayMonth))), qPrintable(*typed));
     }
 
     void monthDaysAndFile()

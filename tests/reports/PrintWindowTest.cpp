@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -54,6 +55,48 @@ class PrintWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A window with no definition of its kind says which menu item makes one, and only then.
+    void firstStepHintOnlyWithoutDefinitions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");     // the definition added; "" for none
+        QTest::addColumn<QString>("menuItem");  // named in the hint; "" when no hint
+        const int report = int(PrintRequest::Kind::MonthReport), period = int(PrintRequest::Kind::PeriodReport),
+                  payslips = int(PrintRequest::Kind::Payslips);
+        QTest::newRow("report, none") << report << "" << "«گزارش ها»";
+        QTest::newRow("report, one") << report << "REPORT" << "";
+        QTest::newRow("period, none") << period << "" << "«گزارش ها»";
+        QTest::newRow("payslips, none") << payslips << "" << "«فيش حقوقي»";
+        QTest::newRow("payslips, a report only") << payslips << "REPORT" << "«فيش حقوقي»";
+        QTest::newRow("payslips, one") << payslips << "Fish_Def" << "";
+    }
+
+    void firstStepHintOnlyWithoutDefinitions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, menuItem);
+        TestDataFolder folder;
+        addEmployees(folder, {{10, QStringLiteral("رضا"), QStringLiteral("يزدي")}});
+        addMonth(folder, 1401, 1, {{10}});
+        addReference(folder, {10});
+        if (!table.isEmpty())
+            addDefinition(folder, table, 1, QStringLiteral("A"), {{QStringLiteral("HF1"), 1}});
+        PrintWindow window(folder.context(), PrintRequest::Kind(kind), [](const PrintRequest &) {});
+        window.show();
+        auto *hint = window.findChild<QLabel *>(QStringLiteral("FirstStepHint"));
+        if (menuItem.isEmpty()) {
+            QVERIFY(!hint);
+            QVERIFY(combo(&window, kind == int(PrintRequest::Kind::Payslips) ? QStringLiteral("FishCombo") : QStringLiteral("ReportCombo"))->isEnabled());
+            return;
+        }
+        QVERIFY(hint && hint->isVisible());
+        QVERIFY2(hint->text().contains(QStringLiteral("«تعاريف»")) && hint->text().contains(menuItem), qPrintable(hint->text()));
+        if (kind == int(PrintRequest::Kind::Payslips))
+            QVERIFY(hint->text().contains(QStringLiteral("خالص پرداختي")));
+        QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("PRNCmd"))->isEnabled());
+    }
+
     void monthReportWindowPrintsTheChosenEmployees()
     {
         TestDataFolder folder;

@@ -79,10 +79,9 @@ std::optional<int64_t> addListDefinition(AppContext context, const ListShape &sh
     for (int slot = 0; slot < shape.partTwo; ++slot)
         texts[QStringLiteral("Text6(%1)").arg(slot)] = columnAt(PartTwoColumns, slot);
     if (shape.sums) {
-        // the demo list has no total columns: base salary, insurance and tax stand in for them
-        texts[QStringLiteral("Text9")] = QStringLiteral("6");
-        texts[QStringLiteral("Text10")] = QStringLiteral("101");
-        texts[QStringLiteral("Text11")] = QStringLiteral("102");
+        texts[QStringLiteral("Text9")] = QString::number(DemoDataFolder::GrossColumn);
+        texts[QStringLiteral("Text10")] = QString::number(DemoDataFolder::DeductionsTotalColumn);
+        texts[QStringLiteral("Text11")] = QString::number(DemoDataFolder::NetColumn);
     }
     texts[QStringLiteral("Text7(0)")] = QStringLiteral("حسابدار");
     texts[QStringLiteral("Text8(0)")] = QStringLiteral("ژاله ژيان");
@@ -109,6 +108,9 @@ std::optional<int64_t> addPayslipDefinition(AppContext context, const PayslipSha
         texts[QStringLiteral("Text5(%1)").arg(slot)] = columnAt(PartOneColumns, slot);
     for (int slot = 0; slot < shape.deductions; ++slot)
         texts[QStringLiteral("Text6(%1)").arg(slot)] = columnAt(PartTwoColumns, slot);
+    texts[QStringLiteral("Text9")] = QString::number(DemoDataFolder::GrossColumn);
+    texts[QStringLiteral("Text10")] = QString::number(DemoDataFolder::DeductionsTotalColumn);
+    texts[QStringLiteral("Text11")] = QString::number(DemoDataFolder::NetColumn);
     if (!form.save(texts))
         return std::nullopt;
     return number;

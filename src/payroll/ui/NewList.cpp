@@ -76,7 +76,7 @@ NewList::NewList(AppContext context, QWidget *parent)
     m_year->setText(m_date.proposedYear());
     m_month->setText(m_date.proposedMonth());
     m_day->setText(m_date.proposedDay());
-    m_monthName->setCurrentIndex(m_date.minimumMonth() - 1);
+    m_monthName->setCurrentIndex(m_date.proposedMonthValue() - 1);
 
     connect(m_year, &QLineEdit::editingFinished, this, &NewList::checkYear);
     connect(m_month, &QLineEdit::editingFinished, this, &NewList::checkMonth);

@@ -90,6 +90,13 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
     bottom->addWidget(exit);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    if (const QString hint = m_choice.firstStepHint(); !hint.isEmpty()) {
+        auto *firstStep = new QLabel(hint, this);
+        firstStep->setObjectName(QStringLiteral("FirstStepHint"));
+        firstStep->setWordWrap(true);
+        firstStep->setStyleSheet(QStringLiteral("QLabel { background: #fff8dc; border: 1px solid #d8c48a; padding: 6px; }"));
+        layout->addWidget(firstStep);
+    }
     layout->addWidget(m_lists, 1);
     layout->addLayout(bottom);
     resize(900, 600);
