@@ -67,6 +67,10 @@ std::vector<Column> plannedColumns()
 }
 
 const char *const FirstNames[] = {"علي", "محمد", "فاطمه", "زهرا", "حسين", "مريم", "رضا", "سارا", "مهدي", "نرگس", "امير", "ليلا", "ژاله", "گلناز", "چنگيز", "پروين"};
+// which of the first names are women's, so that each person's sex agrees with the name
+constexpr bool WomensName[] = {false, false, true, true, false, true, false, true, false, true, false, true, true, true, false, true};
+static_assert(std::size(WomensName) == std::size(FirstNames));
+const char *const FathersNames[] = {"علي", "محمد", "حسين", "رضا", "مهدي", "امير", "چنگيز", "عباس"};
 const char *const FamilyParts[] = {"احمد", "رضا", "كاظم", "حسين", "محمد", "كريم", "موسو", "صادق", "رحيم", "جعفر", "نور", "اکبر", "قربان", "یزدان", "کيان", "گودرز"};
 
 } // namespace
@@ -131,7 +135,8 @@ void DemoOrganisation::addEmployees(int employees, const std::function<void(int6
         RefListRow row;
         row.AutoCode = i + 1;
         row.HandyCode = FirstEmployee + i;
-        row.Name = QString::fromUtf8(FirstNames[random.bounded(int(std::size(FirstNames)))]);
+        const int firstName = random.bounded(int(std::size(FirstNames)));
+        row.Name = QString::fromUtf8(FirstNames[firstName]);
         row.Family_Name = QString::fromUtf8(FamilyParts[random.bounded(int(std::size(FamilyParts)))]) + QStringLiteral("ی");
         row.Staff_Code = 1 + i % GroupCount;
         for (int d = 0; d < DecreeConstants; ++d)
@@ -149,7 +154,7 @@ void DemoOrganisation::addEmployees(int employees, const std::function<void(int6
         row.bindAll(reference);
         reference.run();
         employee.bind(1, row.AutoCode).bind(2, row.HandyCode).bind(3, row.Name).bind(4, row.Family_Name)
-            .bind(5, QString::fromUtf8(FirstNames[i % std::size(FirstNames)])).bind(6, i % 3 ? QStringLiteral("مرد") : QStringLiteral("زن"))
+            .bind(5, QString::fromUtf8(FathersNames[i % std::size(FathersNames)])).bind(6, WomensName[firstName] ? QStringLiteral("زن") : QStringLiteral("مرد"))
             .bind(7, QStringLiteral("13%1/%2/01").arg(70 + i % 30).arg(1 + i % 12, 2, 10, QLatin1Char('0')))
             .bind(8, row.Staff_Code).run();
         if (afterRow)

@@ -1,4 +1,5 @@
 #include "backup/ui/BackupWindow.h"
+#include "family/ui/FileChoosers.h"
 
 #include "app/Messages.h"
 #include "app/WorkingState.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,7 +212,7 @@ void BackupWindow::fillMonths()
 
 void BackupWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, m_run.caption(), m_drive->currentText());
+    const QString folder = FileChoosers::folder(this, m_run.caption(), m_drive->currentText());
     if (!folder.isEmpty())
         m_drive->setEditText(folder);
 }

@@ -1,4 +1,5 @@
 #include "reports/ui/PrintActions.h"
+#include "family/ui/FileChoosers.h"
 
 #include "app/Messages.h"
 #include "reports/ListPrintReport.h"
@@ -10,7 +11,6 @@
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 
-#include <QFileDialog>
 #include <QProgressDialog>
 
 namespace {
@@ -37,7 +37,7 @@ void showTurned(AppContext context, const ReportDocument &document, std::optiona
 void saveEach(const Payslips &payslips, Messages &messages, const PrintActions::FolderChooser &chooseFolder, QWidget *parent)
 {
     const QString folder = chooseFolder ? chooseFolder(parent)
-                                        : QFileDialog::getExistingDirectory(parent, QStringLiteral("پوشه فيشهاي كارمندان"));
+                                        : FileChoosers::folder(parent, QStringLiteral("پوشه فيشهاي كارمندان"));
     if (folder.isEmpty())
         return;
     const int total = int(payslips.employeeCodes.size());

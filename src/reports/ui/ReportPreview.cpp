@@ -1,4 +1,5 @@
 #include "reports/ui/ReportPreview.h"
+#include "family/ui/FileChoosers.h"
 
 #include "app/Messages.h"
 #include "reports/PrinterControl.h"
@@ -7,7 +8,6 @@
 #include "reports/ReportPdf.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
@@ -19,7 +19,7 @@ namespace {
 
 QString dialogPath(QWidget *parent, const QString &caption, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    return FileChoosers::saveFile(parent, caption, filter);
 }
 
 // The chosen path, with the suffix added when the clerk typed none.

@@ -1,4 +1,5 @@
 #include "transfer/ui/DiskBank.h"
+#include "family/ui/FileChoosers.h"
 
 #include "app/Messages.h"
 #include "app/WorkingState.h"
@@ -10,7 +11,6 @@
 #include "transfer/ui/TransferFormatWindow.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,7 +154,7 @@ void DiskBank::selectByCondition()
 
 void DiskBank::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("فهرست"), m_folder->text());
+    const QString folder = FileChoosers::folder(this, QStringLiteral("فهرست"), m_folder->text());
     if (!folder.isEmpty())
         m_folder->setText(folder);
 }

@@ -1,0 +1,71 @@
+#include "family/ui/FileChoosers.h"
+#include "support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+// The file and folder choosers: paths read left to right in the mirrored dialog, the dialog
+// fits the screen and its command captions are whole, and what the clerk picked comes back.
+class FileChoosersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosersShowPathsWholeAndReturnTheChoice_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("file to write") << true;
+        QTest::newRow("folder") << false;
+    }
+
+    void choosersShowPathsWholeAndReturnTheChoice()
+    {
+        QFETCH(bool, saving);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString answer = saving ? dir.filePath(QStringLiteral("report.pdf")) : dir.path();
+        QWidget parent;
+        parent.setLayoutDirection(Qt::RightToLeft);
+        bool seen = false;
+        ModalDriver::resetFailure();
+        ModalDriver::onNextModal([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            QVERIFY(dialog);
+            seen = true;
+            for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+                auto *box = dialog->findChild<QWidget *>(QString::fromLatin1(name));
+                QVERIFY2(box, name);
+                QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+            }
+            const QSize screen = dialog->screen()->availableSize();
+            QVERIFY2(dialog->width() >= qMin(800, screen.width() - 40), qPrintable(QString::number(dialog->width())));
+            QVERIFY(dialog->width() <= screen.width() && dialog->height() <= screen.height());
+            // every command's caption has the room it asks for
+            for (QPushButton *button : dialog->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
+                if (button->isVisible())
+                    QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            dialog->selectFile(answer);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        const QString chosen = saving ? FileChoosers::saveFile(&parent, QStringLiteral("ذخيره"), QStringLiteral("PDF (*.pdf)"))
+                                      : FileChoosers::folder(&parent, QStringLiteral("فهرست"), dir.path());
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(seen);
+        QCOMPARE(QDir(chosen).absolutePath(), QDir(answer).absolutePath());
+    }
+};
+
+int runFileChoosersTest(int argc, char **argv)
+{
+    FileChoosersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FileChoosersTest.moc"
