@@ -7,7 +7,6 @@
 
 int runSelectPicTest(int argc, char **argv);
 int runEmployeePicksTest(int argc, char **argv);
-int runFileChoosersTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -19,6 +18,5 @@ int main(int argc, char **argv)
     int failures = 0;
     failures += runSelectPicTest(argc, argv);
     failures += runEmployeePicksTest(argc, argv);
-    failures += runFileChoosersTest(argc, argv);
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

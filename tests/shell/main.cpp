@@ -10,6 +10,7 @@ int runFaultNetTest(int argc, char **argv);
 int runBoxAlignmentTest(int argc, char **argv);
 int runWindowTitleWidthTest(int argc, char **argv);
 int runFocusMarkTest(int argc, char **argv);
+int runFileChoosersTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     failures += runBoxAlignmentTest(argc, argv);
     failures += runWindowTitleWidthTest(argc, argv);
     failures += runFocusMarkTest(argc, argv);
+    failures += runFileChoosersTest(argc, argv);
     failures += runFaultNetTest(argc, argv); // last: the net tells one fault per run
     return failures == 0 ? 0 : 1; // an exit status keeps only 8 bits
 }

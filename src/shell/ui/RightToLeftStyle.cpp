@@ -28,6 +28,14 @@ void RightToLeftStyle::polish(QWidget *widget)
 void RightToLeftStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                    const QWidget *widget) const
 {
+    if (element == CE_ComboBoxLabel && option->direction == Qt::LeftToRight) {
+        // a box set left to right (a path) reads so: the painter otherwise keeps the program's direction
+        painter->save();
+        painter->setLayoutDirection(Qt::LeftToRight);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (element != CE_PushButton || !button || !(option->state & State_Enabled))

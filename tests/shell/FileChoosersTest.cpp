@@ -1,7 +1,9 @@
 #include "family/ui/FileChoosers.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QStyle>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -31,8 +33,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString answer = saving ? dir.filePath(QStringLiteral("report.pdf")) : dir.path();
+        // the program's look (right to left, its style) is applied to this test program
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
         QWidget parent;
-        parent.setLayoutDirection(Qt::RightToLeft);
         bool seen = false;
         ModalDriver::resetFailure();
         ModalDriver::onNextModal([&](QWidget *window) {
@@ -44,13 +47,17 @@ private slots:
                 QVERIFY2(box, name);
                 QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
             }
+            const Qt::Alignment name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->alignment();
+            QVERIFY2(QStyle::visualAlignment(Qt::LeftToRight, name) & Qt::AlignLeft, qPrintable(QString::number(int(name), 16)));
             const QSize screen = dialog->screen()->availableSize();
             QVERIFY2(dialog->width() >= qMin(800, screen.width() - 40), qPrintable(QString::number(dialog->width())));
             QVERIFY(dialog->width() <= screen.width() && dialog->height() <= screen.height());
             // every command's caption has the room it asks for
             for (QPushButton *button : dialog->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
-                if (button->isVisible())
+                if (button->isVisible()) {
                     QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+                    QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
+                }
             dialog->selectFile(answer);
             static_cast<QDialog *>(dialog)->accept();
         });
