@@ -252,7 +252,8 @@ private slots:
     }
 
     // The fields of the identity line are as wide as what they hold: a 13-digit and a
-    // 22-character account and a 40-letter name print whole beside the other fields.
+    // 22-character account and a 40-letter name print whole beside the other fields; and
+    // 13-digit amounts print whole in their boxes.
     void identityLinePrintsWhole()
     {
         QFETCH(bool, print132);
@@ -264,6 +265,13 @@ private slots:
         const QStringList accounts{QStringLiteral("0102551234567"), QStringLiteral("1234567890123456789012")};
         PayslipFixture::Payslip first = ali();
         first.last = longName;
+        first.earnings = {{1, 9876543210987}, {2, 1234567890123}};
+        first.deductions = {{1, 9999999999999}};
+        first.balances = {{1, 8888888888888}};
+        first.remained = 1111111111111;
+        const QStringList amounts{QStringLiteral("9,876,543,210,987"), QStringLiteral("1,234,567,890,123"),
+                                  QStringLiteral("9,999,999,999,999"), QStringLiteral("8,888,888,888,888"),
+                                  QStringLiteral("1,111,111,111,111")};
         PayslipFixture::Payslip second = maryam();
         second.first = QStringLiteral("عبدالرحيم");
         second.last = longName;
@@ -283,7 +291,7 @@ private slots:
         QCOMPARE(TextFit::cutCount(), cutsBefore);
         const QString text = pdfText(path);
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-        for (const QString &expected : accounts + QStringList{longName})
+        for (const QString &expected : accounts + amounts + QStringList{longName})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not whole in:\n") + text));
         QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
     }
