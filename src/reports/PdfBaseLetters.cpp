@@ -188,11 +188,19 @@ qint64 readNumber(const char *data, qint64 size, qint64 &at)
     return value;
 }
 
-bool fail(QString *error, const QString &why)
+Outcome fail(QString *error, const QString &why)
 {
     if (error)
         *error = why;
-    return false;
+    return Outcome::Failed;
+}
+
+// Nothing was changed: the file stays as Qt wrote it, a valid PDF whose text copies as joined forms.
+Outcome unrecognised(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return Outcome::LeftAsWritten;
 }
 
 } // namespace
@@ -244,7 +252,7 @@ QByteArray foldedCMap(const QByteArray &cmap)
     return folded + cmap.mid(end);
 }
 
-bool rewrite(const QString &path, QString *error)
+Outcome rewrite(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -261,17 +269,17 @@ bool rewrite(const QString &path, QString *error)
     for (qint64 at = find(data, size, tailSearch, "startxref"); at >= 0; at = find(data, size, at + 1, "startxref"))
         startxref = at;
     if (startxref < 0)
-        return fail(error, QStringLiteral("no startxref"));
+        return unrecognised(error, QStringLiteral("no startxref"));
     qint64 at = startxref + 9;
     const qint64 xrefOffset = readNumber(data, size, at);
     const qint64 afterNumber = at;
     if (xrefOffset <= 0 || xrefOffset >= startxref || std::strncmp(data + xrefOffset, "xref", 4) != 0)
-        return fail(error, QStringLiteral("no cross-reference table"));
+        return unrecognised(error, QStringLiteral("no cross-reference table"));
     std::vector<Subsection> subsections;
     at = xrefOffset + 4;
     const qint64 trailer = find(data, size, xrefOffset, "trailer");
     if (trailer < 0)
-        return fail(error, QStringLiteral("no trailer"));
+        return unrecognised(error, QStringLiteral("no trailer"));
     while (at < trailer) {
         const qint64 first = readNumber(data, size, at);
         const qint64 count = readNumber(data, size, at);
@@ -286,7 +294,7 @@ bool rewrite(const QString &path, QString *error)
                 ++at;
             entry.type = at < size ? data[at++] : 'f';
             if (entry.offset < 0 || (entry.type != 'n' && entry.type != 'f'))
-                return fail(error, QStringLiteral("unreadable cross-reference table"));
+                return unrecognised(error, QStringLiteral("unreadable cross-reference table"));
             subsection.entries.push_back(entry);
         }
         subsections.push_back(std::move(subsection));
@@ -313,7 +321,7 @@ bool rewrite(const QString &path, QString *error)
         const qint64 object = found->second;
         const QByteArray header = QByteArray::number(number) + " 0 obj";
         if (object + header.size() > xrefOffset || std::memcmp(data + object, header.constData(), size_t(header.size())) != 0)
-            return fail(error, QStringLiteral("object %1 is not where the table says").arg(number));
+            return unrecognised(error, QStringLiteral("object %1 is not where the table says").arg(number));
         const qint64 stream = find(data, xrefOffset, object, "stream");
         const qint64 endObject = find(data, xrefOffset, object, "endobj");
         if (stream < 0 || endObject < 0 || stream > endObject)
@@ -334,7 +342,7 @@ bool rewrite(const QString &path, QString *error)
             // an indirect length: the number its object holds
             const auto lengthObject = offsets.find(int(length));
             if (lengthObject == offsets.end())
-                return fail(error, QStringLiteral("no length object"));
+                return unrecognised(error, QStringLiteral("no length object"));
             qint64 inside = lengthObject->second;
             readNumber(data, xrefOffset, inside);
             readNumber(data, xrefOffset, inside);
@@ -347,7 +355,7 @@ bool rewrite(const QString &path, QString *error)
         if (content < xrefOffset && data[content] == '\n')
             ++content;
         if (length < 0 || content + length > endObject)
-            return fail(error, QStringLiteral("object %1 has a wrong length").arg(number));
+            return unrecognised(error, QStringLiteral("object %1 has a wrong length").arg(number));
         const QByteArray folded = foldedCMap(QByteArray(data + content, length));
         if (folded.isEmpty())
             continue;
@@ -360,12 +368,12 @@ bool rewrite(const QString &path, QString *error)
     }
     if (replacements.empty()) {
         file.unmap(mapped);
-        return true;
+        return Outcome::Rewritten;
     }
     std::sort(replacements.begin(), replacements.end(), [](const Replacement &a, const Replacement &b) { return a.from < b.from; });
     for (size_t i = 1; i < replacements.size(); ++i)
         if (replacements[i].from < replacements[i - 1].to)
-            return fail(error, QStringLiteral("overlapping objects"));
+            return unrecognised(error, QStringLiteral("overlapping objects"));
 
     // only what follows the first map moves: the objects after it and the table
     const qint64 tailStart = replacements.front().from;
@@ -403,7 +411,7 @@ bool rewrite(const QString &path, QString *error)
         return fail(error, QString::fromLocal8Bit(std::strerror(refused)));
     if (!file.seek(tailStart) || file.write(tail) != tail.size() || !file.resize(tailStart + tail.size()) || !file.flush())
         return fail(error, file.errorString());
-    return true;
+    return Outcome::Rewritten;
 }
 
 } // namespace PdfBaseLetters

@@ -21,8 +21,14 @@ enum class Order {
 QString baseLetters(const QString &text, Order order = Order::Logical);
 // One ToUnicode CMap with every target folded to base letters; empty when it is not one.
 QByteArray foldedCMap(const QByteArray &cmap);
+enum class Outcome {
+    Rewritten,
+    // not laid out as Qt writes it today; left untouched, with the cause in *error
+    LeftAsWritten,
+    // a read or write failed (the cause in *error); the file may be damaged
+    Failed,
+};
 // Rewrites a finished PDF file in place (only its tail, where Qt writes the fonts, moves).
-// False, with the cause in *error, when the file is not one Qt wrote as expected.
-bool rewrite(const QString &path, QString *error = nullptr);
+Outcome rewrite(const QString &path, QString *error = nullptr);
 
 } // namespace PdfBaseLetters

@@ -58,8 +58,16 @@ bool write(const ReportDocument &document, const QString &path, QString *error, 
         }
         // copied or searched text gives the letters as typed, not their joined forms
         QString why;
-        if (!PdfBaseLetters::rewrite(temporary, &why))
+        switch (PdfBaseLetters::rewrite(temporary, &why)) {
+        case PdfBaseLetters::Outcome::Rewritten:
+            break;
+        case PdfBaseLetters::Outcome::LeftAsWritten:
+            // a Qt that lays its files out otherwise still prints; only copied text keeps the joined forms
+            qWarning("printout: the PDF's text map was left as written: %s", qPrintable(why));
+            break;
+        case PdfBaseLetters::Outcome::Failed:
             throw std::runtime_error(why.toStdString());
+        }
     }, error);
     if (done && pages)
         *pages = written;

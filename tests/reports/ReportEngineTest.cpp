@@ -229,6 +229,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
     }
 
+    // A file laid out otherwise than Qt writes it today is left exactly as it is, and said so,
+    // so that a newer Qt still prints; only a failed read or write fails the printout.
+    void anUnknownLayoutIsLeftAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("no cross-reference at all") << QByteArray("%PDF-1.4\n1 0 obj\n<< >>\nendobj\n%%EOF\n");
+        QTest::newRow("a cross-reference stream") << QByteArray("%PDF-1.5\n1 0 obj\n<< /Type /XRef >>\nstream\nxx\nendstream\nendobj\nstartxref\n9\n%%EOF\n");
+    }
+
+    void anUnknownLayoutIsLeftAsWritten()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("other.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        QString why;
+        QCOMPARE(PdfBaseLetters::rewrite(path, &why), PdfBaseLetters::Outcome::LeftAsWritten);
+        QVERIFY(!why.isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
     // A report narrower than the paper keeps its heading, page number and signatures over the
     // table: nothing is printed left of the table's left-hand edge.
     void aNarrowReportKeepsEverythingOverItsTable()
