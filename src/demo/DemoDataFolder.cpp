@@ -313,6 +313,34 @@ bool DemoDataFolder::addVariableAndTable()
     return true;
 }
 
+namespace {
+
+// A formula given to the column the settings stand on, as the clerk does from the
+// column-calculation window: a new formula, or one another group already made, chosen by name.
+bool assignFormula(AppContext &context, GroupColumnSettings &settings, const QString &name, const QString &body, bool makeNew)
+{
+    const int position = settings.currentPosition();
+    context.state.DetailSaved = true;
+    FormulaDefinition formula(context, settings.file(), position);
+    formula.open();
+    bool chosen = true;
+    if (makeNew)
+        chosen = formula.newFormula() >= 0;
+    else
+        formula.select(name);
+    const bool saved = chosen && !formula.test(body) && formula.save(name, body);
+    context.state.DetailSaved = false;
+    if (!saved)
+        return false;
+    settings.formulaAssigned();
+    QString keyColumn;
+    settings.save(GroupColumnSettings::Formula, QString(), keyColumn, QStringLiteral("0"));
+    settings.enterColumn(position);
+    return settings.view().way == GroupColumnSettings::Formula;
+}
+
+} // namespace
+
 bool DemoDataFolder::addFormula()
 {
     GroupColumnSettings settings(m_context);
@@ -325,20 +353,7 @@ bool DemoDataFolder::addFormula()
     if (position < 0)
         return false;
     settings.enterColumn(position);
-    // as when the formula window is opened from the column-calculation window
-    m_context.state.DetailSaved = true;
-    FormulaDefinition formula(m_context, settings.file(), settings.currentPosition());
-    formula.open();
-    const QString body = text(FormulaBody);
-    const bool saved = formula.newFormula() >= 0 && !formula.test(body) && formula.save(formulaName(), body);
-    m_context.state.DetailSaved = false;
-    if (!saved)
-        return false;
-    settings.formulaAssigned();
-    QString keyColumn;
-    settings.save(GroupColumnSettings::Formula, QString(), keyColumn, QStringLiteral("0"));
-    settings.enterColumn(position);
-    return settings.view().way == GroupColumnSettings::Formula;
+    return assignFormula(m_context, settings, formulaName(), text(FormulaBody), true);
 }
 
 bool DemoDataFolder::addTotals()
@@ -350,26 +365,8 @@ bool DemoDataFolder::addTotals()
             return false;
         for (const GroupFormula &planned : GroupFormulas) {
             settings.enterColumn(planned.position);
-            // as when the formula window is opened from the column-calculation window: the
-            // first group makes each formula, the others choose it by name
-            m_context.state.DetailSaved = true;
-            FormulaDefinition formula(m_context, settings.file(), settings.currentPosition());
-            formula.open();
-            const QString name = text(planned.name);
-            if (first)
-                formula.newFormula();
-            else
-                formula.select(name);
-            const QString body = text(planned.body);
-            const bool saved = !formula.test(body) && formula.save(name, body);
-            m_context.state.DetailSaved = false;
-            if (!saved)
-                return false;
-            settings.formulaAssigned();
-            QString keyColumn;
-            settings.save(GroupColumnSettings::Formula, QString(), keyColumn, QStringLiteral("0"));
-            settings.enterColumn(planned.position);
-            if (settings.view().way != GroupColumnSettings::Formula)
+            // the first group makes each formula, the others choose it by name
+            if (!assignFormula(m_context, settings, text(planned.name), text(planned.body), first))
                 return false;
         }
         first = false;
