@@ -1,13 +1,11 @@
 #include "app/AppContext.h"
 #include "common/ProgramVersion.h"
-#include "shell/MainMenuController.h"
 #include "shell/Session.h"
 #include "app/WorkingState.h"
 #include "shell/ui/ApplicationLook.h"
-#include "shell/ui/Dolvira.h"
 #include "shell/ui/GuardedApplication.h"
 #include "shell/ui/WidgetMessages.h"
-#include "shell/ui/WindowCatalog.h"
+#include "shell/ui/ProgramWindow.h"
 #include "storage/DataPaths.h"
 
 #include <QTimer>
@@ -27,19 +25,16 @@ int runProgram(WorkingState &state, WidgetMessages &messages)
     }
 
     AppContext context{state, session.dataLink(), messages, session.evaluator()};
-    MainMenuController controller(context);
-    Dolvira window(context, controller);
-    messages.setParent(&window);
-    WindowCatalog::registerAll(controller, context, &window);
-    window.refreshCommands();
-    window.show();
-    // what start-up moved aside is told once the main window is there to carry the message
-    QTimer::singleShot(0, &window, [&messages, notes = session.notes()] {
-        for (const QString &note : notes)
-            messages.showMessage(note);
-    });
-    const int result = QApplication::exec();
-    messages.setParent(nullptr);
+    int result = 0;
+    {
+        ProgramWindow program(context, messages);
+        // what start-up moved aside is told once the main window is there to carry the message
+        QTimer::singleShot(0, &program.window(), [&messages, notes = session.notes()] {
+            for (const QString &note : notes)
+                messages.showMessage(note);
+        });
+        result = QApplication::exec();
+    }
     session.shutDown();
     return result;
 }

@@ -9,13 +9,12 @@
 #include "app/AppContext.h"
 #include "app/WorkingState.h"
 #include "demo/DemoDataFolder.h"
-#include "shell/MainMenuController.h"
 #include "shell/Session.h"
 #include "shell/ui/ApplicationLook.h"
 #include "shell/ui/Dolvira.h"
 #include "shell/ui/GuardedApplication.h"
 #include "shell/ui/WidgetMessages.h"
-#include "shell/ui/WindowCatalog.h"
+#include "shell/ui/ProgramWindow.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,24 +52,19 @@ int walk(const QString &outDir, const QString &dataRoot)
     }
 
     AppContext context{state, startup.dataLink(), messages, startup.evaluator(), {}};
-    MainMenuController controller(context);
-    Dolvira window(context, controller);
-    messages.setParent(&window);
-    WindowCatalog::registerAll(controller, context, &window);
-    window.refreshCommands();
-    window.show();
-
     bool passed = false;
-    QTimer::singleShot(0, &window, [&] {
-        if (!QTest::qWaitForWindowExposed(&window, 10000))
-            log.fail(QStringLiteral("the main window was not shown"));
-        else
-            passed = MonthWalk(context, window, log).run();
-        QApplication::exit(0);
-    });
-    QApplication::exec();
-    messages.setParent(nullptr);
-    window.close();
+    {
+        ProgramWindow program(context, messages);
+        Dolvira &window = program.window();
+        QTimer::singleShot(0, &window, [&] {
+            if (!QTest::qWaitForWindowExposed(&window, 10000))
+                log.fail(QStringLiteral("the main window was not shown"));
+            else
+                passed = MonthWalk(context, window, log).run();
+            QApplication::exit(0);
+        });
+        QApplication::exec();
+    }
     startup.shutDown();
     return passed && log.failures().isEmpty() ? 0 : 1;
 }
