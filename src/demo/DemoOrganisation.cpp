@@ -11,6 +11,8 @@
 
 #include <QRandomGenerator>
 
+#include <map>
+
 #include <array>
 
 namespace {
@@ -26,14 +28,37 @@ constexpr int YearsPosition = RefListLayout::DaysPosition + 1;
 constexpr int LookupTable = 1;   // the demo folder's table of service years
 constexpr int GroupCount = 4;    // the demo folder's staff groups, codes 1..4
 
-// Formula names must be words: the position is spelled in letters.
+// The names of the columns, as a payroll office calls them; formulas name the columns they read.
+const std::map<int, const char *> &columnNames()
+{
+    static const std::map<int, const char *> names = {
+        // decree constants
+        {6, "حقوق پايه"}, {7, "حق مسكن"}, {8, "حق اولاد"}, {9, "بن كارگري"}, {10, "فوق العاده شغل"},
+        {11, "حق جذب"}, {12, "حق سرپرستي"}, {13, "حق تاهل"}, {14, "فوق العاده ويژه"}, {15, "حق مديريت"},
+        {16, "حق تخصص"}, {17, "حق سختي كار"}, {18, "حق نوبت كاري"}, {19, "اياب و ذهاب"}, {20, "حق غذا"},
+        {21, "حق مسئوليت"}, {22, "فوق العاده محل خدمت"}, {23, "حق كشيك"}, {24, "حق آموزش"}, {25, "حق پست"},
+        // table comparisons on the years of service
+        {26, "پايه سنوات"}, {27, "ترميم سنوات"}, {28, "حق سابقه"}, {29, "پاداش سنوات"}, {30, "افزايش سنواتي"},
+        {31, "حق تجربه"}, {32, "مزد سنوات"}, {33, "رتبه سنوات"}, {34, "ارتقاي سنوات"}, {35, "ذخيره سنوات"},
+        // earnings by formula
+        {36, "اضافه كار"}, {37, "تعطيل كاري"}, {38, "شب كاري"}, {39, "حق الزحمه"}, {40, "پاداش ماهانه"},
+        {41, "كمك هزينه مسكن"}, {42, "كمك هزينه غذا"}, {43, "كمك هزينه اولاد"}, {44, "عيدي ماهانه"}, {45, "بهره وري"},
+        {46, "كارانه"}, {47, "حق پژوهش"}, {48, "حق تدريس"}, {49, "حق جلسه"}, {50, "حق مشاوره"},
+        {51, "حق كميسيون"}, {52, "فوق العاده اضافي"}, {53, "تفاوت تطبيق"}, {54, "مابه التفاوت"}, {55, "كمك رفاهي"},
+        // deductions by formula
+        {101, "بيمه تامين اجتماعي"}, {102, "ماليات"}, {103, "بيمه تكميلي"}, {104, "صندوق رفاه"}, {105, "حق عضويت"},
+        {106, "پس انداز"}, {107, "صندوق قرض الحسنه"}, {108, "كسر كار"}, {109, "بيمه عمر"}, {110, "تعاوني مصرف"},
+        {150, "قسط وام"},
+        // base variables
+        {191, "روزهاي كاركرد"}, {192, "سنوات خدمت"},
+    };
+    return names;
+}
+
 QString columnName(int position)
 {
-    static const char16_t Letters[] = u"ابپتثجچحخد";
-    QString name = QStringLiteral("ستون");
-    for (QChar digit : QString::number(position))
-        name += QChar(Letters[digit.digitValue()]);
-    return name;
+    const auto name = columnNames().find(position);
+    return name != columnNames().end() ? QString::fromUtf8(name->second) : QStringLiteral("ستون ") + QString::number(position);
 }
 
 struct Column
