@@ -10,7 +10,8 @@ class StorageError;
 // The one way a window action writes. When the database refuses the write (a read-only,
 // locked or full file, a damaged table) the clerk reads the cause, the write's transaction
 // rolls back as the error passes, and the caller is told so that its window stays open with
-// what was typed. Nothing is thrown past it.
+// what was typed. Only a refusal of the database (StorageError) stops here; any other exception
+// is a fault of the program and goes on to its fault handler, after the transaction has rolled back.
 class WriteBoundary
 {
 public:
