@@ -1,13 +1,14 @@
 #include "reports/ReportFormPainter.h"
 
+#include "reports/PageFrame.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportFont.h"
+#include "reports/TextCache.h"
 #include "reports/TextFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
-#include <QTextLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRawFont>
@@ -28,14 +29,6 @@ constexpr double StripGap = 6;
 constexpr double BandGap = 1;   // between neighbouring bands, where the paper is cut
 constexpr double IdentityFont = 7.5;
 constexpr int MostGrownLines = 3;   // a growing line's value may take this many text lines
-
-QFont formFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Noto Sans Arabic"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 double points(int twips)
 {
@@ -63,64 +56,19 @@ double lineHeight(const ReportForm::Line &line)
 
 } // namespace
 
-// Device units per point and the text helpers that use them.
-struct ReportFormPainter::Frame
+// The identity line's layout and the text helpers, over the run's text cache.
+struct ReportFormPainter::Frame : PointScale
 {
-    double unit = 1;
     // The identity line, laid out once for the whole run: the period's width, each field's
     // width (points) and the share of the font's size they are set in.
     double periodWidth = 0;
     std::vector<double> identity;
     double identityScale = 1;
-    QRectF device(double x, double y, double w, double h) const { return {x * unit, y * unit, w * unit, h * unit}; }
+    TextCache *cache = nullptr;
 
-    // A text shaped once: ten thousand payslips repeat the same labels and many of the same
-    // figures, and shaping is most of the cost of drawing them.
-    struct Shaped
+    const TextCache::Shaped &shape(QPainter &painter, const QString &text, Qt::LayoutDirection direction) const
     {
-        QList<QGlyphRun> runs;
-        double width = 0;     // device units
-        double height = 0;
-    };
-    // a text in one size, weight and direction; no string is built to look one up
-    struct ShapeKey
-    {
-        QString text;
-        double points = 0;
-        bool bold = false;
-        bool rightToLeft = false;
-        bool operator==(const ShapeKey &other) const = default;
-        friend size_t qHash(const ShapeKey &key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.text, key.points, key.bold, key.rightToLeft);
-        }
-    };
-    mutable QHash<ShapeKey, Shaped> shaped;
-
-    const Shaped &shape(QPainter &painter, const QString &text, Qt::LayoutDirection direction) const
-    {
-        const QFont &font = painter.font();
-        const ShapeKey key{text, font.pointSizeF(), font.bold(), direction == Qt::RightToLeft};
-        const auto found = shaped.constFind(key);
-        if (found != shaped.constEnd())
-            return *found;
-        if (shaped.size() > 50000)
-            shaped.clear();
-        QTextLayout layout(text, font, painter.device());
-        // laid out from x = 0 whatever the direction; the caller places it
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(direction);
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e6);
-        layout.endLayout();
-        Shaped result;
-        result.width = line.naturalTextWidth();
-        result.height = line.height();
-        result.runs = layout.glyphRuns();
-        return *shaped.insert(key, result);
+        return cache->shape(painter, text, direction);
     }
 
     // Draws one text in a rectangle given in points. Too wide a text is broken between words
@@ -135,49 +83,39 @@ struct ReportFormPainter::Frame
             QTextOption option(alignment | Qt::AlignAbsolute);
             option.setTextDirection(direction);
             option.setWrapMode(QTextOption::WordWrap);
-            painter.drawText(device(points.x(), points.y(), points.width(), points.height()), text, option);
+            painter.drawText(device(points), text, option);
             return;
         }
-        const Shaped &laid = shape(painter, text, direction);
+        const TextCache::Shaped &laid = shape(painter, text, direction);
         if (laid.width <= points.width() * unit) {
             place(painter, points, laid, alignment);
             return;
         }
         const int room = std::max(1, int(points.height() / TextLine + 0.01));
-        const TextFit::Fitted fitted = TextFit::fit(text, points.width() * unit, room, [&](const QString &part) {
-            return shape(painter, part, direction).width;
-        });
-        const QFont font = painter.font();
-        QFont smaller = font;
-        smaller.setPointSizeF(font.pointSizeF() * fitted.scale);
-        painter.setFont(smaller);
+        const TextFit::Fitted fitted = TextFit::fit(text, points.width() * unit, room, cache->measure(painter, direction));
         const double pitch = std::min(TextLine, points.height() / double(fitted.lines.size()));
         double top = points.top();
         if (alignment & Qt::AlignVCenter)
             top += (points.height() - pitch * double(fitted.lines.size())) / 2;
-        for (qsizetype index = 0; index < fitted.lines.size(); ++index) {
-            QString line = fitted.lines[index];
-            if (fitted.cut && index + 1 == fitted.lines.size())
-                line = QFontMetricsF(smaller, painter.device()).elidedText(line, Qt::ElideLeft, points.width() * unit);
+        TextCache::setFitted(painter, fitted, points.width() * unit, [&](const QString &line, qsizetype index) {
             place(painter, QRectF(points.x(), top + pitch * double(index), points.width(), pitch),
                   shape(painter, line, direction), alignment);
-        }
-        painter.setFont(font);
+        });
     }
 
     // The lines a text needs in a width (points) at the painter's font, at most `most`.
     int linesFor(QPainter &painter, const QString &text, double width, int most) const
     {
-        const TextFit::Measure measure = [&](const QString &part) { return shape(painter, part, Qt::RightToLeft).width; };
+        const TextFit::Measure measure = cache->measure(painter);
         for (int lines = 1; lines < most; ++lines)
             if (TextFit::broken(text, lines, measure, nullptr) <= width * unit)
                 return lines;
         return most;
     }
 
-    void place(QPainter &, const QRectF &points, const Shaped &laid, Qt::Alignment alignment) const
+    void place(QPainter &, const QRectF &points, const TextCache::Shaped &laid, Qt::Alignment alignment) const
     {
-        const QRectF rect = device(points.x(), points.y(), points.width(), points.height());
+        const QRectF rect = device(points);
         double x = rect.left();
         if (alignment & Qt::AlignRight)
             x = rect.right() - laid.width;
@@ -247,34 +185,26 @@ int ReportFormPainter::bandsPerPage(const ReportForm &form, double contentHeight
     return std::max(1, int(std::floor((contentHeight + BandGap) / (band + BandGap))));
 }
 
-int ReportFormPainter::paint(QPagedPaintDevice &device) const
+int ReportFormPainter::paint(QPagedPaintDevice &device, TextCache &cache) const
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw std::runtime_error("the print device cannot be painted on");
     const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Point);
     Frame frame;
-    frame.unit = device.logicalDpiX() / 72.0;
+    frame.unit = PageFrame::scaleOf(device).unit;
+    frame.cache = &cache;
     const double contentHeight = paintRect.height();
     const int perPage = bandsPerPage(m_form, contentHeight);
     const double band = std::min(points(m_form.bandHeightTwips), contentHeight);
-    painter.setLayoutDirection(Qt::RightToLeft);
-    layOutIdentity(painter, frame, device.width() / frame.unit);
-
     const int bandCount = int(m_form.bands.size());
     const int pages = std::max(1, (bandCount + perPage - 1) / perPage);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage())
-            throw std::runtime_error("the print device refused a new page");
+    const auto prepare = [&](QPainter &painter) { layOutIdentity(painter, frame, device.width() / frame.unit); };
+    PageFrame::paint(device, pages, prepare, [&](QPainter &painter, int number) {
         for (int slot = 0; slot < perPage; ++slot) {
-            const int index = page * perPage + slot;
+            const int index = (number - 1) * perPage + slot;
             if (index >= bandCount)
                 break;
             paintBand(painter, frame, m_form.bands[size_t(index)], slot * (band + BandGap));
         }
-    }
-    if (!painter.end())
-        throw std::runtime_error("the print device did not finish");
+    });
     return pages;
 }
 
@@ -283,7 +213,7 @@ int ReportFormPainter::paint(QPagedPaintDevice &device) const
 // shares. When the line cannot hold them all, the whole line is set smaller.
 void ReportFormPainter::layOutIdentity(QPainter &painter, Frame &frame, double width) const
 {
-    painter.setFont(formFont(8.5, true));
+    painter.setFont(ReportFont::font(8.5, true));
     frame.periodWidth = m_form.period.isEmpty() ? 0 : frame.advance(painter, m_form.period) + 6;
     const double strip = points(m_form.counterfoilTwips);
     const double inner = width - (strip > 0 ? strip + StripGap : 0) - 2 * Pad;
@@ -292,9 +222,9 @@ void ReportFormPainter::layOutIdentity(QPainter &painter, Frame &frame, double w
     double needed = 0;
     int shares = 0;
     for (const ReportForm::Pair &pair : m_form.identity) {
-        painter.setFont(formFont(IdentityFont, true));
+        painter.setFont(ReportFont::font(IdentityFont, true));
         double need = frame.advance(painter, pair.label) + 2 + 7;
-        painter.setFont(formFont(IdentityFont));
+        painter.setFont(ReportFont::font(IdentityFont));
         // the longest values by letters are measured: a few, so that ten thousand payslips
         // are not all shaped twice
         std::vector<const QString *> longest;
@@ -375,31 +305,31 @@ void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const s
 
     double y = top + Pad;
     if (!m_form.heading.isEmpty()) {
-        painter.setFont(formFont(11, true));
+        painter.setFont(ReportFont::font(11, true));
         frame.text(painter, QRectF(left, y, right - left, HeadingHeight), m_form.heading, Qt::AlignCenter,
                    Qt::RightToLeft);
         y += HeadingHeight;
     }
     if (!m_form.title.isEmpty()) {
-        painter.setFont(formFont(12, true));
+        painter.setFont(ReportFont::font(12, true));
         frame.text(painter, QRectF(left, y, right - left, HeadingHeight), m_form.title, Qt::AlignCenter,
                    Qt::RightToLeft);
         y += HeadingHeight;
     }
 
     if (!m_form.identity.empty() || !m_form.period.isEmpty()) {
-        painter.setFont(formFont(8.5, true));
+        painter.setFont(ReportFont::font(8.5, true));
         frame.text(painter, QRectF(left + Pad, y, frame.periodWidth, IdentityHeight), m_form.period,
                    Qt::AlignLeft | Qt::AlignVCenter, Qt::RightToLeft);
         double slotRight = right - Pad;
         for (size_t field = 0; field < m_form.identity.size(); ++field) {
             const ReportForm::Pair &pair = m_form.identity[field];
             const double share = frame.identity[field];
-            painter.setFont(formFont(IdentityFont * frame.identityScale, true));
+            painter.setFont(ReportFont::font(IdentityFont * frame.identityScale, true));
             const double labelWidth = std::min(frame.advance(painter, pair.label) + 2, share * 0.6);
             frame.text(painter, QRectF(slotRight - labelWidth, y, labelWidth, IdentityHeight), pair.label,
                        Qt::AlignRight | Qt::AlignVCenter, labelDirection(pair.label));
-            painter.setFont(formFont(IdentityFont * frame.identityScale));
+            painter.setFont(ReportFont::font(IdentityFont * frame.identityScale));
             if (pair.value >= 0 && size_t(pair.value) < values.size())
                 frame.text(painter, QRectF(slotRight - share + 2, y, share - labelWidth - 5, IdentityHeight),
                            values[size_t(pair.value)], Qt::AlignRight | Qt::AlignVCenter, Qt::RightToLeft);
@@ -412,7 +342,7 @@ void ReportFormPainter::paintBand(QPainter &painter, const Frame &frame, const s
         y += paintLine(painter, frame, line, values, right - Pad, inner, y);
 
     if (!m_form.slogan.isEmpty()) {
-        painter.setFont(formFont(9, true));
+        painter.setFont(ReportFont::font(9, true));
         const double sloganTop = std::max(y, top + height - Pad - SloganHeight);
         frame.text(painter, QRectF(left, sloganTop, right - left, SloganHeight), m_form.slogan, Qt::AlignCenter,
                    Qt::RightToLeft);
@@ -434,10 +364,10 @@ double ReportFormPainter::paintLine(QPainter &painter, const Frame &frame, const
         for (const ReportForm::Box &box : line.boxes) {
             if (box.style != ReportForm::BoxStyle::Inline || box.value < 0 || size_t(box.value) >= values.size())
                 continue;
-            painter.setFont(formFont(8, true));
+            painter.setFont(ReportFont::font(8, true));
             const double boxWidth = width * std::max(box.widthShare, 1) / shares - 2 * Pad;
             const double labelWidth = std::min(frame.advance(painter, box.label) + 2, boxWidth * 0.6);
-            painter.setFont(formFont(8));
+            painter.setFont(ReportFont::font(8));
             const int lines = frame.linesFor(painter, values[size_t(box.value)], boxWidth - labelWidth - 4, MostGrownLines);
             height = std::max(height, lines * TextLine + 2 * Pad);
         }
@@ -484,30 +414,30 @@ double ReportFormPainter::paintLine(QPainter &painter, const Frame &frame, const
         switch (box.style) {
         case ReportForm::BoxStyle::Stacked: {
             const QRectF labelRect(rect.x(), rect.y(), rect.width(), height / 2);
-            painter.setFont(formFont(7, true));
+            painter.setFont(ReportFont::font(7, true));
             frame.text(painter, labelRect.adjusted(1, 0, -1, 0), box.label, Qt::AlignCenter, labelDirection(box.label));
-            painter.setFont(formFont(8));
+            painter.setFont(ReportFont::font(8));
             frame.text(painter, QRectF(rect.x() + 1, rect.y() + height / 2, rect.width() - 2, height / 2), value,
                        Qt::AlignCenter, valueDirection);
             break;
         }
         case ReportForm::BoxStyle::Inline: {
-            painter.setFont(formFont(8, true));
+            painter.setFont(ReportFont::font(8, true));
             const double labelWidth = std::min(frame.advance(painter, box.label) + 2, inside.width() * 0.6);
             frame.text(painter, QRectF(inside.right() - labelWidth, inside.y(), labelWidth, inside.height()), box.label,
                        Qt::AlignRight | Qt::AlignVCenter, labelDirection(box.label));
-            painter.setFont(formFont(8));
+            painter.setFont(ReportFont::font(8));
             const QRectF valueRect(inside.x(), inside.y(), inside.width() - labelWidth - 4, inside.height());
             frame.text(painter, valueRect, value, (box.amount ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                        valueDirection);
             break;
         }
         case ReportForm::BoxStyle::Paragraph: {
-            painter.setFont(formFont(8, true));
+            painter.setFont(ReportFont::font(8, true));
             const double labelWidth = std::min(frame.advance(painter, box.label) + 2, inside.width() * 0.4);
             frame.text(painter, QRectF(inside.right() - labelWidth, inside.y(), labelWidth, TextLine), box.label,
                        Qt::AlignRight | Qt::AlignVCenter, labelDirection(box.label));
-            painter.setFont(formFont(8));
+            painter.setFont(ReportFont::font(8));
             frame.text(painter, QRectF(inside.x(), inside.y(), inside.width() - labelWidth - 4, inside.height()), value,
                        Qt::AlignRight | Qt::AlignTop, Qt::RightToLeft, true);
             break;
@@ -522,20 +452,20 @@ void ReportFormPainter::paintCounterfoil(QPainter &painter, const Frame &frame, 
 {
     const QRectF inside = strip.adjusted(Pad, Pad, -Pad, -Pad);
     double y = inside.top();
-    painter.setFont(formFont(8.5, true));
+    painter.setFont(ReportFont::font(8.5, true));
     frame.text(painter, QRectF(inside.x(), y, inside.width(), 2 * TextLine + 2), m_form.heading, Qt::AlignCenter,
                Qt::RightToLeft, true);
     y += 2 * TextLine + 4;
-    painter.setFont(formFont(8, true));
+    painter.setFont(ReportFont::font(8, true));
     frame.text(painter, QRectF(inside.x(), y, inside.width(), TextLine + 2), m_form.period, Qt::AlignCenter,
                Qt::RightToLeft);
     y += TextLine + 6;
     for (const ReportForm::Pair &pair : m_form.counterfoil) {
-        painter.setFont(formFont(8, true));
+        painter.setFont(ReportFont::font(8, true));
         const double labelWidth = std::min(frame.advance(painter, pair.label) + 2, inside.width() / 2);
         frame.text(painter, QRectF(inside.right() - labelWidth, y, labelWidth, TextLine + 2), pair.label,
                    Qt::AlignRight | Qt::AlignVCenter, labelDirection(pair.label));
-        painter.setFont(formFont(8));
+        painter.setFont(ReportFont::font(8));
         if (pair.value >= 0 && size_t(pair.value) < values.size()) {
             const QString &value = values[size_t(pair.value)];
             QRectF place(inside.x(), y, inside.width() - labelWidth - 4, TextLine + 2);

@@ -7,11 +7,12 @@
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
+class TextCache;
 struct ReportDocument;
 
-// Draws a form-shaped document: as many whole bands on a page as fit, never one split
-// across pages. The report painter hands form documents here, so a PDF, a printer and the
-// preview all draw them with this code.
+// The form part of a printout: as many whole bands on a page as fit, never one split
+// across pages. ReportPainter hands it every document with a form, so a PDF, a printer and
+// the preview all draw them with this code.
 class ReportFormPainter
 {
 public:
@@ -21,7 +22,7 @@ public:
     static int bandsPerPage(const ReportForm &form, double contentHeight);
     // Draws every page on a device already given its page layout; returns the page count.
     // Throws std::runtime_error when the device cannot be painted on.
-    int paint(QPagedPaintDevice &device) const;
+    int paint(QPagedPaintDevice &device, TextCache &cache) const;
 
 private:
     struct Frame;

@@ -1,7 +1,7 @@
 #include "ListPrintFixture.h"
 #include "reports/ListLayouts.h"
 #include "reports/ListPrintReport.h"
-#include "reports/ReportPainter.h"
+#include "reports/ReportTablePainter.h"
 #include "reports/ReportPdf.h"
 #include "reports/TextFit.h"
 #include "support/PdfText.h"
@@ -209,14 +209,14 @@ private slots:
             document.rows.assign(size_t(count), row);
         };
         rows(4, 2500000);
-        const ReportPainter plain(document);
+        const ReportTablePainter plain(document);
         QCOMPARE(plain.titleLines(), 1);
         QVERIFY(!plain.rowsStaggered());
         QVERIFY(!plain.totalsStaggered());
         QVERIFY(plain.totalsScale() >= 0.85);   // ten million: all totals a shade smaller, in their own cells
 
         rows(1000, 9876543210);   // totals of 9,876,543,210,000
-        const ReportPainter large(document);
+        const ReportTablePainter large(document);
         QVERIFY(!large.rowsStaggered());
         QVERIFY(large.totalsStaggered());
         QCOMPARE(large.totalsScale(), 1.0);

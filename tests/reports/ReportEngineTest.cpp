@@ -2,7 +2,10 @@
 #include "support/PdfText.h"
 #include "reports/PdfBaseLetters.h"
 #include "reports/ReportPagination.h"
+#include "reports/PageFrame.h"
+#include "reports/ReportFormPainter.h"
 #include "reports/ReportPainter.h"
+#include "reports/ReportTablePainter.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportTotals.h"
 #include "storage/FaultPoints.h"
@@ -119,9 +122,9 @@ private slots:
         ReportDocument document = smallReport();
         QTemporaryDir dir;
         QPdfWriter probe(dir.filePath(QStringLiteral("probe.pdf")));
-        ReportPainter::applyPageLayout(probe, document);
+        PageFrame(document.page).applyTo(probe);
         const double content = probe.pageLayout().paintRect(QPageLayout::Point).height();
-        const int perPage = ReportPagination::rowsPerPage(ReportPainter(document).heights(content));
+        const int perPage = ReportPagination::rowsPerPage(ReportTablePainter(document).heights(content));
         const ReportDocument::Row row = document.rows.front();
         document.rows.assign(size_t(2 * perPage), row);
         document.rows[document.rows.size() - 2][1][0].text = QStringLiteral("ماقبل");
@@ -317,6 +320,55 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("صفحه")), pages);   // a page number on every page
         QCOMPARE(text.count(QStringLiteral("جمع ستونها")), 1);   // the report footer only once
         QVERIFY(text.contains(QStringLiteral("1,000,000,000")));   // 200 × 5,000,000
+    }
+
+    // A table and a form both stand on the document's own paper and margins, and both count
+    // their pages through the same frame.
+    void tablesAndFormsShareThePageFrame_data()
+    {
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("table, portrait") << false << int(QPageLayout::Portrait);
+        QTest::newRow("table, landscape") << false << int(QPageLayout::Landscape);
+        QTest::newRow("form, portrait") << true << int(QPageLayout::Portrait);
+        QTest::newRow("form, landscape") << true << int(QPageLayout::Landscape);
+    }
+
+    void tablesAndFormsShareThePageFrame()
+    {
+        QFETCH(bool, form);
+        QFETCH(int, orientation);
+        ReportDocument document = smallReport();
+        document.page.size = QPageSize(QPageSize::A5);
+        document.page.orientation = QPageLayout::Orientation(orientation);
+        document.page.marginTwips = 400;
+        document.page.topMarginTwips = 800;
+        if (form) {
+            ReportForm slip;
+            slip.heading = QStringLiteral("شركت نمونه");
+            slip.bandHeightTwips = 2400;
+            slip.identity = {{QStringLiteral(":نام"), 0}};
+            slip.lines = {{{{QStringLiteral("حقوق پايه"), 1, 1, true}}}};
+            for (int k = 1; k <= 7; ++k)
+                slip.bands.push_back({QStringLiteral("كارمند %1").arg(k), QString::number(k * 1000)});
+            document.form = slip;
+        }
+        QTemporaryDir dir;
+        QPdfWriter writer(dir.filePath(QStringLiteral("framed.pdf")));
+        const int pages = ReportPainter(document).paint(writer);
+
+        const QPageLayout expected = PageFrame(document.page).layout();
+        QVERIFY(writer.pageLayout().pageSize().isEquivalentTo(expected.pageSize()));
+        QCOMPARE(writer.pageLayout().orientation(), expected.orientation());
+        const QMarginsF margins = writer.pageLayout().margins(QPageLayout::Point);
+        QCOMPARE(margins, QMarginsF(20, 40, 20, 20));
+        const double content = expected.paintRect(QPageLayout::Point).height();
+        if (form)
+            QCOMPARE(pages, (7 + ReportFormPainter::bandsPerPage(*document.form, content) - 1)
+                                / ReportFormPainter::bandsPerPage(*document.form, content));
+        else
+            QCOMPARE(pages, int(ReportPagination::paginate(3, ReportTablePainter(document).heights(content)).size()));
+        QVERIFY(pages >= 1);
     }
 
     void unwritableTargetLeavesNothing()

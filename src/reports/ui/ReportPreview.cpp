@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "reports/PrinterControl.h"
 #include "reports/ReportCsv.h"
+#include "reports/PageFrame.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPdf.h"
 
@@ -64,7 +65,7 @@ void show(const ReportDocument &document, Messages &messages, QWidget *parent, c
         options.orientation->applyTo(job.page);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDuplex(QPrinter::DuplexNone);   // one-sided, for this job only
-    ReportPainter::applyPageLayout(printer, job);
+    PageFrame(job.page).applyTo(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("ReportPreview"));
     // Qt titles it itself, in English even with its Persian texts loaded

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reports/ReportDocument.h"
+
+#include <QPageLayout>
+#include <QRectF>
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Positions are worked out in points and drawn in the device's own units.
+struct PointScale
+{
+    double unit = 1;   // device units per point
+
+    QRectF device(double x, double y, double w, double h) const { return {x * unit, y * unit, w * unit, h * unit}; }
+    QRectF device(const QRectF &points) const { return device(points.x(), points.y(), points.width(), points.height()); }
+};
+
+// The page every printout stands on: the paper, its orientation and margins, and the run of
+// numbered pages a part paints one by one. The table and the form parts both print through it,
+// so a PDF, a printer and the preview get the same pages from either.
+class PageFrame
+{
+public:
+    explicit PageFrame(const ReportDocument::Page &page);
+
+    QPageLayout layout() const;
+    // Gives the device the paper, orientation and margins; the paper alone when it refuses them.
+    void applyTo(QPagedPaintDevice &device) const;
+    // The area inside the margins, in points.
+    QRectF printable() const;
+    // The scale from points to the units of a device.
+    static PointScale scaleOf(const QPagedPaintDevice &device);
+    // "صفحه: 3"
+    static QString pageCaption(const QString &label, int number);
+
+    // Opens a painter on a device already given its layout, right to left, and paints `pages`
+    // pages (at least one) through paintPage(painter, page number from 1), a new page before
+    // every page but the first. Throws std::runtime_error when the device cannot be painted on,
+    // refuses a page or does not finish.
+    static void paint(QPagedPaintDevice &device, int pages, const std::function<void(QPainter &)> &prepare,
+                      const std::function<void(QPainter &, int number)> &paintPage);
+
+private:
+    ReportDocument::Page m_page;
+};
