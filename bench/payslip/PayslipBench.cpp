@@ -102,6 +102,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ReportPdf::keepFreedMemory();   // as the program does
     QGuiApplication app(argc, argv);
     const int employees = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
     QTemporaryDir dir;

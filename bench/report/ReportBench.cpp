@@ -1,7 +1,7 @@
 // Times a monthly report of N employees: the rows of ListPrint (inserted straight, one
 // transaction) under a two-part definition with sums, built into a report and written as a
 // PDF file; beside writing the same report as CSV. The last line is "seconds: X", the whole
-// report (building and PDF).
+// report (building and PDF). A second argument keeps the PDF there, to look at.
 #include "support/RandomName.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -90,6 +91,7 @@ void addRows(Database &base, int n)
 
 int main(int argc, char **argv)
 {
+    ReportPdf::keepFreedMemory();   // as the program does
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
     QTemporaryDir dir;
@@ -126,12 +128,14 @@ int main(int argc, char **argv)
     timer.restart();
     int pages = 0;
     QString error;
-    if (!ReportPdf::write(built->document, dir.filePath(QStringLiteral("report.pdf")), &error, &pages)) {
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("report.pdf"));
+    if (!ReportPdf::write(built->document, path, &error, &pages)) {
         std::printf("PDF not written: %s\n", qPrintable(error));
         return 1;
     }
     const double pdf = seconds(timer);
     std::printf("pages: %d, PDF written in %.3f s\n", pages, pdf);
+    std::printf("file size: %.1f MB\n", double(QFileInfo(path).size()) / (1024.0 * 1024.0));
 
     timer.restart();
     ReportCsv::write(built->document, dir.filePath(QStringLiteral("report.csv")));
