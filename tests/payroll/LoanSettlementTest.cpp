@@ -1,6 +1,6 @@
 #include "MonthlyFixture.h"
 #include "loans/LoanRegister.h"
-#include "payroll/PayrollTexts.h"
+#include "loans/LoanTexts.h"
 #include "storage/RefListRow.h"
 
 #include <QtTest>
