@@ -3,8 +3,8 @@
 #include "AdminSession.h"
 #include "EmployeeNumbers.h"
 #include "TerminalProgress.h"
-#include "family/DiskCheck.h"
-#include "family/DiskRequests.h"
+#include "media/DiskCheck.h"
+#include "media/DiskRequests.h"
 #include "transfer/TransferChoice.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 # Fails when a source file includes a folder above its own layer, or when code outside
 # ui/ includes a window header. Run: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 # The order, bottom to top; docs/ARCHITECTURE.md draws it.
-set(LAYERS common storage app formula family definitions codetables personnel
-           payroll loans reports transfer backup demo shell)
+set(LAYERS common storage app formula family media definitions codetables personnel
+           loans payroll reports transfer backup demo shell)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR not set")

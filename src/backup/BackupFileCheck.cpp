@@ -6,6 +6,7 @@
 #include "storage/Database.h"
 #include "storage/FailureCause.h"
 #include "storage/FileSchemas.h"
+#include "storage/IntegrityCheck.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
@@ -52,8 +53,7 @@ Verdict examine(const QString &path, const QString &shownAs)
         return {std::nullopt, BackupTexts::NoBackup + QStringLiteral(":\n") + shown};
     try {
         Database db(path, Database::Mode::ReadOnly);
-        Statement integrity = db.prepare(QStringLiteral("PRAGMA integrity_check(1)"));
-        if (!integrity.step() || integrity.text(0) != QStringLiteral("ok"))
+        if (!IntegrityCheck::passes(db))
             return {std::nullopt, BackupTexts::Damaged.arg(shown)};
         for (const BackupItem::Kind kind : {BackupItem::Kind::Base, BackupItem::Kind::Month}) {
             if (!TableSchema::difference(db, tablesOf(kind)).isEmpty())

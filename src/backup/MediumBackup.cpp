@@ -5,9 +5,9 @@
 #include "backup/BackupTexts.h"
 #include "backup/MediumSlices.h"
 #include "common/Numbers.h"
-#include "family/DiskCheck.h"
-#include "family/DiskRecord.h"
-#include "family/DiskRequests.h"
+#include "media/DiskCheck.h"
+#include "media/DiskRecord.h"
+#include "media/DiskRequests.h"
 #include "storage/AtomicFile.h"
 
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 #include "backup/BackupItem.h"
 #include "backup/HardDiskCopy.h"
 
-#include "family/DiskRecord.h"
+#include "media/DiskRecord.h"
 
 #include <optional>
 

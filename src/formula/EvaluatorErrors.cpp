@@ -1,17 +1,14 @@
 #include "formula/EvaluatorErrors.h"
 
 #include "app/Messages.h"
-#include "storage/Database.h"
+#include "formula/FormulaStore.h"
 
 EvaluatorErrors EvaluatorErrors::load(Database &base)
 {
     EvaluatorErrors errors;
-    Statement rows = base.prepare(QStringLiteral("SELECT AutoCode, Body FROM Error_Body ORDER BY rowid"));
-    while (rows.step()) {
-        const int code = int(rows.int64(0));
+    for (const auto &[code, body] : FormulaStore::errorTexts(base))
         if (!errors.m_bodies.contains(code)) // the first row of a code is the one found
-            errors.m_bodies.insert(code, rows.text(1));
-    }
+            errors.m_bodies.insert(code, body);
     return errors;
 }
 

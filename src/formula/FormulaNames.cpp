@@ -1,7 +1,7 @@
 #include "formula/FormulaNames.h"
 
 #include "common/PersianText.h"
-#include "storage/Database.h"
+#include "formula/FormulaStore.h"
 #include "storage/RefListLayout.h"
 
 QString FormulaNames::key(const QString &name)
@@ -20,14 +20,10 @@ void FormulaNames::reload(Database &base)
 {
     m_meanings.clear();
     // Variables first: the first row of a name is the one found, and a variable hides a column.
-    Statement variables = base.prepare(QStringLiteral("SELECT Name, Value FROM Variables ORDER BY rowid"));
-    while (variables.step())
-        if (!variables.isNull(0))
-            addVariable(variables.text(0), variables.amount(1));
-    Statement columns = base.prepare(QStringLiteral("SELECT Name, AutoCode FROM RefTitles ORDER BY AutoCode"));
-    while (columns.step())
-        if (!columns.isNull(0))
-            addColumn(columns.text(0), int(columns.int64(1)));
+    for (const auto &[name, value] : FormulaStore::variables(base))
+        addVariable(name, value);
+    for (const auto &[name, position] : FormulaStore::columns(base))
+        addColumn(name, position);
 }
 
 void FormulaNames::addVariable(const QString &name, Amount value)

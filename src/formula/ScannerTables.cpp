@@ -1,6 +1,6 @@
 #include "formula/ScannerTables.h"
 
-#include "storage/Database.h"
+#include "formula/FormulaStore.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ int16_t toCell(int64_t value)
 Grid loadGrid(Database &base, const char *table)
 {
     Grid grid{};
-    Statement rows = base.prepare(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoteIdentifier(QString::fromLatin1(table))));
-    for (int state = 1; state <= ScannerTables::Size && rows.step(); ++state)
-        for (int field = 1; field <= ScannerTables::Size && field < rows.columnCount(); ++field)
-            grid[field - 1][state - 1] = toCell(rows.int64(field));
+    const auto rows = FormulaStore::stateRows(base, QString::fromLatin1(table), ScannerTables::Size, ScannerTables::Size);
+    for (size_t state = 0; state < rows.size(); ++state)
+        for (size_t field = 0; field < rows[state].size(); ++field)
+            grid[field][state] = toCell(rows[state][field]);
     return grid;
 }
 

@@ -7,7 +7,7 @@
 #include "family/PictureFile.h"
 #include "loans/LoanGrantRepository.h"
 #include "loans/LoanTypeRepository.h"
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "storage/DataLink.h"
 
 namespace {
@@ -24,7 +24,7 @@ LoanGrantDetail::LoanGrantDetail(AppContext context, LoanGrant grant, bool isNew
 {
     m_context.state.DetailSaved = false;
     if (m_grant.EmployeeCode > 0)
-        m_employee = LoanSlots(context.data.base()).employee(m_grant.EmployeeCode);
+        m_employee = LoanSlotStore(context.data.base()).employee(m_grant.EmployeeCode);
     chooseType(typeIndex());
 }
 
@@ -35,7 +35,7 @@ QString LoanGrantDetail::employeeCodeText() const
 
 QStringList LoanGrantDetail::typeNames() const
 {
-    return CodeTableNames::names(m_context.data.base(), QStringLiteral("VamType"), true);
+    return CodeNameStore::names(m_context.data.base(), QStringLiteral("VamType"), true);
 }
 
 void LoanGrantDetail::chooseType(int index)
@@ -51,8 +51,8 @@ void LoanGrantDetail::chooseType(int index)
 bool LoanGrantDetail::lookUpEmployee(const QString &typed)
 {
     const int64_t code = TypedNumber::rounded(typed);
-    const std::optional<LoanSlots::Employee> found =
-        code > 0 && code <= INT32_MAX ? LoanSlots(m_context.data.base()).employee(int32_t(code)) : std::nullopt;
+    const std::optional<LoanSlotStore::Employee> found =
+        code > 0 && code <= INT32_MAX ? LoanSlotStore(m_context.data.base()).employee(int32_t(code)) : std::nullopt;
     if (!found) {
         m_context.messages.showTimedMessage(NoSuchEmployee);
         return false;
@@ -84,7 +84,7 @@ bool LoanGrantDetail::save(const QString &baseValue, const QString &shareValue, 
     Database &base = m_context.data.base();
     const bool written = WriteBoundary(m_context.messages).run(base, [&] {
         LoanGrantRepository grants(base);
-        LoanSlots employeeSlots(base);
+        LoanSlotStore employeeSlots(base);
         if (m_isNew) {
             grants.insert(saved);
             employeeSlots.assign(saved.EmployeeCode, saved.slot(), saved.HandyCode, saved.RemainedValue);

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "loans/LoanGrant.h"
-#include "loans/LoanSlots.h"
+#include "loans/LoanSlotStore.h"
 
 #include <QImage>
 #include <QStringList>
@@ -45,5 +45,5 @@ private:
     AppContext m_context;
     LoanGrant m_grant;
     bool m_isNew;
-    std::optional<LoanSlots::Employee> m_employee;
+    std::optional<LoanSlotStore::Employee> m_employee;
 };

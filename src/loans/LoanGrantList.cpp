@@ -5,7 +5,7 @@
 #include "app/WriteBoundary.h"
 #include "common/Numbers.h"
 #include "loans/LoanGrantRepository.h"
-#include "loans/LoanSlots.h"
+#include "loans/LoanSlotStore.h"
 #include "loans/LoanTypeRepository.h"
 #include "storage/DataLink.h"
 
@@ -114,7 +114,7 @@ bool LoanGrantList::deleteSelected()
         const std::optional<LoanGrant> stored = LoanGrantRepository(base).load(chosen->HandyCode);
         if (!stored)
             return;
-        LoanSlots(base).release(stored->EmployeeCode, stored->slot(), stored->HandyCode);
+        LoanSlotStore(base).release(stored->EmployeeCode, stored->slot(), stored->HandyCode);
         LoanGrantRepository(base).remove(*stored);
     });
     if (!deleted)

@@ -62,6 +62,15 @@ std::vector<LoanGrant> LoanGrantRepository::listed(const SearchFilter &filter)
     return grants;
 }
 
+std::vector<LoanGrant> LoanGrantRepository::all()
+{
+    Statement query = m_base.prepare(QStringLiteral("SELECT %1 FROM VamDeliver ORDER BY AutoCode").arg(Fields));
+    std::vector<LoanGrant> grants;
+    while (query.step())
+        grants.push_back(read(query));
+    return grants;
+}
+
 std::optional<LoanGrant> LoanGrantRepository::load(int32_t number)
 {
     Statement query = m_base.prepare(QStringLiteral("SELECT %1 FROM VamDeliver WHERE HandyCode = ?1").arg(Fields));
@@ -102,6 +111,13 @@ void LoanGrantRepository::update(const LoanGrant &grant)
         "IncDecType = ?8, BaseValue = ?9, ShareValue = ?10, RemainedValue = ?11 WHERE HandyCode = ?1"));
     bindValues(update, grant, 1);
     update.run();
+}
+
+void LoanGrantRepository::saveRemainders(const std::vector<std::pair<int32_t, Amount>> &remainders)
+{
+    Statement update = m_base.prepare(QStringLiteral("UPDATE VamDeliver SET RemainedValue = ?1 WHERE HandyCode = ?2"));
+    for (const auto &[number, remained] : remainders)
+        update.bind(1, remained).bind(2, int64_t(number)).run();
 }
 
 void LoanGrantRepository::remove(const LoanGrant &grant)

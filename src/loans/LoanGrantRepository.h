@@ -3,6 +3,7 @@
 #include "loans/LoanGrant.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Database;
@@ -18,6 +19,8 @@ public:
 
     // The grants that satisfy the filter (empty: all), in table order, from one query.
     std::vector<LoanGrant> listed(const SearchFilter &filter);
+    // Every grant, in table order.
+    std::vector<LoanGrant> all();
     std::optional<LoanGrant> load(int32_t number);
     int32_t highestNumber();
     bool numberExists(int64_t number);
@@ -26,6 +29,8 @@ public:
     void insert(LoanGrant &grant);
     // Rewrites the grant of the same number.
     void update(const LoanGrant &grant);
+    // Sets the RemainedValue of each numbered grant; the caller holds the transaction.
+    void saveRemainders(const std::vector<std::pair<int32_t, Amount>> &remainders);
     // Deletes the grant and closes the gap in AutoCode behind it.
     void remove(const LoanGrant &grant);
 

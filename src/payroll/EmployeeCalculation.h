@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "definitions/ColumnCalculator.h"
 #include "payroll/GroupColumnPlan.h"
-#include "payroll/LoanRegister.h"
+#include "loans/LoanRegister.h"
 
 #include <unordered_map>
 

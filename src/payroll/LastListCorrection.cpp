@@ -12,7 +12,7 @@
 #include "payroll/MonthDays.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ProblemLines.h"
-#include "personnel/SelectedMonthRows.h"
+#include "storage/SelectedMonthRows.h"
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
 #include "storage/RefListLayout.h"

@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "payroll/EmployeeCalculation.h"
 #include "payroll/ListProgress.h"
-#include "payroll/LoanRegister.h"
+#include "loans/LoanRegister.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRow.h"
 #include "storage/RefListRow.h"

@@ -17,7 +17,6 @@ inline QString InformationSaved() { return QStringLiteral("اطلاعات با �
 inline QString FirstEmployee() { return QStringLiteral("كارمند فعلي اولين كارمند است"); } // the current employee is the first
 inline QString LastEmployee() { return QStringLiteral("كارمند فعلي آخرين كارمند است"); } // the current employee is the last
 inline QString TooManyMonthlyVariables() { return QStringLiteral("تعداد ستونها با تعريف متغير ماهانه از حداكثر 36 بيشتر است و تصحيح ليست ناقص خواهد بود"); } // more than 36 monthly variables
-inline QString LoanError() { return QStringLiteral("در محاسبه وامها و پس اندازها خطا رخ داده است"); } // an error in calculating loans and savings
 
 // Added: the old program went on with whatever it found.
 inline QString TemplateNotCopied() { return QStringLiteral("فايل خالي ليست ماهانه كپي نشد و ليست جديد ايجاد نشد:\n%1"); } // the blank month file was not copied; no list was made

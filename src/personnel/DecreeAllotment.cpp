@@ -5,7 +5,7 @@
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "family/NewCodeScreen.h"
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/DecreeRepository.h"
 #include "personnel/EmployeeRepository.h"
 #include "storage/DataLink.h"
@@ -66,7 +66,7 @@ NewCodeLogic::Outcome DecreeAllotment::accept(const QString &typed)
         decree.Place_Code = employee->Place_Code;
         decree.Place_Name = employee->Place_Name;
         decree.Educate_Name = employee->Education_Degree;
-        decree.Educate_Code = CodeTableNames::codeOfName(base, QStringLiteral("EducationDegree"),
+        decree.Educate_Code = CodeNameStore::codeOfName(base, QStringLiteral("EducationDegree"),
                                                          PersianText::trimmedRight(employee->Education_Degree));
         decree.Childs = employee->Children;
         decree.Married = employee->Married;

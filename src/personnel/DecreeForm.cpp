@@ -10,7 +10,7 @@
 #include "common/TypedNumber.h"
 #include "definitions/GroupColumnFile.h"
 #include "family/PictureFile.h"
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/ComboChoice.h"
 #include "personnel/DecreeRepository.h"
 #include "personnel/EmployeeDetailForm.h"
@@ -67,12 +67,12 @@ bool DecreeForm::lookUp(const QString &typed)
     return false;
 }
 
-QStringList DecreeForm::groupNames() const { return CodeTableNames::sortedNames(m_context.data.base(), StaffGroup); }
-QStringList DecreeForm::jobNames() const { return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Job")); }
-QStringList DecreeForm::placeNames() const { return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Place")); }
+QStringList DecreeForm::groupNames() const { return CodeNameStore::sortedNames(m_context.data.base(), StaffGroup); }
+QStringList DecreeForm::jobNames() const { return CodeNameStore::sortedNames(m_context.data.base(), QStringLiteral("Job")); }
+QStringList DecreeForm::placeNames() const { return CodeNameStore::sortedNames(m_context.data.base(), QStringLiteral("Place")); }
 QStringList DecreeForm::educationNames() const
 {
-    return CodeTableNames::names(m_context.data.base(), QStringLiteral("EducationDegree"));
+    return CodeNameStore::names(m_context.data.base(), QStringLiteral("EducationDegree"));
 }
 QStringList DecreeForm::marriedNames() { return EmployeeDetailForm::marriedNames(); }
 
@@ -83,7 +83,7 @@ QString DecreeForm::slotText(int slot) const
 
 bool DecreeForm::chooseGroup(const QString &name)
 {
-    const std::optional<int32_t> code = CodeTableNames::findCodeOfName(m_context.data.base(), StaffGroup, name);
+    const std::optional<int32_t> code = CodeNameStore::findCodeOfName(m_context.data.base(), StaffGroup, name);
     if (!code)
         return false;
     if (*code != m_groupCode) {
@@ -119,7 +119,7 @@ QString DecreeForm::firstUnlistedBox(const Entry &entry) const
         const QString &text = entry.*box.text;
         if (box.mayBeEmpty && ComboChoice::nothingChosen(text))
             continue;
-        const bool listed = box.table ? CodeTableNames::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
+        const bool listed = box.table ? CodeNameStore::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
                                       : ComboChoice::inList(marriedNames(), text);
         if (listed)
             continue;
@@ -137,14 +137,14 @@ bool DecreeForm::save(const Entry &entry)
     Database &base = m_context.data.base();
     DecreeRecord edited = *m_decree;
     const QString group = PersianText::trimmedRight(entry.group);
-    edited.Staff_Code = CodeTableNames::codeOfName(base, StaffGroup, group);
+    edited.Staff_Code = CodeNameStore::codeOfName(base, StaffGroup, group);
     edited.Staff_Name = group;
     edited.Job_Name = PersianText::trimmedRight(entry.job);
-    edited.Job_Code = CodeTableNames::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
+    edited.Job_Code = CodeNameStore::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
     edited.Place_Name = PersianText::trimmedRight(entry.place);
-    edited.Place_Code = CodeTableNames::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
+    edited.Place_Code = CodeNameStore::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
     edited.Educate_Name = PersianText::trimmedRight(entry.education);
-    edited.Educate_Code = CodeTableNames::codeOfName(base, QStringLiteral("EducationDegree"), edited.Educate_Name);
+    edited.Educate_Code = CodeNameStore::codeOfName(base, QStringLiteral("EducationDegree"), edited.Educate_Name);
     edited.Childs = EmployeeDetailForm::childrenCount(entry.children);
     edited.Married = PersianText::trimmedRight(entry.married);
     edited.SetupType = entry.setupType;

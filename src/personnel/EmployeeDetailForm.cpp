@@ -5,7 +5,7 @@
 #include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/ComboChoice.h"
 #include "personnel/EmployeeRepository.h"
 #include "family/PictureFile.h"
@@ -45,22 +45,22 @@ EmployeeDetailForm::EmployeeDetailForm(AppContext context, int32_t code)
 
 QStringList EmployeeDetailForm::staffGroupNames() const
 {
-    return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("StaffGroup"));
+    return CodeNameStore::sortedNames(m_context.data.base(), QStringLiteral("StaffGroup"));
 }
 
 QStringList EmployeeDetailForm::jobNames() const
 {
-    return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Job"));
+    return CodeNameStore::sortedNames(m_context.data.base(), QStringLiteral("Job"));
 }
 
 QStringList EmployeeDetailForm::placeNames() const
 {
-    return CodeTableNames::sortedNames(m_context.data.base(), QStringLiteral("Place"));
+    return CodeNameStore::sortedNames(m_context.data.base(), QStringLiteral("Place"));
 }
 
 QStringList EmployeeDetailForm::educationNames() const
 {
-    return CodeTableNames::names(m_context.data.base(), QStringLiteral("EducationDegree"));
+    return CodeNameStore::names(m_context.data.base(), QStringLiteral("EducationDegree"));
 }
 
 QStringList EmployeeDetailForm::sexNames()
@@ -93,9 +93,9 @@ bool EmployeeDetailForm::save(EmployeeRecord edited)
         m_refusedBox = firstUnlistedBox(edited);
         if (!m_refusedBox.isEmpty())
             return;
-        edited.Staff_Code = CodeTableNames::codeOfName(base, QStringLiteral("StaffGroup"), edited.Staff_Name);
-        edited.Job_Code = CodeTableNames::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
-        edited.Place_Code = CodeTableNames::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
+        edited.Staff_Code = CodeNameStore::codeOfName(base, QStringLiteral("StaffGroup"), edited.Staff_Name);
+        edited.Job_Code = CodeNameStore::codeOfName(base, QStringLiteral("Job"), edited.Job_Name);
+        edited.Place_Code = CodeNameStore::codeOfName(base, QStringLiteral("Place"), edited.Place_Name);
         inReferenceList = EmployeeRepository(base).save(edited);
     });
     if (!saved)
@@ -116,7 +116,7 @@ QString EmployeeDetailForm::firstUnlistedBox(const EmployeeRecord &edited) const
         const QString &text = edited.*box.field;
         if (ComboChoice::nothingChosen(text))
             continue;
-        const bool listed = box.table ? CodeTableNames::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
+        const bool listed = box.table ? CodeNameStore::findCodeOfName(base, QString::fromLatin1(box.table), text).has_value()
                                       : ComboChoice::inList(box.field == &EmployeeRecord::Sex ? sexNames() : marriedNames(), text);
         if (listed)
             continue;

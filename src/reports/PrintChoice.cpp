@@ -6,8 +6,8 @@
 #include "common/Calendar.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
-#include "personnel/EmployeeSelection.h"
-#include "personnel/SelectedMonthRows.h"
+#include "storage/EmployeeSelection.h"
+#include "storage/SelectedMonthRows.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 

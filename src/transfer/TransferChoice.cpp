@@ -5,7 +5,7 @@
 #include "app/WriteBoundary.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
-#include "personnel/SelectedMonthRows.h"
+#include "storage/SelectedMonthRows.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 

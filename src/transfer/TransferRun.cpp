@@ -2,7 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
-#include "family/DiskRequests.h"
+#include "media/DiskRequests.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
 #include "storage/DbfTable.h"

@@ -6,9 +6,9 @@
 #include "backup/BackupTexts.h"
 #include "backup/MediumSlices.h"
 #include "backup/BackupFixture.h"
-#include "family/DiskCheck.h"
-#include "family/DiskRecord.h"
-#include "family/DiskRequests.h"
+#include "media/DiskCheck.h"
+#include "media/DiskRecord.h"
+#include "media/DiskRequests.h"
 #include "storage/DataLink.h"
 #include "support/TestDataFolder.h"
 

@@ -1,9 +1,9 @@
 // Staff groups through their real windows: the group file, the star rule, a failed file.
-#include "codetables/ui/CodeTableWindows.h"
 #include "codetables/ui/StaffGroupCode.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
 #include "codetables/ui/StaffGroupsFRM.h"
 #include "shell/MainMenuController.h"
+#include "shell/ui/WindowCatalog.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
@@ -161,7 +161,7 @@ void StaffGroupsTest::menuCommandsAreEnabled()
     MainMenuController controller(folder.context());
     for (const char *command : {"StaffGroup_M", "JobM", "PlaceM", "Education_M"})
         QVERIFY2(!controller.isAvailable(QString::fromLatin1(command)), command);
-    registerCodeTableWindows(controller, folder.context(), nullptr);
+    WindowCatalog::registerAll(controller, folder.context(), nullptr);
     for (const char *command : {"StaffGroup_M", "JobM", "PlaceM", "Education_M"})
         QVERIFY2(controller.isAvailable(QString::fromLatin1(command)), command);
 }

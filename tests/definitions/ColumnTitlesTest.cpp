@@ -1,11 +1,11 @@
 // The list columns through TitleList and its small windows.
-#include "definitions/ui/DefinitionWindows.h"
 #include "definitions/ui/TitleDecCode.h"
 #include "definitions/ui/TitleDtlInfo.h"
 #include "definitions/ui/TitleIncCode.h"
 #include "definitions/ui/TitleList.h"
 #include "definitions/ui/TitleVarCode.h"
 #include "shell/MainMenuController.h"
+#include "shell/ui/WindowCatalog.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
@@ -272,7 +272,7 @@ void ColumnTitlesTest::menuCommandsAreEnabled()
     TestDataFolder folder;
     QVERIFY(folder.ok());
     MainMenuController controller(folder.context());
-    registerDefinitionWindows(controller, folder.context(), nullptr);
+    WindowCatalog::registerAll(controller, folder.context(), nullptr);
     for (const char *command : {"ListTitleM", "GlobalVarM", "GlobalTableM"})
         QVERIFY2(controller.isAvailable(QString::fromLatin1(command)), command);
 }

@@ -1,8 +1,8 @@
 #include "LoanFixture.h"
 #include "loans/LoanTypeRepository.h"
-#include "loans/ui/LoanWindows.h"
 #include "loans/ui/Vam_Save_Declare.h"
 #include "shell/MainMenuController.h"
+#include "shell/ui/WindowCatalog.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
 
@@ -45,7 +45,7 @@ private slots:
     {
         TestDataFolder folder;
         MainMenuController controller(folder.context());
-        registerLoanWindows(controller, folder.context(), nullptr);
+        WindowCatalog::registerAll(controller, folder.context(), nullptr);
         QVERIFY(controller.isAvailable(QStringLiteral("VamAndSaveM")));
         QVERIFY(controller.isAvailable(QStringLiteral("SetVam_SaveM")));
     }

@@ -1,6 +1,6 @@
 #include "MonthlyFixture.h"
-#include "payroll/LoanRegister.h"
-#include "payroll/PayrollTexts.h"
+#include "loans/LoanRegister.h"
+#include "loans/LoanTexts.h"
 #include "storage/RefListRow.h"
 
 #include <QtTest>
@@ -136,7 +136,7 @@ private slots:
         RefListRow row = rowHolding(6);
         loans.setInstalments(row, folder.messages);
         loans.deriveRemainders(row, LoanRegister::Form::Creation, folder.messages);
-        QCOMPARE(folder.messages.texts(), QStringList(2, PayrollTexts::LoanError()));
+        QCOMPARE(folder.messages.texts(), QStringList(2, LoanTexts::LoanError()));
         QCOMPARE(row.remainders[0], Amount());
         // posting and reversal pass over it without a word
         loans.post(row);

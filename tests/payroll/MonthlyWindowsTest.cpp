@@ -6,7 +6,6 @@
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
 #include "payroll/PayrollTexts.h"
-#include "payroll/ui/MonthlyListWindows.h"
 #include "payroll/ui/MonthListfrm.h"
 #include "payroll/ui/MonthDTLPerson.h"
 #include "payroll/MonthListModel.h"
@@ -14,6 +13,7 @@
 #include "personnel/DecreeRepository.h"
 #include "shell/MainMenuController.h"
 #include "common/Numbers.h"
+#include "shell/ui/WindowCatalog.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
 #include "support/ModalDriver.h"
@@ -434,7 +434,7 @@ private slots:
     {
         TestDataFolder folder;
         MainMenuController menu(folder.context());
-        registerMonthlyListWindows(menu, folder.context(), nullptr);
+        WindowCatalog::registerAll(menu, folder.context(), nullptr);
         for (const char *command : {"CreateListM", "CorrectListM", "DeleteListM"})
             QVERIFY(menu.isAvailable(QString::fromLatin1(command)));
 

@@ -10,8 +10,8 @@
 #include "personnel/ui/DecreeIssue.h"
 #include "personnel/ui/JobRecord.h"
 #include "personnel/ui/JobRecordCode.h"
-#include "personnel/ui/PersonnelWindows.h"
 #include "shell/MainMenuController.h"
+#include "shell/ui/WindowCatalog.h"
 #include "storage/Database.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
@@ -440,7 +440,7 @@ private slots:
         organisation(folder);
         PersonnelFixture::writePicture(folder.paths().employeePicture(Employee), 0x3366aa);
         MainMenuController controller(folder.context());
-        registerPersonnelWindows(controller, folder.context(), nullptr);
+        WindowCatalog::registerAll(controller, folder.context(), nullptr);
         // with no decree the command says so and opens nothing
         QVERIFY(!controller.trigger(QStringLiteral("SetupJobM")));
         allot(folder, 4);

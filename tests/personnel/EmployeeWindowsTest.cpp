@@ -1,4 +1,3 @@
-#include "codetables/ui/CodeTableWindows.h"
 #include "PersonnelFixture.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/ui/EmployeeDTL.h"
@@ -8,7 +7,7 @@
 #include "personnel/ui/Search_PRN.h"
 #include "family/ui/SelectPic.h"
 #include "shell/MainMenuController.h"
-#include "personnel/ui/PersonnelWindows.h"
+#include "shell/ui/WindowCatalog.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
@@ -463,10 +462,9 @@ private slots:
         TestDataFolder folder;
         MainMenuController controller(folder.context());
         QVERIFY(!controller.isAvailable(QStringLiteral("Personel_M")));
-        registerPersonnelWindows(controller, folder.context(), nullptr);
-        QVERIFY(controller.isAvailable(QStringLiteral("Personel_M")));
         QVERIFY(!controller.isAvailable(QStringLiteral("DepartInfoM")));
-        registerCodeTableWindows(controller, folder.context(), nullptr);
+        WindowCatalog::registerAll(controller, folder.context(), nullptr);
+        QVERIFY(controller.isAvailable(QStringLiteral("Personel_M")));
         QVERIFY(controller.isAvailable(QStringLiteral("DepartInfoM")));
     }
 };

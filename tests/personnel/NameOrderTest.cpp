@@ -1,9 +1,11 @@
 #include "PersonnelFixture.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/EmployeeList.h"
 #include "personnel/ui/SearchName.h"
 #include "personnel/ui/Search_PRN.h"
+#include "storage/Database.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
 
@@ -143,6 +145,31 @@ private slots:
         auto *list = shown->findChild<QComboBox *>(combo);
         QVERIFY(list);
         QCOMPARE(items(list), sorted ? familiesInOrder() : inTableOrder);
+    }
+
+    // A combo's position and the code behind it come from one order, the rows' own AutoCode,
+    // whatever order the rows were stored in.
+    void codeNamesFollowTheRowsPlace()
+    {
+        TestDataFolder folder;
+        Database &base = folder.base();
+        Statement insert = base.prepare(QStringLiteral("INSERT INTO Job (AutoCode, HandyCode, Name) VALUES (?1, ?2, ?3)"));
+        insert.bind(1, 3).bind(2, 30).bind(3, QStringLiteral("الف ")).run();
+        insert.bind(1, 1).bind(2, 10).bind(3, QStringLiteral("كارگر")).run();
+        insert.bind(1, 2).bind(2, 20).bind(3, QStringLiteral("الف")).run();
+
+        const QString job = QStringLiteral("Job");
+        QCOMPARE(CodeNameStore::names(base, job), (QStringList{QStringLiteral("كارگر"), QStringLiteral("الف"), QStringLiteral("الف ")}));
+        QCOMPARE(CodeNameStore::names(base, job, true), (QStringList{QStringLiteral("كارگر"), QStringLiteral("الف"), QStringLiteral("الف")}));
+        QCOMPARE(CodeNameStore::codeAt(base, job, 0), std::optional<int32_t>(10));
+        QCOMPARE(CodeNameStore::codeAt(base, job, 2), std::optional<int32_t>(30));
+        QCOMPARE(CodeNameStore::codeAt(base, job, 3), std::nullopt);
+        QCOMPARE(CodeNameStore::codeAt(base, job, -1), std::nullopt);
+        // of two names that differ only in trailing spaces, the one placed first is found
+        QCOMPARE(CodeNameStore::sortedNames(base, job, true), (QStringList{QStringLiteral("الف"), QStringLiteral("الف"), QStringLiteral("كارگر")}));
+        QCOMPARE(CodeNameStore::codeOfName(base, job, QStringLiteral("الف")), 20);
+        QCOMPARE(CodeNameStore::codeOfName(base, job, QStringLiteral("کارگر")), 10); // Persian kaf typed
+        QCOMPARE(CodeNameStore::codeOfName(base, job, QStringLiteral("كار")), 0);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "PersonnelFixture.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/EmployeeSearchCriteria.h"
-#include "personnel/EmployeeSelection.h"
+#include "storage/EmployeeSelection.h"
 #include "personnel/LoanSearchCriteria.h"
 #include "personnel/PrintSearchCriteria.h"
 #include "personnel/ReferenceSearchCriteria.h"

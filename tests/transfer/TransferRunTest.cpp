@@ -2,7 +2,7 @@
 #include "TransferFixture.h"
 
 #include "common/TAVIL_WINTODOS.h"
-#include "family/DiskRequests.h"
+#include "media/DiskRequests.h"
 #include "storage/DbfTable.h"
 #include "transfer/TransferRun.h"
 

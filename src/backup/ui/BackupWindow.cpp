@@ -6,7 +6,7 @@
 #include "backup/FolderBackupTexts.h"
 #include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
-#include "family/ui/WindowDiskRequests.h"
+#include "media/ui/WindowDiskRequests.h"
 #include "payroll/ListHistory.h"
 #include "storage/DataLink.h"
 

@@ -1,6 +1,6 @@
 #include "personnel/ui/Search_EMP.h"
 
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/EmployeeSearchCriteria.h"
 #include "storage/DataLink.h"
 
@@ -15,7 +15,7 @@ Search_EMP::Search_EMP(AppContext context, QWidget *parent)
     m_texts[2] = addText(QStringLiteral("DataTxt(2)"), QStringLiteral("حداقل سنوات:"), 4);
     m_texts[3] = addText(QStringLiteral("DataTxt(3)"), QStringLiteral("حد اكثر سنوات:"), 4);
     m_job = addCombo(QStringLiteral("Combo3"), QStringLiteral("سمت شغلي:"),
-                     CodeTableNames::names(context.data.base(), QStringLiteral("Job"), true));
+                     CodeNameStore::names(context.data.base(), QStringLiteral("Job"), true));
     finish();
 }
 

@@ -1,6 +1,6 @@
 #include "personnel/ui/Search_PRN.h"
 
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/PrintSearchCriteria.h"
 #include "storage/DataLink.h"
 
@@ -15,11 +15,11 @@ Search_PRN::Search_PRN(AppContext context, QWidget *parent)
     m_texts[1] = addText(QStringLiteral("DataTxt(1)"), QStringLiteral("نام خانوادگي:"));
     m_texts[2] = addText(QStringLiteral("DataTxt(2)"), QStringLiteral("حداقل كد كارمندي:"), 8, true);
     m_texts[3] = addText(QStringLiteral("DataTxt(3)"), QStringLiteral("حد اكثر كد كارمندي:"), 8, true);
-    m_group = addCombo(QStringLiteral("GroupCombo"), QStringLiteral("گروه :"), CodeTableNames::sortedNames(base, QStringLiteral("StaffGroup"), true));
-    m_job = addCombo(QStringLiteral("JobCombo"), QStringLiteral("سمت شغلي:"), CodeTableNames::names(base, QStringLiteral("Job"), true));
-    m_place = addCombo(QStringLiteral("PlaceCombo"), QStringLiteral("محل اشتغال:"), CodeTableNames::sortedNames(base, QStringLiteral("Place"), true));
+    m_group = addCombo(QStringLiteral("GroupCombo"), QStringLiteral("گروه :"), CodeNameStore::sortedNames(base, QStringLiteral("StaffGroup"), true));
+    m_job = addCombo(QStringLiteral("JobCombo"), QStringLiteral("سمت شغلي:"), CodeNameStore::names(base, QStringLiteral("Job"), true));
+    m_place = addCombo(QStringLiteral("PlaceCombo"), QStringLiteral("محل اشتغال:"), CodeNameStore::sortedNames(base, QStringLiteral("Place"), true));
     m_education = addCombo(QStringLiteral("EducateCombo"), QStringLiteral("مدرك تحصيلي:"),
-                           CodeTableNames::names(base, QStringLiteral("EducationDegree"), true));
+                           CodeNameStore::names(base, QStringLiteral("EducationDegree"), true));
     m_sex = addCombo(QStringLiteral("SexCombo"), QStringLiteral("جنسيت:"), {QStringLiteral("زن"), QStringLiteral("مرد")});
     m_married = addCombo(QStringLiteral("MarriedCombo"), QStringLiteral("وضعيت تاهل:"),
                          {QStringLiteral("متاهل"), QStringLiteral("مجرد")});

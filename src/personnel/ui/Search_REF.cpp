@@ -1,6 +1,6 @@
 #include "personnel/ui/Search_REF.h"
 
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/ReferenceSearchCriteria.h"
 #include "storage/DataLink.h"
 
@@ -13,7 +13,7 @@ Search_REF::Search_REF(AppContext context, QWidget *parent)
     m_texts[0] = addText(QStringLiteral("DataTxt(0)"), QStringLiteral("نام:"));
     m_texts[1] = addText(QStringLiteral("DataTxt(1)"), QStringLiteral("نام خانوادگي:"));
     m_group = addCombo(QStringLiteral("Combo1"), QStringLiteral("گروه كارمندي:"),
-                       CodeTableNames::names(context.data.base(), QStringLiteral("StaffGroup"), true));
+                       CodeNameStore::names(context.data.base(), QStringLiteral("StaffGroup"), true));
     finish();
 }
 
@@ -24,7 +24,7 @@ SearchFilter Search_REF::filter() const
     criteria.familyName = m_texts[1]->text();
     // the k-th item is the k-th staff group of the table
     if (const std::optional<int> position = chosenPosition(m_group))
-        if (const std::optional<int32_t> code = CodeTableNames::codeAt(m_context.data.base(), QStringLiteral("StaffGroup"), *position))
+        if (const std::optional<int32_t> code = CodeNameStore::codeAt(m_context.data.base(), QStringLiteral("StaffGroup"), *position))
             criteria.staffCode = *code;
     return criteria.toFilter();
 }

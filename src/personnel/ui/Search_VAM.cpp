@@ -1,6 +1,6 @@
 #include "personnel/ui/Search_VAM.h"
 
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 #include "personnel/LoanSearchCriteria.h"
 #include "storage/DataLink.h"
 
@@ -16,7 +16,7 @@ Search_VAM::Search_VAM(AppContext context, QWidget *parent)
     m_texts[3] = addText(QStringLiteral("DataTxt(3)"), QStringLiteral("حد اكثر وام:"), 10);
     m_texts[4] = addText(QStringLiteral("DataTxt(4)"), QStringLiteral("حد اقل ماندة وام:"), 10);
     m_texts[5] = addText(QStringLiteral("DataTxt(5)"), QStringLiteral("حد اكثر ماندة وام:"), 10);
-    m_type = addCombo(QStringLiteral("Combo3"), QStringLiteral("نوع وام يا پس انداز:"), CodeTableNames::names(context.data.base(), QStringLiteral("VamType"), true));
+    m_type = addCombo(QStringLiteral("Combo3"), QStringLiteral("نوع وام يا پس انداز:"), CodeNameStore::names(context.data.base(), QStringLiteral("VamType"), true));
     finish();
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
-#include "family/ui/WindowDiskRequests.h"
+#include "media/ui/WindowDiskRequests.h"
 #include "transfer/DestinationMemory.h"
 #include "transfer/ui/DiskBankBM.h"
 #include "transfer/ui/DiskBankMellat.h"

@@ -1,6 +1,6 @@
-#include "family/ui/DiskGetMsg.h"
+#include "media/ui/DiskGetMsg.h"
 
-#include "family/DiskCheck.h"
+#include "media/DiskCheck.h"
 
 DiskGetMsg::DiskGetMsg(AppContext context, const QString &request, const QString &folder, int expected, QWidget *parent)
     : DiskMsg(context, request, folder, parent), m_expected(expected)

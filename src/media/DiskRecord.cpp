@@ -1,4 +1,4 @@
-#include "family/DiskRecord.h"
+#include "media/DiskRecord.h"
 
 #include <QDir>
 #include <QFile>

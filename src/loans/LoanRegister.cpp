@@ -1,12 +1,11 @@
-#include "payroll/LoanRegister.h"
+#include "loans/LoanRegister.h"
 
 #include "app/Messages.h"
-#include "common/PersianText.h"
-#include "payroll/PayrollTexts.h"
-#include "storage/Database.h"
+#include "loans/LoanGrantRepository.h"
+#include "loans/LoanTexts.h"
+#include "loans/MonthLoanStore.h"
 #include "storage/RefListLayout.h"
 #include "storage/RefListRow.h"
-#include "storage/SharedTables.h"
 #include "storage/StorageError.h"
 
 #include <algorithm>
@@ -26,15 +25,13 @@ bool hasColumn(int position)
 
 LoanRegister::LoanRegister(Database &base)
 {
-    Statement rows = base.prepare(QStringLiteral(
-        "SELECT HandyCode, ColumnCode, IncDecType, ShareValue, RemainedValue FROM VamDeliver ORDER BY rowid"));
-    while (rows.step()) {
+    for (const LoanGrant &stored : LoanGrantRepository(base).all()) {
         Grant grant;
-        grant.HandyCode = int32_t(rows.int64(0));
-        grant.ColumnCode = int(rows.int64(1));
-        grant.loan = PersianText::trimmedRight(rows.text(2)) == LoanKind;
-        grant.share = rows.amount(3).roundedHalfEven();
-        grant.RemainedValue = rows.amount(4);
+        grant.HandyCode = stored.HandyCode;
+        grant.ColumnCode = stored.ColumnCode;
+        grant.loan = stored.IncDecType == LoanKind;
+        grant.share = stored.ShareValue.value_or(Amount()).roundedHalfEven();
+        grant.RemainedValue = stored.RemainedValue;
         grant.stored = grant.RemainedValue;
         m_byCode.emplace(grant.HandyCode, m_grants.size());
         m_grants.push_back(grant);
@@ -71,14 +68,14 @@ void LoanRegister::settle(RefListRow &row, bool shareFromColumn, bool clamp, Mes
             continue;
         const Grant *grant = find(number);
         if (!grant) {
-            messages.showTimedMessage(PayrollTexts::LoanError());
+            messages.showTimedMessage(LoanTexts::LoanError());
             continue;
         }
         int64_t share = shareFromColumn ? deduction(row, *grant) : grant->share;
         const std::optional<Amount> sum = grant->loan ? grant->RemainedValue.minus(Amount::fromWhole(share))
                                                       : grant->RemainedValue.plus(Amount::fromWhole(share));
         if (!sum) {
-            messages.showTimedMessage(PayrollTexts::LoanError());
+            messages.showTimedMessage(LoanTexts::LoanError());
             continue;
         }
         int64_t rest = sum->roundedHalfEven();
@@ -142,28 +139,15 @@ void LoanRegister::reverse(const RefListRow &row)
 
 void LoanRegister::carryList(Database &month, int sign, bool clamp, const std::function<void()> &afterRow)
 {
-    // the grant numbers and the deduction columns of the grants, nothing else of a 220-field row
-    const QStringList names = SharedTables::refList().fieldNames();
-    QStringList fields;
-    for (int slot = 0; slot < RefListLayout::LoanSlots; ++slot)
-        fields << quoteIdentifier(names[RefListLayout::ordinalOfGrant(slot)]);
-    std::vector<int> positions;
+    std::vector<int> positions; // each deduction column once
     for (const Grant &grant : m_grants)
-        if (hasColumn(grant.ColumnCode) && std::find(positions.begin(), positions.end(), grant.ColumnCode) == positions.end()) {
+        if (hasColumn(grant.ColumnCode) && std::find(positions.begin(), positions.end(), grant.ColumnCode) == positions.end())
             positions.push_back(grant.ColumnCode);
-            fields << quoteIdentifier(names[RefListLayout::ordinalOfColumn(grant.ColumnCode)]);
-        }
-    Statement rows = month.prepare(QStringLiteral("SELECT %1 FROM RefList ORDER BY rowid").arg(fields.join(u',')));
-    RefListRow row;
-    while (rows.step()) {
-        for (int slot = 0; slot < RefListLayout::LoanSlots; ++slot)
-            row.grants[size_t(slot)] = int32_t(rows.int64(slot));
-        for (size_t i = 0; i < positions.size(); ++i)
-            row.setColumn(positions[i], rows.amount(RefListLayout::LoanSlots + int(i)));
+    MonthLoanStore::forEachRow(month, positions, [&](const RefListRow &row) {
         carry(row, sign, clamp);
         if (afterRow)
             afterRow();
-    }
+    });
 }
 
 void LoanRegister::postList(Database &month, const std::function<void()> &afterRow)
@@ -206,11 +190,9 @@ void LoanRegister::reverseRecorded(const std::vector<LoanPostingStore::Change> &
 
 void LoanRegister::saveChanged(Database &base) const
 {
-    Statement update = base.prepare(QStringLiteral("UPDATE VamDeliver SET RemainedValue = ?1 WHERE HandyCode = ?2"));
-    for (const Grant &grant : m_grants) {
-        if (!grant.changed)
-            continue;
-        update.bind(1, grant.RemainedValue).bind(2, int64_t(grant.HandyCode));
-        update.run();
-    }
+    std::vector<std::pair<int32_t, Amount>> remainders;
+    for (const Grant &grant : m_grants)
+        if (grant.changed)
+            remainders.emplace_back(grant.HandyCode, grant.RemainedValue);
+    LoanGrantRepository(base).saveRemainders(remainders);
 }

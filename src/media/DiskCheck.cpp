@@ -1,8 +1,8 @@
-#include "family/DiskCheck.h"
+#include "media/DiskCheck.h"
 
 #include "app/Messages.h"
 #include "common/Numbers.h"
-#include "family/DiskRecord.h"
+#include "media/DiskRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

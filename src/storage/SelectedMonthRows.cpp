@@ -1,7 +1,7 @@
-#include "personnel/SelectedMonthRows.h"
+#include "storage/SelectedMonthRows.h"
 
-#include "personnel/EmployeeSelection.h"
 #include "storage/Database.h"
+#include "storage/EmployeeSelection.h"
 #include "storage/SearchFilter.h"
 
 SelectedMonthRows::SelectedMonthRows(Database &monthFile, const QString &baseDatabase, const QString &select, const SearchFilter &filter)
@@ -15,6 +15,7 @@ SelectedMonthRows::SelectedMonthRows(Database &monthFile, const QString &baseDat
         if (!condition.isEmpty())
             sql += QStringLiteral(" WHERE ") + condition.sql;
     }
+    // a month file's RefList has no key of its own: its rows stand in the order the list was made
     m_query = monthFile.prepare(sql + QStringLiteral(" ORDER BY rowid"));
     condition.bindTo(m_query);
 }

@@ -1,4 +1,4 @@
-#include "personnel/CodeTableNames.h"
+#include "personnel/CodeNameStore.h"
 
 #include "common/PersianText.h"
 #include "storage/BaseSchema.h"
@@ -6,7 +6,7 @@
 #include "storage/FoldedText.h"
 #include "storage/PersianCollation.h"
 
-namespace CodeTableNames {
+namespace CodeNameStore {
 
 namespace {
 
@@ -29,19 +29,19 @@ QStringList namesInOrder(Database &base, const QString &table, const QString &or
 
 QStringList names(Database &base, const QString &table, bool trimmed)
 {
-    return namesInOrder(base, table, QStringLiteral("rowid"), trimmed);
+    return namesInOrder(base, table, QStringLiteral("AutoCode"), trimmed);
 }
 
 QStringList sortedNames(Database &base, const QString &table, bool trimmed)
 {
-    return namesInOrder(base, table, QStringLiteral("Name COLLATE %1, rowid").arg(QLatin1String(PersianCollation::Name)), trimmed);
+    return namesInOrder(base, table, QStringLiteral("Name COLLATE %1, AutoCode").arg(QLatin1String(PersianCollation::Name)), trimmed);
 }
 
 std::optional<int32_t> codeAt(Database &base, const QString &table, int position)
 {
     if (position < 0)
         return std::nullopt;
-    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 ORDER BY rowid LIMIT 1 OFFSET ?1").arg(tableName(table)));
+    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 ORDER BY AutoCode LIMIT 1 OFFSET ?1").arg(tableName(table)));
     query.bind(1, int64_t(position));
     if (!query.step())
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<int32_t> findCodeOfName(Database &base, const QString &table, cons
 {
     FoldedText::registerOn(base);
     // names are kept padded with spaces at times: compare without them
-    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 WHERE RTRIM(%2(Name)) = RTRIM(?1) ORDER BY rowid LIMIT 1")
+    Statement query = base.prepare(QStringLiteral("SELECT HandyCode FROM %1 WHERE RTRIM(%2(Name)) = RTRIM(?1) ORDER BY AutoCode LIMIT 1")
                                        .arg(tableName(table), QLatin1String(FoldedText::FunctionName)));
     query.bind(1, FoldedText::fold(name));
     if (!query.step())
@@ -65,4 +65,4 @@ int32_t codeOfName(Database &base, const QString &table, const QString &name)
     return findCodeOfName(base, table, name).value_or(0);
 }
 
-} // namespace CodeTableNames
+} // namespace CodeNameStore

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "family/DiskRequests.h"
+#include "media/DiskRequests.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "payroll/LoanPostingStore.h"
+#include "loans/LoanPostingStore.h"
 
 #include "storage/Database.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "family/DiskRequests.h"
+#include "media/DiskRequests.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "personnel/EmployeeSelection.h"
+#include "storage/EmployeeSelection.h"
 
 #include "storage/SearchFilter.h"
 #include "storage/Database.h"

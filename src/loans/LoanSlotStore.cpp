@@ -1,29 +1,28 @@
-#include "loans/LoanSlots.h"
+#include "loans/LoanSlotStore.h"
 
 #include "common/PersianText.h"
 #include "storage/Database.h"
 #include "storage/RefListLayout.h"
-#include "storage/SharedTables.h"
+#include "storage/RefListRow.h"
 
 namespace {
 
 // The stored field name at an ordinal of the reference-list row (from the schema, never typed).
 QString fieldAt(int ordinal)
 {
-    static const TableDef table = SharedTables::refList();
-    return quoteIdentifier(table.fields[size_t(ordinal)].name);
+    return RefListRow::quotedField(ordinal);
 }
 
 bool isSlot(int slot) { return slot >= 0 && slot < RefListLayout::LoanSlots; }
 
 } // namespace
 
-LoanSlots::LoanSlots(Database &base)
+LoanSlotStore::LoanSlotStore(Database &base)
     : m_base(base)
 {
 }
 
-std::optional<LoanSlots::Employee> LoanSlots::employee(int32_t code)
+std::optional<LoanSlotStore::Employee> LoanSlotStore::employee(int32_t code)
 {
     Statement query = m_base.prepare(QStringLiteral("SELECT Name, Family_Name FROM RefList WHERE HandyCode = ?1"));
     query.bind(1, code);
@@ -32,7 +31,7 @@ std::optional<LoanSlots::Employee> LoanSlots::employee(int32_t code)
     return Employee{code, PersianText::trimmedRight(query.text(0)), PersianText::trimmedRight(query.text(1))};
 }
 
-void LoanSlots::assign(int32_t employee, int slot, int32_t grantNumber, Amount remainder)
+void LoanSlotStore::assign(int32_t employee, int slot, int32_t grantNumber, Amount remainder)
 {
     if (!isSlot(slot))
         return;
@@ -42,7 +41,7 @@ void LoanSlots::assign(int32_t employee, int slot, int32_t grantNumber, Amount r
     update.bind(1, employee).bind(2, grantNumber).bind(3, remainder).run();
 }
 
-void LoanSlots::updateRemainder(int32_t employee, int slot, int32_t grantNumber, Amount remainder)
+void LoanSlotStore::updateRemainder(int32_t employee, int slot, int32_t grantNumber, Amount remainder)
 {
     if (!isSlot(slot))
         return;
@@ -52,7 +51,7 @@ void LoanSlots::updateRemainder(int32_t employee, int slot, int32_t grantNumber,
     update.bind(1, employee).bind(2, grantNumber).bind(3, remainder).run();
 }
 
-void LoanSlots::release(int32_t employee, int slot, int32_t grantNumber)
+void LoanSlotStore::release(int32_t employee, int slot, int32_t grantNumber)
 {
     if (!isSlot(slot))
         return;

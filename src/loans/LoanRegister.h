@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Amount.h"
-#include "payroll/LoanPostingStore.h"
+#include "loans/LoanPostingStore.h"
 
 #include <cstdint>
 #include <functional>

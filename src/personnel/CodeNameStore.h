@@ -9,9 +9,9 @@ class Database;
 
 // The names of the code tables (StaffGroup, Job, Place, EducationDegree) as the employee
 // and search windows list them, and the codes behind them.
-namespace CodeTableNames {
+namespace CodeNameStore {
 
-// Every row's Name in table order; right-trimmed when asked.
+// Every row's Name in table order (by AutoCode, the row's place); right-trimmed when asked.
 QStringList names(Database &base, const QString &table, bool trimmed = false);
 // Every row's Name in Persian alphabetical order (equal names in table order).
 QStringList sortedNames(Database &base, const QString &table, bool trimmed = false);
@@ -23,4 +23,4 @@ std::optional<int32_t> findCodeOfName(Database &base, const QString &table, cons
 // The same, 0 when no row is.
 int32_t codeOfName(Database &base, const QString &table, const QString &name);
 
-} // namespace CodeTableNames
+} // namespace CodeNameStore

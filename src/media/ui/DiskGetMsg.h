@@ -1,6 +1,6 @@
 #pragma once
 
-#include "family/ui/DiskMsg.h"
+#include "media/ui/DiskMsg.h"
 
 // Asks for the medium of a backup set that carries the expected disk number, before reading it.
 class DiskGetMsg : public DiskMsg

@@ -1,7 +1,7 @@
-#include "family/ui/DiskMsg.h"
+#include "media/ui/DiskMsg.h"
 
 #include "app/WorkingState.h"
-#include "family/DiskCheck.h"
+#include "media/DiskCheck.h"
 #include "family/ui/OkExitButtons.h"
 
 #include <QLabel>

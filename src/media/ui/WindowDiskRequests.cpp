@@ -1,7 +1,7 @@
-#include "family/ui/WindowDiskRequests.h"
+#include "media/ui/WindowDiskRequests.h"
 
 #include "app/WorkingState.h"
-#include "family/ui/DiskGetMsg.h"
+#include "media/ui/DiskGetMsg.h"
 
 WindowDiskRequests::WindowDiskRequests(AppContext context, const QString &folder, QWidget *parent)
     : m_context(context), m_folder(folder), m_parent(parent)

@@ -10,7 +10,7 @@ class Database;
 
 // The seven loan slots of an employee's base reference-list row: slot k holds a remainder
 // (ordinal 205 + k) and the number of the grant it settles (ordinal 212 + k).
-class LoanSlots
+class LoanSlotStore
 {
 public:
     struct Employee
@@ -20,7 +20,7 @@ public:
         QString Family_Name;
     };
 
-    explicit LoanSlots(Database &base);
+    explicit LoanSlotStore(Database &base);
 
     // The employee's reference-list row, by code; empty when there is none.
     std::optional<Employee> employee(int32_t code);
