@@ -1,6 +1,7 @@
 #include "codetables/DepartmentDetails.h"
 
 #include "app/WriteBoundary.h"
+#include "codetables/DepartmentStore.h"
 #include "family/PictureFile.h"
 #include "app/WorkingState.h"
 #include "storage/DataLink.h"
@@ -26,25 +27,12 @@ DepartmentDetails::DepartmentDetails(AppContext context)
 {
 }
 
-namespace {
-
-QString quotedFieldList()
-{
-    QStringList fields;
-    for (const QString &name : DepartmentDetails::fieldNames())
-        fields << quoteIdentifier(name);
-    return fields.join(QStringLiteral(", "));
-}
-
-} // namespace
-
 std::array<QString, DepartmentDetails::FieldCount> DepartmentDetails::load()
 {
     std::array<QString, FieldCount> values;
-    Statement query = m_context.data.base().prepare(QStringLiteral("SELECT %1 FROM DEPARTMENT ORDER BY rowid LIMIT 1").arg(quotedFieldList()));
-    if (query.step())
-        for (int i = 0; i < FieldCount; ++i)
-            values[size_t(i)] = query.text(i);
+    const QStringList stored = DepartmentStore::load(m_context.data.base());
+    for (int i = 0; i < FieldCount && i < stored.size(); ++i)
+        values[size_t(i)] = stored[i];
     return values;
 }
 
@@ -55,22 +43,10 @@ bool DepartmentDetails::save(const std::array<QString, FieldCount> &values)
 
 void DepartmentDetails::writeRow(const std::array<QString, FieldCount> &values)
 {
-    Database &base = m_context.data.base();
-    QStringList assignments;
+    QStringList cut;
     for (int i = 0; i < FieldCount; ++i)
-        assignments << quoteIdentifier(fieldNames()[size_t(i)]) + QStringLiteral(" = ?") + QString::number(i + 1);
-    Statement update = base.prepare(QStringLiteral("UPDATE DEPARTMENT SET %1 WHERE rowid = (SELECT MIN(rowid) FROM DEPARTMENT)")
-                                        .arg(assignments.join(QStringLiteral(", "))));
-    for (int i = 0; i < FieldCount; ++i)
-        update.bind(i + 1, values[size_t(i)].left(widths()[size_t(i)]));
-    update.run();
-    if (base.changes() == 0) {
-        // the window edits the one row; data made elsewhere may lack it
-        Statement insert = base.prepare(QStringLiteral("INSERT INTO DEPARTMENT (%1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)").arg(quotedFieldList()));
-        for (int i = 0; i < FieldCount; ++i)
-            insert.bind(i + 1, values[size_t(i)].left(widths()[size_t(i)]));
-        insert.run();
-    }
+        cut << values[size_t(i)].left(widths()[size_t(i)]);
+    DepartmentStore::save(m_context.data.base(), cut);
 }
 
 QString DepartmentDetails::logoPath(Logo which) const

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "definitions/CalculationTexts.h"
+#include "definitions/LookupTableStore.h"
 #include "definitions/WholeNumber.h"
 #include "formula/FormulaEvaluator.h"
 #include "app/Messages.h"
@@ -41,10 +42,7 @@ const ColumnCalculator::Points *ColumnCalculator::tablePoints(int code)
         if (code > 0 && QFile::exists(path)) {
             try {
                 Database table(path, Database::Mode::ReadOnly);
-                Statement rows = table.prepare(QStringLiteral("SELECT BaseValue, Depend FROM Body_Table ORDER BY rowid"));
-                points.emplace();
-                while (rows.step())
-                    points->emplace_back(rows.int64(0), rows.int64(1));
+                points = LookupTableStore::points(table);
             } catch (const StorageError &) {
                 points.reset();
             }

@@ -3,7 +3,7 @@
 #include "app/WriteBoundary.h"
 #include "common/TypedNumber.h"
 #include "app/Messages.h"
-#include "storage/Database.h"
+#include "definitions/ColumnTitleStore.h"
 
 namespace {
 const QString DuplicateText = QStringLiteral("كد عنوان تكراري ميباشد آنرا تصحيح كنيد");
@@ -21,10 +21,7 @@ int ColumnTitleNewCode::positionFor(int64_t code)
 {
     if (m_kind.placedAtCode)
         return int(code);
-    Statement free = m_base.prepare(QStringLiteral("SELECT AutoCode FROM RefTitles WHERE AutoCode BETWEEN ?1 AND ?2 "
-                                                   "AND NOT Activity ORDER BY AutoCode LIMIT 1"));
-    free.bind(1, m_kind.first).bind(2, m_kind.last);
-    return free.step() ? int(free.int64(0)) : m_kind.last;
+    return ColumnTitleStore::firstInactive(m_base, m_kind.first, m_kind.last).value_or(m_kind.last);
 }
 
 NewCodeLogic::Outcome ColumnTitleNewCode::accept(const QString &typed)
@@ -34,24 +31,20 @@ NewCodeLogic::Outcome ColumnTitleNewCode::accept(const QString &typed)
         m_messages.showMessage(m_kind.rangeText);
         return Outcome::ResetToZero;
     }
-    Statement used = m_base.prepare(QStringLiteral("SELECT 1 FROM RefTitles WHERE HandyCode = ?1 LIMIT 1"));
-    used.bind(1, code);
-    if (used.step()) {
+    if (ColumnTitleStore::codeUsed(m_base, code)) {
         m_messages.showMessage(DuplicateText);
         return Outcome::Refused;
     }
     const int position = positionFor(code);
-    Statement active = m_base.prepare(QStringLiteral("SELECT Activity FROM RefTitles WHERE AutoCode = ?1"));
-    active.bind(1, position);
-    if (m_kind.placedAtCode && active.step() && active.boolean(0)) {
-        m_messages.showMessage(InUseText);
-        return Outcome::Refused;
+    if (m_kind.placedAtCode) {
+        const std::optional<ColumnTitleStore::Title> title = ColumnTitleStore::title(m_base, position);
+        if (title && title->active) {
+            m_messages.showMessage(InUseText);
+            return Outcome::Refused;
+        }
     }
     const bool written = WriteBoundary(m_messages).run(m_base, [&] {
-        m_base.prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = '-', Activity = 1 WHERE AutoCode = ?2"))
-            .bind(1, code)
-            .bind(2, position)
-            .run();
+        ColumnTitleStore::activate(m_base, position, code, QStringLiteral("-"));
     });
     if (!written)
         return Outcome::Refused;

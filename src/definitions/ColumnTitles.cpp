@@ -1,18 +1,18 @@
 #include "definitions/ColumnTitles.h"
 
 #include "common/PersianText.h"
-#include "storage/Database.h"
+#include "definitions/ColumnTitleStore.h"
 
 namespace {
 
-ColumnTitles::GridRow gridRow(const ColumnKind &kind, Statement &query)
+ColumnTitles::GridRow gridRow(const ColumnKind &kind, const ColumnTitleStore::Title &title)
 {
     ColumnTitles::GridRow row;
-    row.position = int(query.int64(0));
+    row.position = title.position;
     row.number = QString::number(row.position - kind.first + 1);
-    if (query.boolean(3)) {
-        row.code = QString::number(query.int64(1));
-        row.name = PersianText::trimmedRight(query.text(2));
+    if (title.active) {
+        row.code = QString::number(title.code);
+        row.name = PersianText::trimmedRight(title.name);
     }
     return row;
 }
@@ -26,27 +26,22 @@ ColumnTitles::ColumnTitles(Database &base)
 
 bool ColumnTitles::hasRoom(const ColumnKind &kind)
 {
-    Statement query = m_base.prepare(QStringLiteral("SELECT Activity FROM RefTitles WHERE AutoCode = ?1"));
-    query.bind(1, kind.roomPosition);
-    return !(query.step() && query.boolean(0));
+    const std::optional<ColumnTitleStore::Title> title = ColumnTitleStore::title(m_base, kind.roomPosition);
+    return !(title && title->active);
 }
 
 std::vector<ColumnTitles::GridRow> ColumnTitles::rows(const ColumnKind &kind)
 {
-    Statement query = m_base.prepare(QStringLiteral("SELECT AutoCode, HandyCode, Name, Activity FROM RefTitles "
-                                                    "WHERE AutoCode BETWEEN ?1 AND ?2 ORDER BY AutoCode"));
-    query.bind(1, kind.first).bind(2, kind.last);
     std::vector<GridRow> all;
-    while (query.step())
-        all.push_back(gridRow(kind, query));
+    for (const ColumnTitleStore::Title &title : ColumnTitleStore::titles(m_base, kind.first, kind.last))
+        all.push_back(gridRow(kind, title));
     return all;
 }
 
 ColumnTitles::GridRow ColumnTitles::row(const ColumnKind &kind, int position)
 {
-    Statement query = m_base.prepare(QStringLiteral("SELECT AutoCode, HandyCode, Name, Activity FROM RefTitles WHERE AutoCode = ?1"));
-    query.bind(1, position);
-    if (!query.step())
+    const std::optional<ColumnTitleStore::Title> title = ColumnTitleStore::title(m_base, position);
+    if (!title)
         return {};
-    return gridRow(kind, query);
+    return gridRow(kind, *title);
 }

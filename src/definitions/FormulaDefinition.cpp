@@ -3,6 +3,8 @@
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "definitions/CalculationTexts.h"
+#include "definitions/ColumnTitleStore.h"
+#include "definitions/FormulaTableStore.h"
 #include "definitions/GroupColumnFile.h"
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaNames.h"
@@ -30,12 +32,8 @@ int FormulaDefinition::open()
 {
     m_fromColumn = m_context.state.DetailSaved && m_target;
     Database &base = m_context.data.base();
-    Statement variables = base.prepare(QStringLiteral("SELECT Name FROM Variables ORDER BY rowid"));
-    while (variables.step())
-        m_variableNames << variables.text(0);
-    Statement columns = base.prepare(QStringLiteral("SELECT Name FROM RefTitles WHERE Activity <> 0 ORDER BY AutoCode"));
-    while (columns.step())
-        m_columnNames << columns.text(0);
+    m_variableNames = FormulaTableStore::variableNames(base);
+    m_columnNames = ColumnTitleStore::activeNames(base);
     m_list = FormulaList::load(base);
     for (const FormulaList::Formula &formula : m_list.formulas())
         m_entries << PersianText::trimmedRight(formula.Name);

@@ -1,14 +1,12 @@
 #include "definitions/FormulaList.h"
 
 #include "definitions/CalculationTexts.h"
-#include "storage/Database.h"
 
 FormulaList FormulaList::load(Database &base)
 {
     FormulaList list;
-    Statement rows = base.prepare(QStringLiteral("SELECT rowid, AutoCode, Name, Body FROM Formul_Table ORDER BY rowid"));
-    while (rows.step())
-        list.m_formulas.push_back({rows.int64(0), int(rows.int64(1)), rows.text(2), rows.text(3)});
+    for (FormulaTableStore::Formula &stored : FormulaTableStore::formulas(base))
+        list.m_formulas.push_back({list.size() + 1, stored.AutoCode, std::move(stored.Name), std::move(stored.Body)});
     return list;
 }
 
@@ -21,27 +19,17 @@ const FormulaList::Formula *FormulaList::at(int place) const
 
 FormulaList::Formula FormulaList::addNew(Database &base)
 {
-    Statement count = base.prepare(QStringLiteral("SELECT COUNT(*) FROM Formul_Table"));
-    count.step();
-    const int rows = int(count.int64(0)) + 1;
+    const int rows = FormulaTableStore::count(base) + 1;
     Formula formula;
+    formula.place = rows;
     formula.AutoCode = rows;
     // the count's text keeps the blank of its sign: "فرمول " + " 3"
     formula.Name = CalculationTexts::FormulaNamePrefix() + u' ' + QString::number(rows);
-    base.prepare(QStringLiteral("INSERT INTO Formul_Table (AutoCode, Name, Body) VALUES (?1, ?2, ?3)"))
-        .bind(1, formula.AutoCode)
-        .bind(2, formula.Name)
-        .bind(3, QString())
-        .run();
-    formula.rowId = base.lastInsertRowId();
+    FormulaTableStore::add(base, {formula.AutoCode, formula.Name, formula.Body});
     return formula;
 }
 
 void FormulaList::save(Database &base, const Formula &formula)
 {
-    base.prepare(QStringLiteral("UPDATE Formul_Table SET Name = ?1, Body = ?2 WHERE rowid = ?3"))
-        .bind(1, formula.Name)
-        .bind(2, formula.Body)
-        .bind(3, formula.rowId)
-        .run();
+    FormulaTableStore::save(base, formula.place, formula.Name, formula.Body);
 }

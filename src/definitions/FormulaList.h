@@ -1,7 +1,8 @@
 #pragma once
 
+#include "definitions/FormulaTableStore.h"
+
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 class Database;
@@ -13,7 +14,7 @@ class FormulaList
 public:
     struct Formula
     {
-        int64_t rowId = 0;
+        int place = 0;      // 1-based, in stored order
         int AutoCode = 0;
         QString Name;
         QString Body;

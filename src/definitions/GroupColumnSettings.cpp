@@ -7,12 +7,17 @@
 #include "definitions/FormulaList.h"
 #include "formula/FormulaNames.h"
 #include "app/Messages.h"
+#include "common/PersianOrder.h"
+#include "definitions/DefinitionMembers.h"
+#include "family/CodeTableStore.h"
 #include "storage/DataLink.h"
-#include "storage/PersianCollation.h"
 #include "storage/StorageError.h"
 
 
 namespace {
+
+// The staff groups' table, which the code-table windows keep.
+const CodeFamilyMember::Table StaffGroupTable{QStringLiteral("StaffGroup")};
 
 const QString UnreadableGroupFileText = QStringLiteral("فايل سر ستونهاي اين گروه پيدا نشد يا باز نشد و ستونهاي آن نمايش داده نميشود:\n%1");
 
@@ -38,13 +43,12 @@ GroupColumnSettings::GroupColumnSettings(AppContext context)
     : m_context(context)
 {
     Database &base = context.data.base();
-    Statement groups = base.prepare(QStringLiteral("SELECT Name FROM StaffGroup ORDER BY Name COLLATE %1, rowid")
-                                        .arg(QLatin1String(PersianCollation::Name)));
-    while (groups.step())
-        m_groupNames << groups.text(0);
-    Statement tables = base.prepare(QStringLiteral("SELECT HandyCode, Name FROM TablesName ORDER BY rowid"));
-    while (tables.step())
-        m_tables.push_back({int(tables.int64(0)), tables.text(1)});
+    for (const CodeTableStore::Row &group : CodeTableStore(base, StaffGroupTable).rows({QStringLiteral("Name")}))
+        m_groupNames << group.values[0].toString();
+    m_groupNames = PersianOrder::sorted(m_groupNames);
+    CodeTableStore tables(base, DefinitionMembers::lookupTables().table);
+    for (const CodeTableStore::Row &table : tables.rows({QStringLiteral("HandyCode"), QStringLiteral("Name")}))
+        m_tables.push_back({int(table.values[0].toLongLong()), table.values[1].toString()});
 }
 
 QStringList GroupColumnSettings::groupNames() const
@@ -67,11 +71,10 @@ bool GroupColumnSettings::selectGroup(const QString &name)
     m_position = 0;
     m_view = View(); // nothing of the group shown before may stay on the window
     Database &base = m_context.data.base();
-    Statement groups = base.prepare(QStringLiteral("SELECT HandyCode, Name FROM StaffGroup ORDER BY rowid"));
     int code = -1;
-    while (groups.step())
-        if (sameName(groups.text(1), PersianText::trimmedRight(name))) {
-            code = int(groups.int64(0));
+    for (const CodeTableStore::Row &group : CodeTableStore(base, StaffGroupTable).rows({QStringLiteral("HandyCode"), QStringLiteral("Name")}))
+        if (sameName(group.values[1].toString(), PersianText::trimmedRight(name))) {
+            code = int(group.values[0].toLongLong());
             break;
         }
     if (code < 0)

@@ -19,7 +19,7 @@ LookupTableRows::LookupTableRows(const DataPaths &paths, int code, Messages &mes
     try {
         if (QFileInfo(path).isFile()) {
             m_file = Database(path, Database::Mode::ReadWrite);
-            m_rows = std::make_unique<CodeFamilyRows>(m_file, DefinitionMembers::lookupRows().table);
+            m_rows = std::make_unique<CodeTableStore>(m_file, DefinitionMembers::lookupRows().table);
             m_list = std::make_unique<CodeFamilyList>(DefinitionMembers::lookupRows(), *m_rows, messages);
             m_list->reload();
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "family/CodeFamilyList.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "storage/Database.h"
 
 #include <memory>
@@ -26,6 +26,6 @@ public:
 private:
     Messages &m_messages;
     Database m_file;
-    std::unique_ptr<CodeFamilyRows> m_rows;
+    std::unique_ptr<CodeTableStore> m_rows;
     std::unique_ptr<CodeFamilyList> m_list;
 };

@@ -8,6 +8,7 @@
 #include "definitions/DefinitionMembers.h"
 #include "definitions/FormulaDefinition.h"
 #include "definitions/GroupColumnSettings.h"
+#include "demo/DemoOrganisationStore.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
 #include "common/Amount.h"
@@ -18,7 +19,7 @@
 #include "definitions/LookupTableRows.h"
 #include "family/CodeFamilyDetail.h"
 #include "family/CodeFamilyNewCode.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "family/PictureFile.h"
 #include "loans/LoanGrantDetail.h"
 #include "loans/LoanTypeDeclare.h"
@@ -166,7 +167,7 @@ bool addRow(AppContext &context, const CodeFamilyMember &member, Database &db, i
     CodeFamilyNewCode newCode(member, db, context.data.paths(), context.messages);
     if (newCode.accept(QString::number(code)) != NewCodeLogic::Outcome::Accepted)
         return false;
-    CodeFamilyRows rows(db, member.table);
+    CodeTableStore rows(db, member.table);
     CodeFamilyDetail detail(member.detail, rows, context.messages, newCode.acceptedKey());
     CodeFamilyDetail::Texts texts = detail.texts();
     for (auto it = typed.begin(); it != typed.end(); ++it)
@@ -237,7 +238,7 @@ bool DemoDataFolder::addMonthlyList()
     // every demo employee worked the whole month: decree constants are prorated by these days
     Database &base = m_context.data.base();
     const bool daysWritten = WriteBoundary(m_context.messages).run(base, [&] {
-        base.prepare(QStringLiteral("UPDATE RefList SET C%1 = ?1").arg(RefListLayout::DaysPosition)).bind(1, Amount::fromWhole(30)).run();
+        DemoOrganisationStore::setColumnOfEveryone(base, RefListLayout::DaysPosition, Amount::fromWhole(30));
     });
     if (!daysWritten)
         return false;
@@ -272,7 +273,7 @@ bool DemoDataFolder::addCodeTables()
 bool DemoDataFolder::addColumns()
 {
     Database &base = m_context.data.base();
-    CodeFamilyRows titles(base, DefinitionMembers::columnTitles().table);
+    CodeTableStore titles(base, DefinitionMembers::columnTitles().table);
     const std::pair<const ColumnKind &, std::span<const Named>> kinds[] = {
         {ColumnKinds::variables(), MonthlyVariables}, {ColumnKinds::earnings(), Earnings}, {ColumnKinds::deductions(), Deductions},
         {ColumnKinds::earnings(), GrossTitle}, {ColumnKinds::deductions(), TotalTitles}};
@@ -301,7 +302,7 @@ bool DemoDataFolder::addVariableAndTable()
     LookupTableRows table(m_context.data.paths(), TableCode, m_context.messages);
     if (!table.isOpen())
         return false;
-    CodeFamilyRows rows(table.file(), DefinitionMembers::lookupRows().table);
+    CodeTableStore rows(table.file(), DefinitionMembers::lookupRows().table);
     for (const auto &row : TableRows) {
         const std::optional<int64_t> key = table.addRow();
         if (!key)
@@ -568,7 +569,7 @@ bool DemoDataFolder::addReportDefinitions()
         const char *name;
         bool twoParts;
     };
-    CodeFamilyRows rows(m_context.data.base(), ReportDefinitionForm::listMember().table);
+    CodeTableStore rows(m_context.data.base(), ReportDefinitionForm::listMember().table);
     for (const Report &report : {Report{"ليست حقوق و کسور", true}, Report{"ليست مزايا", false}}) {
         const std::optional<int64_t> number = ReportDefinitionForm::create(rows, m_context.messages);
         if (!number)
@@ -607,7 +608,7 @@ bool DemoDataFolder::addReportDefinitions()
 bool DemoDataFolder::addPayslipDefinition()
 {
     using Kind = ReportDefinitionForm::Kind;
-    CodeFamilyRows rows(m_context.data.base(), ReportDefinitionForm::listMember(Kind::Payslip).table);
+    CodeTableStore rows(m_context.data.base(), ReportDefinitionForm::listMember(Kind::Payslip).table);
     const std::optional<int64_t> number = ReportDefinitionForm::create(rows, m_context.messages, Kind::Payslip);
     if (!number)
         return false;

@@ -1,12 +1,14 @@
 #include "demo/DemoOrganisation.h"
 
 #include "definitions/CalculationTexts.h"
+#include "definitions/ColumnTitleStore.h"
+#include "definitions/FormulaTableStore.h"
 #include "definitions/GroupColumnFile.h"
 #include "demo/DemoDataFolder.h"
+#include "demo/DemoOrganisationStore.h"
 #include "storage/DataLink.h"
 #include "storage/RefListLayout.h"
 #include "storage/RefListRow.h"
-#include "storage/Transaction.h"
 #include "app/WriteBoundary.h"
 
 #include <QRandomGenerator>
@@ -114,14 +116,12 @@ bool DemoOrganisation::addColumns()
     Database &base = m_context.data.base();
     const std::vector<Column> columns = plannedColumns();
     return WriteBoundary(m_context.messages).run(base, [&] {
-        Statement title = base.prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = ?2, Activity = 1 WHERE AutoCode = ?1"));
         for (int position : {RefListLayout::DaysPosition, YearsPosition, LoanColumn})
-            title.bind(1, position).bind(2, columnName(position)).run();
-        Statement formula = base.prepare(QStringLiteral("INSERT INTO Formul_Table (AutoCode, Name, Body) VALUES (?1, ?2, ?3)"));
+            ColumnTitleStore::activate(base, position, position, columnName(position));
         for (const Column &column : columns) {
-            title.bind(1, column.position).bind(2, columnName(column.position)).run();
+            ColumnTitleStore::activate(base, column.position, column.position, columnName(column.position));
             if (column.formula)
-                formula.bind(1, *column.formula).bind(2, columnName(column.position)).bind(3, column.body).run();
+                FormulaTableStore::add(base, {*column.formula, columnName(column.position), column.body});
         }
         for (int group = 1; group <= GroupCount; ++group) {
             GroupColumnFile file(m_context.data.paths().groupFile(group));
@@ -147,13 +147,7 @@ void DemoOrganisation::addEmployees(int employees, const std::function<void(int6
 {
     Database &base = m_context.data.base();
     QRandomGenerator random(1401);
-    Statement employee = base.prepare(QStringLiteral(
-        "INSERT INTO Employee (AutoCode, HandyCode, Name, Family_Name, Father_Name, Sex, Entry_Date, Staff_Code, Enabled) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1)"));
-    Statement reference = base.prepare(RefListRow::insertSql());
-    Statement grant = base.prepare(QStringLiteral(
-        "INSERT INTO VamDeliver (AutoCode, HandyCode, Date, EmployeeCode, Name, Family_Name, VamTypeCode, ColumnCode, "
-        "IncDecType, BaseValue, ShareValue, RemainedValue) VALUES (?1, ?1, ' 1400/01/01', ?2, ?3, ?4, 1, ?5, ?6, ?7, ?8, ?7)"));
+    DemoOrganisationStore store(base);
     const QString loan = QStringLiteral("وام");
     int32_t grants = 0;
     for (int i = 0; i < employees; ++i) {
@@ -171,17 +165,13 @@ void DemoOrganisation::addEmployees(int employees, const std::function<void(int6
         if (i % 2 == 0) {
             ++grants;
             const int64_t granted = 50000000 + random.bounded(200000000);
-            grant.bind(1, grants).bind(2, row.HandyCode).bind(3, row.Name).bind(4, row.Family_Name).bind(5, LoanColumn)
-                .bind(6, loan).bind(7, Amount::fromWhole(granted)).bind(8, Amount::fromWhole(granted / 24)).run();
+            store.addGrant(row, {grants, LoanColumn, loan, Amount::fromWhole(granted), Amount::fromWhole(granted / 24)});
             row.grants[0] = grants;
             row.remainders[0] = Amount::fromWhole(granted);
         }
-        row.bindAll(reference);
-        reference.run();
-        employee.bind(1, row.AutoCode).bind(2, row.HandyCode).bind(3, row.Name).bind(4, row.Family_Name)
-            .bind(5, QString::fromUtf8(FathersNames[i % std::size(FathersNames)])).bind(6, WomensName[firstName] ? QStringLiteral("زن") : QStringLiteral("مرد"))
-            .bind(7, QStringLiteral("13%1/%2/01").arg(70 + i % 30).arg(1 + i % 12, 2, 10, QLatin1Char('0')))
-            .bind(8, row.Staff_Code).run();
+        store.addEmployee(row, {QString::fromUtf8(FathersNames[i % std::size(FathersNames)]),
+                                WomensName[firstName] ? QStringLiteral("زن") : QStringLiteral("مرد"),
+                                QStringLiteral("13%1/%2/01").arg(70 + i % 30).arg(1 + i % 12, 2, 10, QLatin1Char('0'))});
         if (afterRow)
             afterRow(i + 1, employees);
     }

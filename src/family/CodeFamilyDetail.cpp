@@ -2,7 +2,7 @@
 
 #include "app/WriteBoundary.h"
 #include "common/Amount.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
 #include "app/Messages.h"
@@ -26,7 +26,7 @@ QString shown(const CodeFamilyField &field, const QVariant &value)
 
 } // namespace
 
-CodeFamilyDetail::CodeFamilyDetail(const CodeFamilyMember::Detail &detail, CodeFamilyRows &rows, Messages &messages, int64_t key)
+CodeFamilyDetail::CodeFamilyDetail(const CodeFamilyMember::Detail &detail, CodeTableStore &rows, Messages &messages, int64_t key)
     : m_detail(detail)
     , m_rows(rows)
     , m_messages(messages)
@@ -79,7 +79,7 @@ bool CodeFamilyDetail::save(const Texts &typed)
         return false;
     }
 
-    CodeFamilyRows::Values values;
+    CodeTableStore::Values values;
     for (const CodeFamilyField &box : m_detail.fields())
         values.emplace_back(box.field, stored(box, typed.value(box.control)));
     if (m_detail.codeEdit)
@@ -89,7 +89,7 @@ bool CodeFamilyDetail::save(const Texts &typed)
         m_rows.write(m_key, values);
         if (!m_detail.uniqueSuffix.isNull()) {
             // only the first other row with the same name counts, and only one suffix is added
-            for (const CodeFamilyRows::Row &row : m_rows.rows({m_detail.required.field})) {
+            for (const CodeTableStore::Row &row : m_rows.rows({m_detail.required.field})) {
                 if (row.key != m_key && PersianText::sameText(row.values[0].toString(), required)) {
                     m_rows.write(m_key, {{m_detail.required.field, PersianText::trimmedRight(required) + m_detail.uniqueSuffix}});
                     break;

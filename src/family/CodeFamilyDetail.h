@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-class CodeFamilyRows;
+class CodeTableStore;
 class Messages;
 
 // The detail window's work on one row: what its boxes show, the checks of OK, and the save
@@ -17,7 +17,7 @@ class CodeFamilyDetail
 public:
     using Texts = QHash<QString, QString>;   // box objectName → text
 
-    CodeFamilyDetail(const CodeFamilyMember::Detail &detail, CodeFamilyRows &rows, Messages &messages, int64_t key);
+    CodeFamilyDetail(const CodeFamilyMember::Detail &detail, CodeTableStore &rows, Messages &messages, int64_t key);
 
     int64_t key() const { return m_key; }
     // The row's code as it was when the window opened.
@@ -31,7 +31,7 @@ private:
     QVariant stored(const CodeFamilyField &field, const QString &typed) const;
 
     const CodeFamilyMember::Detail &m_detail;
-    CodeFamilyRows &m_rows;
+    CodeTableStore &m_rows;
     Messages &m_messages;
     int64_t m_key;
     int64_t m_code = 0;

@@ -2,7 +2,7 @@
 
 #include "app/Messages.h"
 
-CodeFamilyList::CodeFamilyList(const CodeFamilyMember &member, CodeFamilyRows &rows, Messages &messages)
+CodeFamilyList::CodeFamilyList(const CodeFamilyMember &member, CodeTableStore &rows, Messages &messages)
     : m_member(member)
     , m_rows(rows)
     , m_messages(messages)
@@ -37,7 +37,7 @@ void CodeFamilyList::reload()
 {
     m_keys.clear();
     m_cells.clear();
-    for (const CodeFamilyRows::Row &row : m_rows.rows(fieldNames())) {
+    for (const CodeTableStore::Row &row : m_rows.rows(fieldNames())) {
         m_cells.push_back(render(int(m_keys.size()), row.values));
         m_keys.push_back(row.key);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "family/CodeFamilyMember.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 
 #include <QStringList>
 #include <optional>
@@ -14,7 +14,7 @@ class Messages;
 class CodeFamilyList
 {
 public:
-    CodeFamilyList(const CodeFamilyMember &member, CodeFamilyRows &rows, Messages &messages);
+    CodeFamilyList(const CodeFamilyMember &member, CodeTableStore &rows, Messages &messages);
 
     QStringList headers() const;
     // Re-reads the table; the grid shows rowCount() data rows and the blank row after them.
@@ -34,7 +34,7 @@ private:
     QStringList render(int gridRow, const std::vector<QVariant> &values) const;
 
     const CodeFamilyMember &m_member;
-    CodeFamilyRows &m_rows;
+    CodeTableStore &m_rows;
     Messages &m_messages;
     std::vector<int64_t> m_keys;
     std::vector<QStringList> m_cells;

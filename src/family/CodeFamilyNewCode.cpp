@@ -30,7 +30,7 @@ NewCodeLogic::Outcome CodeFamilyNewCode::accept(const QString &typed)
     if (rule.file && !makeFile(int(code)))
         return Outcome::Refused;
 
-    CodeFamilyRows::Values values{{m_member.table.code, QVariant::fromValue<qlonglong>(code)},
+    CodeTableStore::Values values{{m_member.table.code, QVariant::fromValue<qlonglong>(code)},
                                   {rule.nameField, rule.nameWithSignBlank ? u' ' + QString::number(code) : QString::number(code)}};
     values.insert(values.end(), rule.newRowValues.begin(), rule.newRowValues.end());
     const bool written = WriteBoundary(m_messages).run(m_rows.database(), [&] { m_acceptedKey = m_rows.append(values); });

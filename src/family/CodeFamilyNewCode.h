@@ -1,7 +1,7 @@
 #pragma once
 
 #include "family/CodeFamilyMember.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "family/NewCodeLogic.h"
 
 class DataPaths;
@@ -21,7 +21,7 @@ private:
     bool makeFile(int code);
 
     const CodeFamilyMember &m_member;
-    CodeFamilyRows m_rows;
+    CodeTableStore m_rows;
     const DataPaths &m_paths;
     Messages &m_messages;
     int64_t m_acceptedKey = 0;

@@ -3,7 +3,7 @@
 #include "app/Messages.h"
 #include "app/WriteBoundary.h"
 #include "common/TypedNumber.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "storage/Database.h"
 #include "storage/Statement.h"
 
@@ -133,7 +133,7 @@ QString ReportDefinitionForm::leftColumnBox(const QString &typed)
     return column >= 1 && column <= HighestColumn ? QString::number(column) : QStringLiteral("0");
 }
 
-std::optional<int64_t> ReportDefinitionForm::create(CodeFamilyRows &rows, Messages &messages, Kind kind)
+std::optional<int64_t> ReportDefinitionForm::create(CodeTableStore &rows, Messages &messages, Kind kind)
 {
     std::optional<int64_t> created;
     WriteBoundary boundary(messages);
@@ -141,7 +141,7 @@ std::optional<int64_t> ReportDefinitionForm::create(CodeFamilyRows &rows, Messag
         const int64_t number = rows.count() + 1;
         if (kind == Kind::Payslip) {
             // the number written with its sign place, after the blank that ends the word
-            CodeFamilyRows::Values values{{QStringLiteral("Name"), QStringLiteral(" فيش  ") + QString::number(number)},
+            CodeTableStore::Values values{{QStringLiteral("Name"), QStringLiteral(" فيش  ") + QString::number(number)},
                                           {QStringLiteral("Motto"), QStringLiteral("-")},
                                           {QStringLiteral("Print132"), 0}};
             for (const QString &field : columnFields(kind))
@@ -151,7 +151,7 @@ std::optional<int64_t> ReportDefinitionForm::create(CodeFamilyRows &rows, Messag
         }
         // the number written with its sign place: two blanks stand before the digits
         const QString name = QStringLiteral("گزارش  ") + QString::number(number);
-        CodeFamilyRows::Values values{{QStringLiteral("Name"), name},
+        CodeTableStore::Values values{{QStringLiteral("Name"), name},
                                       {QStringLiteral("Title"), name.trimmed()},
                                       {QStringLiteral("Title_Part1"), QStringLiteral("1")},
                                       {QStringLiteral("Title_Part2"), QStringLiteral("2")},
@@ -185,7 +185,7 @@ QStringList ReportDefinitionForm::columnGuide(Database &base)
     return titles;
 }
 
-ReportDefinitionForm::ReportDefinitionForm(CodeFamilyRows &rows, Messages &messages, int64_t number, Kind kind)
+ReportDefinitionForm::ReportDefinitionForm(CodeTableStore &rows, Messages &messages, int64_t number, Kind kind)
     : m_kind(kind)
     , m_rows(rows)
     , m_messages(messages)
@@ -259,7 +259,7 @@ bool ReportDefinitionForm::save(const Texts &typed)
     }
     if (replaced)
         m_messages.showTimedMessage(OutOfRangeText);
-    CodeFamilyRows::Values values;
+    CodeTableStore::Values values;
     for (auto it = byField.cbegin(); it != byField.cend(); ++it)
         values.push_back({it.key(), it.value()});
     WriteBoundary boundary(m_messages);

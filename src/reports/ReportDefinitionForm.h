@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-class CodeFamilyRows;
+class CodeTableStore;
 class Database;
 class Messages;
 
@@ -37,11 +37,11 @@ public:
     static QString leftColumnBox(const QString &typed);
     // Adds a definition with the defaults of a new one; its number, or nothing when the write
     // was refused (the clerk has read why).
-    static std::optional<int64_t> create(CodeFamilyRows &rows, Messages &messages, Kind kind = Kind::Report);
+    static std::optional<int64_t> create(CodeTableStore &rows, Messages &messages, Kind kind = Kind::Report);
     // Titles of the list columns for the guide grid: the name when the column is active.
     static QStringList columnGuide(Database &base);
 
-    ReportDefinitionForm(CodeFamilyRows &rows, Messages &messages, int64_t number, Kind kind = Kind::Report);
+    ReportDefinitionForm(CodeTableStore &rows, Messages &messages, int64_t number, Kind kind = Kind::Report);
     Texts texts() const { return m_texts; }
     QString name() const;
     // Refuses a text longer than its box takes (telling the clerk which), replaces
@@ -56,7 +56,7 @@ private:
     static QString caption(const QString &control, Kind kind);
 
     Kind m_kind;
-    CodeFamilyRows &m_rows;
+    CodeTableStore &m_rows;
     Messages &m_messages;
     int64_t m_number;
     Texts m_texts;

@@ -1,7 +1,11 @@
 #include "CalculationFixture.h"
 #include "definitions/CalculationTexts.h"
+#include "definitions/ColumnTitleStore.h"
 #include "definitions/FormulaDefinition.h"
+#include "definitions/FormulaTableStore.h"
 #include "definitions/GroupColumnFile.h"
+#include "definitions/GroupColumnStore.h"
+#include "storage/StorageError.h"
 #include "definitions/ui/Formul_Define.h"
 #include "formula/FormulaEvaluator.h"
 #include "support/WindowSteps.h"
@@ -115,6 +119,58 @@ private slots:
         child<QPushButton>(window, "OkCmd")->click();
         QCOMPARE(file.column(6)->Formul.value_or(-1), 3);
         QVERIFY(folder.state.DetailSaved); // read, never changed here
+    }
+
+    // A write aimed at a formula or a column the file does not hold is refused, so that it cannot
+    // pass for saved, and every row that is there stays as it was.
+    void writesToAbsentRowsAreRefused()
+    {
+        TestDataFolder folder;
+        CalculationFixture::openColumn(folder, 6, QStringLiteral("pay"));
+        CalculationFixture::addGroup(folder, 4, QStringLiteral("staff"));
+        CalculationFixture::addFormula(folder, QStringLiteral("a"), QStringLiteral("1"));
+        Database &base = folder.base();
+        Database group(folder.paths().groupFile(4));
+        GroupColumn absent;
+        absent.AutoCode = 201;
+        absent.State = CalculationTexts::WayFormula();
+        absent.Formul = 1;
+
+        const auto formulaRows = [&] {
+            QStringList rows;
+            for (const FormulaTableStore::Formula &formula : FormulaTableStore::formulas(base))
+                rows << QStringLiteral("%1|%2|%3").arg(formula.AutoCode).arg(formula.Name, formula.Body);
+            return rows;
+        };
+        const auto titleRows = [&] {
+            QStringList rows;
+            for (const ColumnTitleStore::Title &title : ColumnTitleStore::titles(base))
+                rows << QStringLiteral("%1|%2|%3|%4").arg(title.position).arg(title.code).arg(title.name).arg(title.active);
+            return rows;
+        };
+        const auto groupRows = [&] {
+            QStringList rows;
+            for (const GroupColumn &column : GroupColumnStore::columns(group))
+                rows << QStringLiteral("%1|%2|%3|%4").arg(column.AutoCode).arg(column.State).arg(column.Formul.value_or(-1)).arg(column.Table);
+            return rows;
+        };
+        const QStringList formulas = formulaRows(), titles = titleRows(), columns = groupRows();
+        QCOMPARE(formulas.size(), 1);
+        QCOMPARE(titles.size(), 200);
+        QCOMPARE(columns.size(), 200);
+
+        QVERIFY_THROWS_EXCEPTION(StorageError, FormulaTableStore::save(base, 2, QStringLiteral("b"), QStringLiteral("2")));
+        QVERIFY_THROWS_EXCEPTION(StorageError, FormulaTableStore::save(base, 0, QStringLiteral("b"), QStringLiteral("2")));
+        QVERIFY_THROWS_EXCEPTION(StorageError, ColumnTitleStore::activate(base, 201, 201, QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(StorageError, GroupColumnStore::writeSettings(group, absent));
+        QVERIFY_THROWS_EXCEPTION(StorageError, GroupColumnStore::writeFormul(group, QStringLiteral("main"), 201, 1));
+        QCOMPARE(formulaRows(), formulas);
+        QCOMPARE(titleRows(), titles);
+        QCOMPARE(groupRows(), columns);
+
+        // the row that is there takes the write
+        FormulaTableStore::save(base, 1, QStringLiteral("b"), QStringLiteral("2"));
+        QCOMPARE(formulaRows(), QStringList{QStringLiteral("1|b|2")});
     }
 };
 

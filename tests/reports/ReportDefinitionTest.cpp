@@ -88,7 +88,7 @@ private slots:
     void editorSavesEachBoxToItsField()
     {
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember().table);
         QCOMPARE(ReportDefinitionForm::create(rows, folder.messages).value_or(0), 1);
         folder.messages.clear();
         ReportDefinition editor(folder.context(), 1);
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QString, field);
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember().table);
         QVERIFY(ReportDefinitionForm::create(rows, folder.messages));
         folder.base().execute(QStringLiteral("UPDATE REPORT SET %1 = 250").arg(quoteIdentifier(field)));
         folder.messages.clear();
@@ -139,7 +139,7 @@ private slots:
     void exitLeavesTheDefinitionUnchanged()
     {
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember().table);
         QVERIFY(ReportDefinitionForm::create(rows, folder.messages));
         ReportDefList list(folder.context());
         list.findChild<QTableWidget *>(QStringLiteral("MSFG1"))->setCurrentCell(0, 0);
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(QString, event);
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember().table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember().table);
         if (event == QStringLiteral("UPDATE"))
             QVERIFY(ReportDefinitionForm::create(rows, folder.messages));
         folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON REPORT BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(event));
@@ -226,7 +226,7 @@ private slots:
     void payslipEditorSavesEachBoxToItsField()
     {
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
         QCOMPARE(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip).value_or(0), 1);
         ReportDefinition editor(folder.context(), 1, ReportDefinitionForm::Kind::Payslip);
         box(&editor, QStringLiteral("Text2"))->setText(QStringLiteral("فيش ماهانه"));
@@ -261,7 +261,7 @@ private slots:
     {
         QFETCH(QString, field);
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
         QVERIFY(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip));
         folder.base().execute(QStringLiteral("UPDATE Fish_Def SET %1 = 300").arg(quoteIdentifier(field)));
         folder.messages.clear();
@@ -293,7 +293,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(bool, saved);
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
         QVERIFY(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip));
         {
             ReportDefinition editor(folder.context(), 1, ReportDefinitionForm::Kind::Payslip);
@@ -320,7 +320,7 @@ private slots:
     void overlongStoredNameIsShownWholeAndKept()
     {
         TestDataFolder folder;
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
         QVERIFY(ReportDefinitionForm::create(rows, folder.messages, ReportDefinitionForm::Kind::Payslip));
         const QString stored = QString(95, QChar(0x0641));   // ف
         Statement update = folder.base().prepare(QStringLiteral("UPDATE Fish_Def SET Name = ?1"));
@@ -345,7 +345,7 @@ private slots:
         folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Fish_Def BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         FishDefList list(folder.context());
         click(&list, QStringLiteral("NewCmd"));   // no editor opens
-        CodeFamilyRows rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
+        CodeTableStore rows(folder.base(), ReportDefinitionForm::listMember(ReportDefinitionForm::Kind::Payslip).table);
         QCOMPARE(rows.count(), 0);
         QCOMPARE(folder.messages.texts().size(), 1);
         QVERIFY(folder.messages.last().startsWith(WriteBoundary::refusedText(StorageError(QString()))));

@@ -1,7 +1,7 @@
 #include "GalleryPages.h"
 
 #include "demo/DemoDataFolder.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "personnel/DecreeForm.h"
 #include "reports/DecreePrintout.h"
 #include "reports/ListPrintReport.h"
@@ -61,7 +61,7 @@ QString columnAt(const int (&pool)[11], int slot)
 
 std::optional<int64_t> addListDefinition(AppContext context, const ListShape &shape)
 {
-    CodeFamilyRows rows(context.data.base(), ReportDefinitionForm::listMember().table);
+    CodeTableStore rows(context.data.base(), ReportDefinitionForm::listMember().table);
     const std::optional<int64_t> number = ReportDefinitionForm::create(rows, context.messages);
     if (!number)
         return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<int64_t> addListDefinition(AppContext context, const ListShape &sh
 std::optional<int64_t> addPayslipDefinition(AppContext context, const PayslipShape &shape)
 {
     using Kind = ReportDefinitionForm::Kind;
-    CodeFamilyRows rows(context.data.base(), ReportDefinitionForm::listMember(Kind::Payslip).table);
+    CodeTableStore rows(context.data.base(), ReportDefinitionForm::listMember(Kind::Payslip).table);
     const std::optional<int64_t> number = ReportDefinitionForm::create(rows, context.messages, Kind::Payslip);
     if (!number)
         return std::nullopt;

@@ -32,7 +32,7 @@
 #include "codetables/ui/StaffGroupDtlInfo.h"
 #include "definitions/ui/GTRDtlInfo.h"
 #include "demo/DemoDataFolder.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "media/DiskCheck.h"
 #include "media/ui/DiskGetMsg.h"
 #include "family/ui/SelectPic.h"
@@ -73,7 +73,7 @@ namespace {
 // The key of the first row of a member's table, 1 when the table is empty.
 int64_t firstKey(Database &db, const CodeFamilyMember &member)
 {
-    const std::vector<CodeFamilyRows::Row> rows = CodeFamilyRows(db, member.table).rows({member.table.code});
+    const std::vector<CodeTableStore::Row> rows = CodeTableStore(db, member.table).rows({member.table.code});
     return rows.empty() ? 1 : rows.front().key;
 }
 
@@ -107,7 +107,7 @@ void addInnerWindows(Windows &windows, AppContext context, QWidget *parent)
     add("VarDtlInfo", modal([=] { return std::make_unique<VarDtlInfo>(context, variable, parent); }));
     const int64_t table = firstKey(base, DefinitionMembers::lookupTables());
     add("TableDtlInfo", modal([=] { return std::make_unique<TableDtlInfo>(context, table, parent); }));
-    const std::vector<QVariant> code = CodeFamilyRows(base, DefinitionMembers::lookupTables().table).read(table, {DefinitionMembers::lookupTables().table.code});
+    const std::vector<QVariant> code = CodeTableStore(base, DefinitionMembers::lookupTables().table).read(table, {DefinitionMembers::lookupTables().table.code});
     const QString rowsFile = context.data.paths().tableFile(code.empty() ? 1 : code.front().toInt());
     add("RowDtlInfo", [=] {
         Database rows(rowsFile);
@@ -181,7 +181,7 @@ Windows all(const RecordedWindows &registered, AppContext context, QWidget *main
         window.exec();
     });
     windows.emplace_back(QStringLiteral("StaffGroupDtlInfo"), [context, mainWindow] {
-        CodeFamilyRows groups(context.data.base(), CodeTableMembers::staffGroups().table);
+        CodeTableStore groups(context.data.base(), CodeTableMembers::staffGroups().table);
         StaffGroupDtlInfo window(context, groups.findByCode(DemoDataFolder::FormulaGroup).value_or(1), mainWindow);
         window.exec();
     });
@@ -189,7 +189,7 @@ Windows all(const RecordedWindows &registered, AppContext context, QWidget *main
         GTRDtlInfo window(context, mainWindow);
         // the formula group chosen, its columns listed and the formula's column current
         auto *groups = window.findChild<QComboBox *>(QStringLiteral("GroupCombo"));
-        CodeFamilyRows staff(context.data.base(), CodeTableMembers::staffGroups().table);
+        CodeTableStore staff(context.data.base(), CodeTableMembers::staffGroups().table);
         const int64_t key = staff.findByCode(DemoDataFolder::FormulaGroup).value_or(1);
         const QString name = staff.read(key, {QStringLiteral("Name")}).front().toString().trimmed();
         groups->setCurrentIndex(groups->findText(name));

@@ -2,7 +2,7 @@
 
 #include "family/CodeFamilyDetail.h"
 #include "family/CodeFamilyMember.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "app/AppContext.h"
 
 #include <QDialog>
@@ -36,7 +36,7 @@ private:
     void ok();
 
     AppContext m_context;
-    CodeFamilyRows m_rows;
+    CodeTableStore m_rows;
     CodeFamilyDetail m_logic;
     QHash<QString, QLineEdit *> m_boxes;
     QVBoxLayout *m_body;

@@ -2,7 +2,7 @@
 
 #include "family/CodeFamilyList.h"
 #include "family/CodeFamilyMember.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "app/AppContext.h"
 
 #include <QDialog>
@@ -37,7 +37,7 @@ private:
 
     const CodeFamilyMember &m_member;
     AppContext m_context;
-    CodeFamilyRows m_rows;
+    CodeTableStore m_rows;
     CodeFamilyList m_list;
     CodeFamilyGrid *m_grid;
     QPushButton *m_new;

@@ -17,7 +17,7 @@ ReportDefList::ReportDefList(AppContext context, ReportDefinitionForm::Kind kind
 
 std::optional<int64_t> ReportDefList::runNewCode()
 {
-    CodeFamilyRows rows(context().data.base(), ReportDefinitionForm::listMember(m_kind).table);
+    CodeTableStore rows(context().data.base(), ReportDefinitionForm::listMember(m_kind).table);
     return ReportDefinitionForm::create(rows, context().messages, m_kind);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 #include "reports/ReportDefinitionForm.h"
 
 #include <QDialog>
@@ -43,7 +43,7 @@ private:
 
     AppContext m_context;
     ReportDefinitionForm::Kind m_kind;
-    CodeFamilyRows m_rows;
+    CodeTableStore m_rows;
     ReportDefinitionForm m_form;
     QHash<QString, QLineEdit *> m_boxes;
     QHash<QString, QCheckBox *> m_checks;

@@ -11,9 +11,11 @@
 
 class Database;
 
-// The rows of one member's table. Table and field names come from the member's description,
-// never from the clerk; every value is a bound parameter.
-class CodeFamilyRows
+// The rows of one code table of the list / new-code / detail family (staff groups, variables,
+// lookup tables, report definitions …). Table and field names come from the member's
+// description in the program's own code, never from the clerk; every value is a bound
+// parameter. Rows are identified and ordered by the table's row key.
+class CodeTableStore
 {
 public:
     struct Row
@@ -23,7 +25,7 @@ public:
     };
     using Values = std::vector<std::pair<QString, QVariant>>;
 
-    CodeFamilyRows(Database &db, CodeFamilyMember::Table table);
+    CodeTableStore(Database &db, CodeFamilyMember::Table table);
 
     // Every row in table order with the given fields.
     std::vector<Row> rows(const QStringList &fields);

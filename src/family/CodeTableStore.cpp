@@ -1,14 +1,14 @@
-#include "family/CodeFamilyRows.h"
+#include "family/CodeTableStore.h"
 
 #include "storage/Database.h"
 
-CodeFamilyRows::CodeFamilyRows(Database &db, CodeFamilyMember::Table table)
+CodeTableStore::CodeTableStore(Database &db, CodeFamilyMember::Table table)
     : m_db(db)
     , m_table(std::move(table))
 {
 }
 
-QString CodeFamilyRows::selectList(const QStringList &fields) const
+QString CodeTableStore::selectList(const QStringList &fields) const
 {
     QStringList quoted{quoteIdentifier(m_table.rowKey)};
     for (const QString &field : fields)
@@ -16,7 +16,7 @@ QString CodeFamilyRows::selectList(const QStringList &fields) const
     return quoted.join(QStringLiteral(", "));
 }
 
-std::vector<CodeFamilyRows::Row> CodeFamilyRows::rows(const QStringList &fields)
+std::vector<CodeTableStore::Row> CodeTableStore::rows(const QStringList &fields)
 {
     Statement query = m_db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                        .arg(selectList(fields), quoteIdentifier(m_table.name), quoteIdentifier(m_table.rowKey)));
@@ -30,14 +30,14 @@ std::vector<CodeFamilyRows::Row> CodeFamilyRows::rows(const QStringList &fields)
     return all;
 }
 
-int64_t CodeFamilyRows::count()
+int64_t CodeTableStore::count()
 {
     Statement query = m_db.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoteIdentifier(m_table.name)));
     query.step();
     return query.int64(0);
 }
 
-std::optional<int64_t> CodeFamilyRows::findByCode(int64_t code)
+std::optional<int64_t> CodeTableStore::findByCode(int64_t code)
 {
     Statement query = m_db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 ORDER BY %1 LIMIT 1")
                                        .arg(quoteIdentifier(m_table.rowKey), quoteIdentifier(m_table.name), quoteIdentifier(m_table.code)));
@@ -47,7 +47,7 @@ std::optional<int64_t> CodeFamilyRows::findByCode(int64_t code)
     return query.int64(0);
 }
 
-bool CodeFamilyRows::codeUsedByAnother(int64_t code, int64_t exceptKey)
+bool CodeTableStore::codeUsedByAnother(int64_t code, int64_t exceptKey)
 {
     Statement query = m_db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1 AND %3 <> ?2 LIMIT 1")
                                        .arg(quoteIdentifier(m_table.name), quoteIdentifier(m_table.code), quoteIdentifier(m_table.rowKey)));
@@ -55,7 +55,7 @@ bool CodeFamilyRows::codeUsedByAnother(int64_t code, int64_t exceptKey)
     return query.step();
 }
 
-std::vector<QVariant> CodeFamilyRows::read(int64_t key, const QStringList &fields)
+std::vector<QVariant> CodeTableStore::read(int64_t key, const QStringList &fields)
 {
     Statement query = m_db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
                                        .arg(selectList(fields), quoteIdentifier(m_table.name), quoteIdentifier(m_table.rowKey)));
@@ -67,7 +67,7 @@ std::vector<QVariant> CodeFamilyRows::read(int64_t key, const QStringList &field
     return values;
 }
 
-int64_t CodeFamilyRows::append(const Values &values)
+int64_t CodeTableStore::append(const Values &values)
 {
     const int64_t key = count() + 1;
     QStringList names{quoteIdentifier(m_table.rowKey)};
@@ -86,7 +86,7 @@ int64_t CodeFamilyRows::append(const Values &values)
     return key;
 }
 
-void CodeFamilyRows::write(int64_t key, const Values &values)
+void CodeTableStore::write(int64_t key, const Values &values)
 {
     if (values.empty())
         return;
@@ -104,7 +104,7 @@ void CodeFamilyRows::write(int64_t key, const Values &values)
     update.run();
 }
 
-void CodeFamilyRows::replaceEverywhere(const QString &table, const QString &field, const QVariant &from, const QVariant &to)
+void CodeTableStore::replaceEverywhere(const QString &table, const QString &field, const QVariant &from, const QVariant &to)
 {
     m_db.prepare(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %2 = ?2").arg(quoteIdentifier(table), quoteIdentifier(field)))
         .bind(1, to)
