@@ -188,7 +188,7 @@ const std::vector<Command> &all()
                         "      dated generation in DATA/BACK, the oldest beyond N (kept as the setting, default 10) removed"),
          true, [](const QStringList &a) { return FolderCommands::isAll(a) ? FolderCommands::acceptsBackupAll(a) : namesAnItem(a); },
          [](const DataPaths &p, const QStringList &a) { return FolderCommands::isAll(a) ? FolderCommands::backupAll(p, a) : backup(p, a); }},
-        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [FROM] [--force] | all FROM"),
+        {QStringLiteral("restore"), QStringLiteral("base|YEAR MONTH [SOURCE] [--force] | all SOURCE"),
          QStringLiteral("restore from a checked backup (default DATA/BACK); the replaced file is kept as *.before-restore.\n"
                         "      A backup with no digest, of another organisation or month, or older than lists present is\n"
                         "      refused unless --force is given.\n"

@@ -9,7 +9,7 @@
 namespace FolderCommands {
 
 bool acceptsBackupAll(const QStringList &arguments);    // all [DEST] [--keep N]
-bool acceptsRestoreAll(const QStringList &arguments);   // all FROM
+bool acceptsRestoreAll(const QStringList &arguments);   // all SOURCE
 bool isAll(const QStringList &arguments);
 
 int backupAll(const DataPaths &paths, const QStringList &arguments);

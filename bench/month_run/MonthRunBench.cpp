@@ -9,6 +9,7 @@
 #include "payroll/LastListDeletion.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListCreation.h"
+#include "payroll/MonthListStore.h"
 #include "shell/Session.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
@@ -75,17 +76,17 @@ Figures round(AppContext &context, const QString &scratch)
     std::vector<RefListRow> rows;
     {
         std::optional<MonthFile> last = MonthFile::openLast(context.data, Database::Mode::ReadOnly);
-        MonthFile::forEachRow(last->file(), [&](const RefListRow &row) { rows.push_back(row); });
+        MonthListStore(last->file()).forEachRow([&](const RefListRow &row) { rows.push_back(row); });
     }
 
     {
         LastListCorrection correction(context);
         correction.open();
         timer.restart();
-        std::vector<int64_t> ids;
+        std::vector<int32_t> codes;
         for (const MonthListRow &row : correction.rows(SearchFilter()))
-            ids.push_back(row.rowId);
-        correction.calculateAll(ids);
+            codes.push_back(row.code);
+        correction.calculateAll(codes);
         figures.recalc = seconds(timer);
     }
 

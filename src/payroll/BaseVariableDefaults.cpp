@@ -7,11 +7,8 @@
 #include "common/TypedNumber.h"
 #include "definitions/CalculationTexts.h"
 #include "definitions/GroupColumnFile.h"
+#include "payroll/ReferenceListStore.h"
 #include "storage/DataLink.h"
-#include "storage/Database.h"
-#include "storage/RefListLayout.h"
-#include "storage/SharedTables.h"
-#include "storage/Statement.h"
 #include "storage/StorageError.h"
 
 namespace {
@@ -20,26 +17,17 @@ const QString TooMany = QStringLiteral("تعداد ستونها با تعريف 
 const QString Saved = QStringLiteral("اطلاعات با موفقيت ثبت گرديد");
 constexpr int FirstBaseVariable = 191;
 
-QString valueField(int position)
-{
-    return quoteIdentifier(SharedTables::refList().fieldNames()[RefListLayout::ordinalOfColumn(position)]);
-}
-
 } // namespace
 
 BaseVariableDefaults::BaseVariableDefaults(AppContext context, int32_t employeeCode)
     : m_context(context), m_code(employeeCode)
 {
-    Database &base = context.data.base();
+    ReferenceListStore store(context.data.base());
     int32_t staffCode = 0;
-    {
-        Statement employee = base.prepare(QStringLiteral("SELECT Name, Family_Name, Staff_Code FROM Employee WHERE HandyCode = ?1"));
-        employee.bind(1, int64_t(employeeCode));
-        if (employee.step()) {
-            m_name = PersianText::trimmedRight(employee.text(0));
-            m_familyName = PersianText::trimmedRight(employee.text(1));
-            staffCode = int32_t(employee.int64(2));
-        }
+    if (const std::optional<ReferenceListStore::Employee> employee = store.employee(employeeCode)) {
+        m_name = PersianText::trimmedRight(employee->name);
+        m_familyName = PersianText::trimmedRight(employee->familyName);
+        staffCode = employee->staffCode;
     }
     std::vector<GroupColumn> columns;
     try {
@@ -63,24 +51,21 @@ BaseVariableDefaults::BaseVariableDefaults(AppContext context, int32_t employeeC
         }
         m_boxes.push_back({column.AutoCode, PersianText::trimmedRight(column.Name), QString()});
     }
-    for (Box &box : m_boxes) {
-        Statement value = base.prepare(QStringLiteral("SELECT %1 FROM RefList WHERE HandyCode = ?1").arg(valueField(box.position)));
-        value.bind(1, int64_t(employeeCode));
-        if (value.step())
-            box.value = Amount::fromTicks(value.int64(0)).toString();
-    }
+    std::vector<int> positions;
+    for (const Box &box : m_boxes)
+        positions.push_back(box.position);
+    if (const std::optional<std::vector<Amount>> values = store.values(employeeCode, positions))
+        for (size_t i = 0; i < m_boxes.size(); ++i)
+            m_boxes[i].value = (*values)[i].toString();
 }
 
 bool BaseVariableDefaults::save(const QStringList &typed)
 {
+    std::vector<std::pair<int, Amount>> values;
+    for (size_t i = 0; i < m_boxes.size() && int(i) < typed.size(); ++i)
+        values.emplace_back(m_boxes[i].position, TypedNumber::amount(typed[int(i)]));
     const bool written = WriteBoundary(m_context.messages).run(m_context.data.base(), [&] {
-        for (size_t i = 0; i < m_boxes.size() && int(i) < typed.size(); ++i) {
-            Statement update = m_context.data.base().prepare(
-                QStringLiteral("UPDATE RefList SET %1 = ?1 WHERE HandyCode = ?2").arg(valueField(m_boxes[i].position)));
-            update.bind(1, TypedNumber::amount(typed[int(i)]).ticks());
-            update.bind(2, int64_t(m_code));
-            update.run();
-        }
+        ReferenceListStore(m_context.data.base()).setValues(m_code, values);
     });
     if (!written)
         return false;

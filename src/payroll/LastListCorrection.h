@@ -6,6 +6,8 @@
 #include "loans/LoanRegister.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRow.h"
+#include "payroll/MonthListStore.h"
+#include "payroll/ReferenceListStore.h"
 #include "storage/RefListRow.h"
 
 #include <QStringList>
@@ -43,19 +45,20 @@ public:
     const QStringList &activeNames() const { return m_names; }
 
     // The month rows of the employees a filter selects (empty: all), in table order; one query.
+    // Rows are named by the employee's code.
     std::vector<MonthListRow> rows(const SearchFilter &filter);
-    // One month row read again; empty when it is gone.
-    std::optional<MonthListRow> row(int64_t rowId);
+    // One employee's month row read again; empty when it is gone.
+    std::optional<MonthListRow> row(int32_t code);
 
     // The employee's monthly variables (at most 36; each further one is told); empty when the
     // employee cannot be calculated (told too).
-    std::vector<MonthlyVariable> monthlyVariables(int64_t rowId);
-    // Writes the typed values (position, text) into the row and recalculates the employee, in
-    // one transaction; the success message follows the commit.
-    bool save(int64_t rowId, const std::vector<std::pair<int, QString>> &typed);
-    // Recalculates the given rows in order, in one transaction; an employee that cannot be
+    std::vector<MonthlyVariable> monthlyVariables(int32_t code);
+    // Writes the typed values (position, text) into the employee's row and recalculates the
+    // employee, in one transaction; the success message follows the commit.
+    bool save(int32_t code, const std::vector<std::pair<int, QString>> &typed);
+    // Recalculates the given employees in order, in one transaction; an employee that cannot be
     // calculated is skipped and named in one message after the rest is saved.
-    bool calculateAll(const std::vector<int64_t> &rowIds, const ListProgress &progress = {});
+    bool calculateAll(const std::vector<int32_t> &codes, const ListProgress &progress = {});
 
 private:
     struct Employee
@@ -63,22 +66,19 @@ private:
         int32_t group = 0;
         RefListRow base;
     };
-    // The employee's group and reference row, read with prepared statements; the problem line
-    // naming the employee when something is missing.
+    // The employee's group and reference row; the problem line naming the employee when
+    // something is missing.
     std::optional<Employee> employee(const RefListRow &row, QString *problem);
-    RefListRow monthRow(int64_t rowId);
+    RefListRow monthRow(int32_t code);
     void recalculate(RefListRow &row, const Employee &employee);
-    void write(Statement &update, const RefListRow &row, int64_t rowId);
-    MonthListRow gridRow(const Statement &statement) const;
-    QString gridSelect() const;
     LoanRegister &loans();
 
     AppContext m_context;
     std::optional<MonthFile> m_last;
+    std::optional<MonthListStore> m_rows;        // kept: calculate-all reads and writes every row
+    std::optional<ReferenceListStore> m_base;    // kept: calculate-all looks up every employee
     std::optional<EmployeeCalculation> m_calculation;
     std::optional<LoanRegister> m_loans;
-    std::optional<Statement> m_employeeGroup;   // prepared once: calculate-all looks up every employee
-    std::optional<Statement> m_baseRow;
     std::vector<int> m_positions;
     QStringList m_names;
 };

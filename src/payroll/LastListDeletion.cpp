@@ -4,10 +4,11 @@
 #include "app/WriteBoundary.h"
 #include "common/Calendar.h"
 #include "common/KillPoint.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "loans/LoanPostingStore.h"
 #include "loans/LoanRegister.h"
 #include "payroll/MonthFile.h"
+#include "payroll/MonthListStore.h"
 #include "payroll/MonthListRecovery.h"
 #include "payroll/PayrollTexts.h"
 #include "storage/AtomicFile.h"
@@ -36,7 +37,7 @@ bool LastListDeletion::deleteLast(const ListProgress &progress)
 
 bool LastListDeletion::askAndDelete(const ListProgress &progress)
 {
-    const std::optional<ListEntry> last = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> last = HistoryStore::last(m_context.data.base());
     if (!last) {
         m_context.messages.showMessage(PayrollTexts::NoListToDelete());
         return false;
@@ -60,7 +61,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
     MonthListRecovery::runAndTell(data, messages);
     m_keptCopy.clear();
 
-    const std::vector<ListEntry> lists = ListHistory::entries(base);
+    const std::vector<ListEntry> lists = HistoryStore::entries(base);
     if (lists.empty()) {
         messages.showMessage(PayrollTexts::NoListToDelete());
         return false;
@@ -85,7 +86,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
         const ListEntry &previous = lists[lists.size() - 2];
         try {
             Database file = MonthFile::open(data.paths(), previous, Database::Mode::ReadOnly);
-            const int64_t total = MonthFile::rowCount(file);
+            const int64_t total = MonthListStore(file).rowCount();
             int64_t done = 0;
             loans.reverseList(file, [&] {
                 if (progress)
@@ -116,7 +117,7 @@ bool LastListDeletion::deleteChecked(const ListProgress &progress)
     }
 
     if (!WriteBoundary(messages).run(base, [&] {
-            ListHistory::removeLast(base);
+            HistoryStore::removeLast(base);
             loans.saveChanged(base);
             LoanPostingStore::drop(base, listCode);
         })) {

@@ -1,21 +1,7 @@
 #pragma once
 
-#include "payroll/ListEntry.h"
+#include "payroll/HistoryStore.h"
 
-#include <optional>
-#include <vector>
-
-class Database;
-
-// The History table of the base database: rows are appended at the end and removed from the
-// end, so table order is creation order and the last row names the last list.
-namespace ListHistory {
-
-std::vector<ListEntry> entries(Database &base);
-std::optional<ListEntry> last(Database &base);
-// Appends the row of a new list; AutoCode is the row count after adding.
-void append(Database &base, int year, int month, int day);
-// Removes the last row.
-void removeLast(Database &base);
-
-} // namespace ListHistory
+// The lists that exist, in the order they were made: the History store under the name its
+// callers know.
+namespace ListHistory = HistoryStore;

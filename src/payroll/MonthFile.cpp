@@ -1,13 +1,12 @@
 #include "payroll/MonthFile.h"
 
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
 #include "storage/FileSchemas.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/TableSchema.h"
-#include "storage/RefListRow.h"
 #include "storage/StorageError.h"
 
 #include <QFile>
@@ -68,22 +67,8 @@ Database MonthFile::open(const DataPaths &paths, const ListEntry &list, Database
 
 std::optional<MonthFile> MonthFile::openLast(DataLink &data, Database::Mode mode)
 {
-    const std::optional<ListEntry> last = ListHistory::last(data.base());
+    const std::optional<ListEntry> last = HistoryStore::last(data.base());
     if (!last)
         return std::nullopt;
     return MonthFile(*last, open(data.paths(), *last, mode));
-}
-
-int64_t MonthFile::rowCount(Database &file)
-{
-    Statement count = file.prepare(QStringLiteral("SELECT COUNT(*) FROM RefList"));
-    count.step();
-    return count.int64(0);
-}
-
-void MonthFile::forEachRow(Database &file, const std::function<void(const RefListRow &)> &visit)
-{
-    Statement rows = file.prepare(RefListRow::selectSql() + QStringLiteral(" ORDER BY rowid"));
-    while (rows.step())
-        visit(RefListRow::read(rows));
 }

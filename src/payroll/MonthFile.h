@@ -3,12 +3,10 @@
 #include "payroll/ListEntry.h"
 #include "storage/Database.h"
 
-#include <functional>
 #include <optional>
 
 class DataLink;
 class DataPaths;
-class RefListRow;
 
 // The month file of a list (DATA/LISTS/{year}_{month}.MDB) and the last list: the one way
 // creation, correction, deletion, reports, payslips and transfer files find and open them.
@@ -30,10 +28,6 @@ public:
 
     const ListEntry &list() const { return m_list; }
     Database &file() { return m_file; }
-
-    // Every row of a month file's RefList in table order.
-    static int64_t rowCount(Database &file);
-    static void forEachRow(Database &file, const std::function<void(const RefListRow &)> &visit);
 
 private:
     MonthFile(const ListEntry &list, Database file) : m_list(list), m_file(std::move(file)) {}

@@ -5,15 +5,17 @@
 #include "app/WriteBoundary.h"
 #include "common/KillPoint.h"
 #include "payroll/EmployeeCalculation.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "loans/LoanPostingStore.h"
 #include "loans/LoanRegister.h"
 #include "payroll/MonthDays.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRecovery.h"
+#include "payroll/MonthListStore.h"
 #include "payroll/NewListDate.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ProblemLines.h"
+#include "payroll/ReferenceListStore.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
 #include "storage/FailureCause.h"
@@ -74,26 +76,10 @@ int writeMarker(const QString &marker, const QString &monthPath, const QString &
     return 0;
 }
 
-// The column titles as they are today, kept with the month for its reports.
-void copyColumnTitles(Database &base, Database &month)
+// The names shown for an employee who keeps the list from being made, as stored.
+QString employeeLine(const QString &form, const ReferenceListStore::Employee &employee)
 {
-    Statement baseRows = base.prepare(QStringLiteral("SELECT HandyCode, Name, Activity FROM RefTitles ORDER BY AutoCode"));
-    Statement monthRows = month.prepare(QStringLiteral("SELECT rowid FROM RefTitles ORDER BY rowid"));
-    Statement update = month.prepare(QStringLiteral("UPDATE RefTitles SET HandyCode = ?1, Name = ?2, Activity = ?3 WHERE rowid = ?4"));
-    std::vector<int64_t> rowIds;
-    while (monthRows.step())
-        rowIds.push_back(monthRows.int64(0));
-    for (int64_t rowId : rowIds) {
-        if (!baseRows.step())
-            break;
-        update.bind(1, baseRows.int64(0)).bind(2, baseRows.text(1)).bind(3, baseRows.boolean(2)).bind(4, rowId);
-        update.run();
-    }
-}
-
-QString employeeLine(const QString &form, const Statement &row, int first)
-{
-    return form.arg(QString::number(row.int64(first)), row.text(first + 1), row.text(first + 2));
+    return form.arg(QString::number(employee.code), employee.name, employee.familyName);
 }
 
 } // namespace
@@ -117,25 +103,17 @@ bool MonthListCreation::create(int year, int month, int day, const ListProgress 
 
 QStringList MonthListCreation::employeeProblems(EmployeeCalculation &calculation)
 {
-    Database &base = m_context.data.base();
+    ReferenceListStore store(m_context.data.base());
     QStringList lines;
-    Statement missing = base.prepare(QStringLiteral(
-        "SELECT r.HandyCode, r.Name, r.Family_Name FROM RefList r WHERE r.Enabled "
-        "AND NOT EXISTS (SELECT 1 FROM Employee e WHERE e.HandyCode = r.HandyCode) ORDER BY r.rowid"));
-    while (missing.step())
-        lines << employeeLine(PayrollTexts::EmployeeRowMissing(), missing, 0);
+    for (const ReferenceListStore::Employee &employee : store.enabledWithoutEmployee())
+        lines << employeeLine(PayrollTexts::EmployeeRowMissing(), employee);
 
-    Statement groups = base.prepare(QStringLiteral("SELECT DISTINCT Staff_Code FROM RefList WHERE Enabled ORDER BY Staff_Code"));
-    while (groups.step()) {
-        const int group = int(groups.int64(0));
+    for (const int32_t group : store.enabledGroups()) {
         try {
             calculation.plan(group);
         } catch (const StorageError &) {
-            Statement members = base.prepare(QStringLiteral(
-                "SELECT HandyCode, Name, Family_Name FROM RefList WHERE Enabled AND Staff_Code = ?1 ORDER BY rowid"));
-            members.bind(1, group);
-            while (members.step())
-                lines << employeeLine(PayrollTexts::GroupFileMissing(), members, 0).arg(group);
+            for (const ReferenceListStore::Employee &member : store.enabledMembersOf(group))
+                lines << employeeLine(PayrollTexts::GroupFileMissing(), member).arg(group);
         }
     }
     return lines;
@@ -149,7 +127,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
     MonthListRecovery::runAndTell(data, messages);
 
     // A month file that History names is never replaced.
-    const std::vector<ListEntry> lists = ListHistory::entries(base);
+    const std::vector<ListEntry> lists = HistoryStore::entries(base);
     const bool notLater = std::any_of(lists.begin(), lists.end(), [&](const ListEntry &list) { return !list.isBefore(year, month); });
     if (notLater) {
         messages.showMessage(PayrollTexts::NotAfterLastList().arg(year).arg(month).arg(lists.back().Year).arg(lists.back().Month));
@@ -163,9 +141,8 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         return false;
     }
 
-    Statement count = base.prepare(QStringLiteral("SELECT COUNT(*) FROM RefList WHERE Enabled"));
-    count.step();
-    const int64_t employees = count.int64(0);
+    ReferenceListStore reference(base);
+    const int64_t employees = reference.enabledCount();
 
     // Posting of the last list, kept in memory until History commits.
     LoanRegister loans(base);
@@ -175,7 +152,7 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
         Database last;
         try {
             last = MonthFile::open(data.paths(), lists.back(), Database::Mode::ReadOnly);
-            total += MonthFile::rowCount(last);
+            total += MonthListStore(last).rowCount();
             loans.postList(last, [&] {
                 if (progress)
                     progress(++done, total);
@@ -215,16 +192,14 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
             Database file(hidden);
             // No journal: a build that fails or is killed leaves only a hidden file, which is
             // thrown away; the file is flushed before it is renamed into place.
-            file.execute(QStringLiteral("PRAGMA journal_mode = OFF"));
+            MonthListStore(file).turnJournalOff();
             Transaction transaction(file);
-            Statement rows = base.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE Enabled ORDER BY rowid"));
             int32_t autoCode = 0;
             {
                 // rows are calculated here (messages and progress stay on this thread) while
                 // the writer inserts the ones before
                 RefListRowWriter writer(file);
-                while (rows.step()) {
-                    RefListRow row = RefListRow::read(rows);
+                reference.forEachEnabled([&](RefListRow &row) {
                     row.AutoCode = ++autoCode;
                     row.Enabled = false; // not copied
                     loans.setInstalments(row, messages);
@@ -232,10 +207,11 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
                     writer.add(std::move(row));
                     if (progress)
                         progress(++done, total);
-                }
+                });
                 writer.finish();
             }
-            copyColumnTitles(base, file);
+            // the column titles as they are today, kept with the month for its reports
+            MonthListStore(file).setColumnTitles(reference.columnTitles());
             transaction.commit();
             file.close();
         }, &renameError);
@@ -260,8 +236,8 @@ bool MonthListCreation::createChecked(int year, int month, int day, const ListPr
     // tells recovery so.
     const bool committed = WriteBoundary(messages).run(base, [&] {
         loans.saveChanged(base);
-        ListHistory::append(base, year, month, day);
-        LoanPostingStore::record(base, ListHistory::last(base)->AutoCode, loans.changes());
+        HistoryStore::append(base, year, month, day);
+        LoanPostingStore::record(base, HistoryStore::last(base)->AutoCode, loans.changes());
     });
     if (!committed) {
         QFile::remove(monthPath);

@@ -56,14 +56,14 @@ void MonthListModel::setMonthDays(int days)
     m_context.state.MonthDays = int16_t(days);
 }
 
-std::optional<int64_t> MonthListModel::selectedRow()
+std::optional<int32_t> MonthListModel::selectedCode()
 {
     const MonthListRow *row = m_list.currentRow();
     if (!row) {
         m_context.messages.showMessage(PayrollTexts::NoneSelected());
         return std::nullopt;
     }
-    return row->rowId;
+    return row->code;
 }
 
 bool MonthListModel::previous()
@@ -91,17 +91,17 @@ void MonthListModel::refreshCurrent()
     const MonthListRow *current = m_list.currentRow();
     if (!current)
         return;
-    if (std::optional<MonthListRow> row = m_correction.row(current->rowId))
+    if (std::optional<MonthListRow> row = m_correction.row(current->code))
         m_list.replaceCurrent(std::move(*row));
 }
 
 bool MonthListModel::calculateAll(const ListProgress &progress)
 {
-    std::vector<int64_t> rowIds;
-    rowIds.reserve(rows().size());
+    std::vector<int32_t> codes;
+    codes.reserve(rows().size());
     for (const MonthListRow &row : rows())
-        rowIds.push_back(row.rowId);
-    if (!m_correction.calculateAll(rowIds, progress))
+        codes.push_back(row.code);
+    if (!m_correction.calculateAll(codes, progress))
         return false;
     load(m_filter); // the first row is current again
     return true;

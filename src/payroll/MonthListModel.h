@@ -37,8 +37,8 @@ public:
     // The first row from the top at or after the typed family name or code; -1 when none.
     int find(const QString &typed) const { return m_list.find(typed); }
 
-    // The current row's month row; tells "no employee is selected" when there is none.
-    std::optional<int64_t> selectedRow();
+    // The current row's employee code; tells "no employee is selected" when there is none.
+    std::optional<int32_t> selectedCode();
     // Moves the current row; at either end the clerk is told and nothing moves.
     bool previous();
     bool next();

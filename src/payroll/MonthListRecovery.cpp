@@ -2,7 +2,7 @@
 
 #include "app/Messages.h"
 #include "common/Calendar.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthFile.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
@@ -170,7 +170,7 @@ Result run(DataLink &data)
 
     QSet<QString> named;
     QString lastList;
-    for (const ListEntry &list : ListHistory::entries(data.base())) {
+    for (const ListEntry &list : HistoryStore::entries(data.base())) {
         lastList = MonthFile::path(paths, list);
         named.insert(QFileInfo(lastList).fileName());
     }

@@ -11,8 +11,7 @@
 // active columns only, so that 100,000 rows stay small.
 struct MonthListRow
 {
-    int64_t rowId = 0;    // the row in the month file
-    int32_t code = 0;
+    int32_t code = 0;     // the employee's code, which names the row in the month file
     QString familyName;   // right-trimmed
     QString name;         // right-trimmed
     int32_t group = 0;

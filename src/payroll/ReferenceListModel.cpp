@@ -2,29 +2,13 @@
 
 #include "app/Messages.h"
 #include "common/Numbers.h"
-#include "common/PersianText.h"
+#include "payroll/ReferenceListStore.h"
 #include "storage/DataLink.h"
-#include "storage/Database.h"
-#include "storage/RefListLayout.h"
-#include "storage/SharedTables.h"
-#include "storage/Statement.h"
-
-#include <QHash>
 
 namespace {
 
 const QString NoneSelected = QStringLiteral("هيچ كارمندي انتخاب نشده است");
 constexpr int ValueWidth = 110;
-
-std::vector<ReferenceListModel::ActiveColumn> readActiveColumns(Database &base)
-{
-    std::vector<ReferenceListModel::ActiveColumn> result;
-    Statement query = base.prepare(QStringLiteral("SELECT AutoCode, Name FROM RefTitles WHERE Activity <> 0 ORDER BY AutoCode"));
-    while (query.step())
-        if (const int position = int(query.int64(0)); position >= 1 && position <= RefListLayout::ColumnCount)
-            result.push_back({position, PersianText::trimmedRight(query.text(1))});
-    return result;
-}
 
 std::vector<RegisterColumn<ReferenceListRow>> gridColumns(const std::vector<ReferenceListModel::ActiveColumn> &active)
 {
@@ -45,49 +29,15 @@ std::vector<RegisterColumn<ReferenceListRow>> gridColumns(const std::vector<Refe
 } // namespace
 
 ReferenceListModel::ReferenceListModel(AppContext context)
-    : m_context(context), m_active(readActiveColumns(context.data.base())), m_list(gridColumns(m_active))
+    : m_context(context), m_active(ReferenceListStore(context.data.base()).activeColumns()), m_list(gridColumns(m_active))
 {
-}
-
-std::vector<ReferenceListRow> ReferenceListModel::read(const QString &where, const SqlCondition &condition)
-{
-    // one query for the whole list: identity and the active value columns only
-    const QStringList fields = SharedTables::refList().fieldNames();
-    QStringList selected{QStringLiteral("HandyCode"), QStringLiteral("Family_Name"), QStringLiteral("Name"),
-                         QStringLiteral("Staff_Code")};
     for (const ActiveColumn &column : m_active)
-        selected << quoteIdentifier(fields[RefListLayout::ordinalOfColumn(column.position)]);
-    QString sql = QStringLiteral("SELECT %1 FROM RefList WHERE %2").arg(selected.join(QStringLiteral(", ")), where);
-    if (!condition.isEmpty())
-        sql += QStringLiteral(" AND (") + condition.sql + u')';
-    Statement query = m_context.data.base().prepare(sql + QStringLiteral(" ORDER BY rowid"));
-    condition.bindTo(query);
-
-    std::vector<ReferenceListRow> rows;
-    // family names repeat: the collator prepares each one once
-    QHash<QString, PersianSortKey> keys;
-    const int valueCount = int(m_active.size());
-    while (query.step()) {
-        ReferenceListRow row;
-        row.code = int32_t(query.int64(0));
-        row.familyName = PersianText::trimmedRight(query.text(1));
-        row.name = PersianText::trimmedRight(query.text(2));
-        row.staffCode = int32_t(query.int64(3));
-        row.values.reserve(size_t(valueCount));
-        for (int i = 0; i < valueCount; ++i)
-            row.values.push_back(Amount::fromTicks(query.int64(4 + i)));
-        auto known = keys.constFind(row.familyName);
-        if (known == keys.constEnd())
-            known = keys.insert(row.familyName, PersianSortKey(row.familyName));
-        row.sortKey = *known;
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        m_positions.push_back(column.position);
 }
 
 void ReferenceListModel::load(const SearchFilter &filter)
 {
-    m_list.replace(read(QStringLiteral("Enabled <> 0"), filter.compile(m_context.data.base())));
+    m_list.replace(ReferenceListStore(m_context.data.base()).enabledRows(m_positions, filter));
     m_filter = filter;
 }
 
@@ -103,10 +53,8 @@ std::optional<int32_t> ReferenceListModel::selectedCode()
 
 void ReferenceListModel::appendCreated(int32_t code)
 {
-    SqlCondition byCode{QStringLiteral("HandyCode = ?"), {qlonglong(code)}};
-    std::vector<ReferenceListRow> found = read(QStringLiteral("1 = 1"), byCode);
-    if (!found.empty())
-        m_list.append(std::move(found.front()));
+    if (std::optional<ReferenceListRow> found = ReferenceListStore(m_context.data.base()).listRow(m_positions, code))
+        m_list.append(std::move(*found));
 }
 
 void ReferenceListModel::refreshCurrent()
@@ -114,8 +62,6 @@ void ReferenceListModel::refreshCurrent()
     const ReferenceListRow *row = m_list.currentRow();
     if (!row)
         return;
-    SqlCondition byCode{QStringLiteral("HandyCode = ?"), {qlonglong(row->code)}};
-    std::vector<ReferenceListRow> found = read(QStringLiteral("1 = 1"), byCode);
-    if (!found.empty())
-        m_list.replaceCurrent(std::move(found.front()));
+    if (std::optional<ReferenceListRow> found = ReferenceListStore(m_context.data.base()).listRow(m_positions, row->code))
+        m_list.replaceCurrent(std::move(*found));
 }

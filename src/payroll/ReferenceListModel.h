@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "family/RegisterList.h"
+#include "payroll/MonthListStore.h"
 #include "payroll/ReferenceListRow.h"
 #include "storage/SearchFilter.h"
 
@@ -14,11 +15,7 @@
 class ReferenceListModel
 {
 public:
-    struct ActiveColumn
-    {
-        int position = 0;
-        QString name;   // right-trimmed
-    };
+    using ActiveColumn = MonthListStore::ActiveColumn;
 
     explicit ReferenceListModel(AppContext context);
 
@@ -39,10 +36,9 @@ public:
     void resort() { m_list.resort(); }
 
 private:
-    std::vector<ReferenceListRow> read(const QString &where, const SqlCondition &condition);
-
     AppContext m_context;
     std::vector<ActiveColumn> m_active;
+    std::vector<int> m_positions;
     RegisterList<ReferenceListRow> m_list;
     SearchFilter m_filter;
 };

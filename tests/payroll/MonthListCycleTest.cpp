@@ -65,7 +65,7 @@ void correct(TestDataFolder &folder, int position, const QString &typed)
     QVERIFY(correction.open());
     for (const MonthListRow &row : correction.rows(SearchFilter()))
         if (row.code == 1001)
-            QVERIFY(correction.save(row.rowId, {{position, typed}}));
+            QVERIFY(correction.save(row.code, {{position, typed}}));
 }
 
 QString groupState(TestDataFolder &folder, int group, int position)
@@ -144,7 +144,7 @@ private slots:
         LastListCorrection correction(folder.context());
         QVERIFY(correction.open());
         std::vector<int> offered;
-        for (const LastListCorrection::MonthlyVariable &variable : correction.monthlyVariables(correction.rows(SearchFilter()).at(0).rowId))
+        for (const LastListCorrection::MonthlyVariable &variable : correction.monthlyVariables(correction.rows(SearchFilter()).at(0).code))
             offered.push_back(variable.position);
         for (int position : {1, 2, 3, 4, 5, 191})
             QVERIFY2(std::find(offered.begin(), offered.end(), position) != offered.end(), qPrintable(QString::number(position)));
@@ -363,6 +363,7 @@ private slots:
         QTest::newRow("History refuses the new row") << "base" << "History" << "INSERT" << false;
         QTest::newRow("the posting is refused") << "base" << "VamDeliver" << "UPDATE" << false;
         QTest::newRow("the month file refuses its rows") << "template" << "RefList" << "INSERT" << false;
+        QTest::newRow("the month file refuses its column titles") << "template" << "RefTitles" << "UPDATE" << false;
         QTest::newRow("History refuses the deletion") << "base" << "History" << "DELETE" << true;
         QTest::newRow("the reversal is refused") << "base" << "VamDeliver" << "UPDATE" << true;
         QTest::newRow("the posting record is refused") << "base" << "VamPosting" << "INSERT" << false;
@@ -389,6 +390,26 @@ private slots:
         QCOMPARE(folder.messages.entries.size(), 1);
         QVERIFY(folder.messages.last().startsWith(WriteBoundary::refusedText(StorageError(QString())).trimmed()));
         QCOMPARE(MonthlyFixture::snapshot(folder), before);
+    }
+
+    // An older program numbered History with gaps; a list added after them repeats a number
+    // below the last, and is still the last list, and the one deletion takes away.
+    void historyFollowsTableOrderNotItsNumbers()
+    {
+        TestDataFolder folder;
+        for (const auto &[code, month] : {std::pair{1, 1}, {2, 2}, {5, 3}})
+            folder.base().prepare(QStringLiteral("INSERT INTO History (AutoCode, Year, Month, Day) VALUES (?1, 1401, ?2, 30)"))
+                .bind(1, code).bind(2, month).run();
+        ListHistory::append(folder.base(), 1401, 4, 30);
+        std::vector<int> months;
+        for (const ListEntry &list : ListHistory::entries(folder.base()))
+            months.push_back(list.Month);
+        QCOMPARE(months, (std::vector<int>{1, 2, 3, 4}));
+        QCOMPARE(ListHistory::last(folder.base())->Month, 4);
+        QCOMPARE(ListHistory::last(folder.base())->AutoCode, 4);
+        ListHistory::removeLast(folder.base());
+        QCOMPARE(ListHistory::last(folder.base())->Month, 3);
+        QCOMPARE(int(ListHistory::entries(folder.base()).size()), 3);
     }
 
     void employeeThatCannotBeCalculatedStops_data()

@@ -7,6 +7,7 @@
 #include "definitions/CalculationTexts.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
+#include "payroll/MonthListStore.h"
 #include "payroll/MonthListCreation.h"
 #include "payroll/NewListDate.h"
 #include "payroll/PayrollTexts.h"
@@ -117,7 +118,7 @@ private slots:
         const std::vector<RefListRow> byWindow = MonthlyFixture::monthRows(folder, 1401, month);
         Database copied(DataPaths(copy.path()).monthFile(1401, month), Database::Mode::ReadOnly);
         std::vector<RefListRow> byAdmin;
-        MonthFile::forEachRow(copied, [&](const RefListRow &row) { byAdmin.push_back(row); });
+        MonthListStore(copied).forEachRow([&](const RefListRow &row) { byAdmin.push_back(row); });
         QCOMPARE(byAdmin.size(), byWindow.size());
         for (size_t i = 0; i < byWindow.size(); ++i) {
             QCOMPARE(byAdmin[i].HandyCode, byWindow[i].HandyCode);

@@ -1,6 +1,7 @@
 #include "MonthlyFixture.h"
 
 #include "payroll/MonthFile.h"
+#include "payroll/MonthListStore.h"
 #include "storage/Database.h"
 #include "storage/RefListRow.h"
 
@@ -75,7 +76,7 @@ std::vector<RefListRow> monthRows(TestDataFolder &folder, int year, int month)
 {
     Database file = MonthFile::open(folder.paths(), {0, year, month, 30}, Database::Mode::ReadOnly);
     std::vector<RefListRow> rows;
-    MonthFile::forEachRow(file, [&](const RefListRow &row) { rows.push_back(row); });
+    MonthListStore(file).forEachRow([&](const RefListRow &row) { rows.push_back(row); });
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "loans/LoanGrantRepository.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
+#include "payroll/MonthListStore.h"
 #include "personnel/EmployeeRepository.h"
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
@@ -75,7 +76,7 @@ std::optional<RefListRow> lastListRow(DataLink &data, int32_t code)
         if (!file)
             return std::nullopt;
         std::optional<RefListRow> found;
-        MonthFile::forEachRow(file->file(), [&](const RefListRow &row) {
+        MonthListStore(file->file()).forEachRow([&](const RefListRow &row) {
             if (row.HandyCode == code)
                 found = row;
         });

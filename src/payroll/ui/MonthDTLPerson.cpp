@@ -132,8 +132,8 @@ MonthDTLPerson::MonthDTLPerson(AppContext context, MonthListModel &list, QWidget
 void MonthDTLPerson::load()
 {
     m_variables.clear();
-    const std::optional<int64_t> rowId = m_list.selectedRow();
-    const MonthListRow *row = rowId ? &m_list.rows()[size_t(m_list.current())] : nullptr;
+    const std::optional<int32_t> code = m_list.selectedCode();
+    const MonthListRow *row = code ? &m_list.rows()[size_t(m_list.current())] : nullptr;
     const std::optional<EmployeeRecord> employee =
         row ? EmployeeRepository(m_context.data.base()).load(row->code) : std::nullopt;
     m_code->setText(row ? QString::number(row->code) : QString());
@@ -145,8 +145,8 @@ void MonthDTLPerson::load()
     m_photo->setPicture(QImage());
     if (row)
         m_photo->setPicture(QImage(m_context.data.paths().employeePicture(uint32_t(row->code))));
-    if (rowId)
-        m_variables = m_list.correction().monthlyVariables(*rowId);
+    if (code)
+        m_variables = m_list.correction().monthlyVariables(*code);
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         const bool used = i < m_variables.size();
         m_labels[i]->setVisible(used);
@@ -159,20 +159,20 @@ void MonthDTLPerson::load()
 
 void MonthDTLPerson::save()
 {
-    const std::optional<int64_t> rowId = m_list.selectedRow();
-    if (!rowId)
+    const std::optional<int32_t> code = m_list.selectedCode();
+    if (!code)
         return;
     std::vector<std::pair<int, QString>> typed;
     for (size_t i = 0; i < m_variables.size(); ++i)
         typed.emplace_back(m_variables[i].position, m_boxes[i]->text());
-    if (m_list.correction().save(*rowId, typed))
+    if (m_list.correction().save(*code, typed))
         m_list.refreshCurrent();
 }
 
 void MonthDTLPerson::print()
 {
-    const std::optional<int64_t> rowId = m_list.selectedRow();
-    if (!rowId || !m_context.printDecree)
+    const std::optional<int32_t> code = m_list.selectedCode();
+    if (!code || !m_context.printDecree)
         return;
     // the employee's latest decree, its constants as stored
     DecreePrintData decree;

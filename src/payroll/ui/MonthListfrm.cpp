@@ -86,7 +86,7 @@ MonthListfrm::~MonthListfrm()
 
 void MonthListfrm::correctEmployee()
 {
-    if (!m_model.selectedRow())
+    if (!m_model.selectedCode())
         return;
     m_context.state.NewRecord = false;
     MonthDTLPerson detail(m_context, m_model, this);

@@ -1,8 +1,10 @@
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 
 #include "storage/Database.h"
 
-namespace ListHistory {
+// History is kept in table order (rowid): AutoCode is the row count at insertion, which a file
+// with gaps from an older program can repeat, so it cannot order or name the last row.
+namespace HistoryStore {
 
 std::vector<ListEntry> entries(Database &base)
 {
@@ -36,4 +38,4 @@ void removeLast(Database &base)
     base.execute(QStringLiteral("DELETE FROM History WHERE rowid = (SELECT MAX(rowid) FROM History)"));
 }
 
-} // namespace ListHistory
+} // namespace HistoryStore
