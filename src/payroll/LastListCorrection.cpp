@@ -238,7 +238,7 @@ bool LastListCorrection::save(int64_t rowId, const std::vector<std::pair<int, QS
     return true;
 }
 
-bool LastListCorrection::calculateAll(const std::vector<int64_t> &rowIds, const ListProgress &progress)
+bool LastListCorrection::calculateAll(const std::vector<int64_t> &rowIds, const Progress &progress)
 {
     if (rowIds.empty()) {
         m_context.messages.showMessage(PayrollTexts::NoEmployeeInList());

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "payroll/EmployeeCalculation.h"
-#include "payroll/ListProgress.h"
+#include "common/Progress.h"
 #include "payroll/LoanRegister.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRow.h"
@@ -55,7 +55,7 @@ public:
     bool save(int64_t rowId, const std::vector<std::pair<int, QString>> &typed);
     // Recalculates the given rows in order, in one transaction; an employee that cannot be
     // calculated is skipped and named in one message after the rest is saved.
-    bool calculateAll(const std::vector<int64_t> &rowIds, const ListProgress &progress = {});
+    bool calculateAll(const std::vector<int64_t> &rowIds, const Progress &progress = {});
 
 private:
     struct Employee
