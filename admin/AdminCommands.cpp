@@ -88,7 +88,7 @@ int backup(const DataPaths &paths, const QStringList &arguments)
     const QString target = HardDiskCopy::backupTarget(given, item, paths);
     TerminalProgress progress;
     HardDiskCopy::backupFile(item.livePath(paths), target, BackupAbout::describing(item, paths),
-                             [&progress](qint64 done, qint64 total) { progress.show(done, total); });
+                             progress.callback());
     out() << "backup written: " << target << Qt::endl;
     return Ok;
 }
@@ -110,7 +110,7 @@ int restore(const DataPaths &paths, const QStringList &words)
     }
     TerminalProgress progress;
     HardDiskCopy::RestoreOptions options;
-    options.progress = [&progress](qint64 done, qint64 total) { progress.show(done, total); };
+    options.progress = progress.callback();
     options.confirm = [force](const QString &question) {
         if (force)
             err() << question << ' ' << ForceWord << Qt::endl;

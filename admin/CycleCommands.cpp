@@ -61,7 +61,7 @@ int createList(const DataPaths &paths, const QStringList &arguments)
     {
         TerminalProgress progress;
         created = MonthListCreation(session.context())
-                      .create(year, month, day.toInt(), [&progress](int64_t done, int64_t total) { progress.show(done, total); });
+                      .create(year, month, day.toInt(), progress.callback());
     }
     const int code = session.messages().finish(created);
     if (created)
@@ -77,7 +77,7 @@ int deleteLastList(const DataPaths &paths, const QStringList &)
     LastListDeletion deletion(session.context());
     if (last) {
         TerminalProgress progress;
-        deleted = deletion.deleteLast([&progress](int64_t done, int64_t total) { progress.show(done, total); });
+        deleted = deletion.deleteLast(progress.callback());
     } else {
         session.messages().showMessage(QStringLiteral("no monthly list to delete"));
     }
@@ -98,7 +98,7 @@ int recalc(const DataPaths &paths, const QStringList &)
     if (list.open()) {
         count = int64_t(list.rows().size());
         TerminalProgress progress;
-        done = list.calculateAll([&progress](int64_t d, int64_t total) { progress.show(d, total); });
+        done = list.calculateAll(progress.callback());
     }
     const int code = session.messages().finish(done);
     if (done)
@@ -125,7 +125,7 @@ int demo(const DataPaths &paths, const QStringList &arguments)
     }
     {
         TerminalProgress progress;
-        filled = DemoOrganisation(session.context()).fill(employees, [&progress](int64_t done, int64_t total) { progress.show(done, total); });
+        filled = DemoOrganisation(session.context()).fill(employees, progress.callback());
     }
     const int code = session.messages().finish(filled);
     if (filled)

@@ -68,11 +68,6 @@ bool insideDataButNotBackups(const DataPaths &paths, const QString &folder)
     return (canonical + u'/').startsWith(data);
 }
 
-FolderArchive::Progress progressTo(TerminalProgress &progress)
-{
-    return [&progress](qint64 done, qint64 total) { progress.show(done, total); };
-}
-
 } // namespace
 
 bool isAll(const QStringList &arguments)
@@ -102,7 +97,7 @@ int backupAll(const DataPaths &paths, const QStringList &arguments)
     const QString given = words.destination;
     if (given.isEmpty() || (QFileInfo(given).isDir() && sameFolder(given, paths.backupDir()))) {
         TerminalProgress progress;
-        const BackupGenerations::Made made = generations.make(progressTo(progress));
+        const BackupGenerations::Made made = generations.make(progress.callback());
         out() << "backup written: " << made.path << Qt::endl;
         for (const QString &removed : made.removed)
             out() << "older backup removed (keeping " << generations.keep() << "): " << removed << Qt::endl;
@@ -122,7 +117,7 @@ int backupAll(const DataPaths &paths, const QStringList &arguments)
     if (insideDataButNotBackups(paths, QFileInfo(target).absolutePath()))
         throw BackupFailure(FolderBackupTexts::BackupFailed.arg(FolderBackupTexts::BadDestination.arg(given)));
     TerminalProgress progress;
-    FolderArchive::write(paths, target, progressTo(progress));
+    FolderArchive::write(paths, target, progress.callback());
     out() << "backup written: " << target << Qt::endl;
     return AdminCommands::Ok;
 }
@@ -136,7 +131,7 @@ int restoreAll(const DataPaths &paths, const QStringList &arguments)
     QString kept;
     {
         TerminalProgress progress;
-        kept = FolderRestore::run(paths, from, nullptr, progressTo(progress));
+        kept = FolderRestore::run(paths, from, nullptr, progress.callback());
     }
     out() << "restored: " << paths.dataDir() << " from " << from << Qt::endl;
     if (!kept.isEmpty())

@@ -138,7 +138,7 @@ bool writePayslips(AdminSession &session, const Arguments &arguments, const Prin
             if (arguments.each) {
                 TerminalProgress progress;
                 written = PayslipFiles::writePerEmployee(*payslips, arguments.out,
-                                                         [&progress](int done, int total) { progress.show(done, total); }, &error);
+                                                         progress.callback(), &error);
             } else {
                 written = ReportPdf::write(payslips->document, arguments.out, &error, &pages);
             }

@@ -16,11 +16,16 @@ TerminalProgress::~TerminalProgress()
     }
 }
 
-void TerminalProgress::show(qint64 done, qint64 total)
+Progress TerminalProgress::callback()
+{
+    return [this](int64_t done, int64_t total) { show(done, total); };
+}
+
+void TerminalProgress::show(int64_t done, int64_t total)
 {
     if (!m_terminal || total <= 0)
         return;
-    const int percent = int(qBound(qint64(0), done * 100 / total, qint64(100)));
+    const int percent = int(qBound(int64_t(0), done * 100 / total, int64_t(100)));
     if (percent == m_shown)
         return;
     m_shown = percent;

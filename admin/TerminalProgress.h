@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Progress.h"
+
 #include <QtGlobal>
 
 // A progress bar on the terminal, drawn only when standard output is one.
@@ -9,7 +11,9 @@ public:
     TerminalProgress();
     ~TerminalProgress();
 
-    void show(qint64 done, qint64 total);
+    void show(int64_t done, int64_t total);
+    // A callback for a long run that draws this bar; it must not outlive this.
+    Progress callback();
 
 private:
     bool m_terminal;

@@ -107,7 +107,7 @@ int run(const DataPaths &paths, const QStringList &arguments)
         TerminalProgress progress;
         MediumInPlace medium(session.messages(), arguments[3]);
         delivered = send->run({arguments[3], o.medium}, o.medium ? &medium : nullptr,
-                              [&progress](int64_t done, int64_t total) { progress.show(done, total); }, &written);
+                              progress.callback(), &written);
     }
     const int exitCode = session.messages().finish(delivered);
     if (delivered) {

@@ -129,7 +129,7 @@ std::vector<BackupGenerations::Generation> BackupGenerations::list() const
     return generations;
 }
 
-BackupGenerations::Made BackupGenerations::make(const FolderArchive::Progress &progress) const
+BackupGenerations::Made BackupGenerations::make(const Progress &progress) const
 {
     const QString folder = m_paths.backupDir();
     if (!QDir().mkpath(folder))

@@ -51,7 +51,7 @@ public:
     };
     // A new generation of the whole folder, then the oldest beyond keep() removed. Throws
     // BackupFailure; then no earlier generation was touched.
-    Made make(const FolderArchive::Progress &progress = {}) const;
+    Made make(const Progress &progress = {}) const;
 
     // A name for a backup made at local time now that no file in folder has yet.
     static QString freeName(const QString &folder, const QDateTime &now);

@@ -30,7 +30,7 @@ QString BackupRun::jobTitle(BackupItem::Kind kind) const
 }
 
 bool BackupRun::run(const std::optional<BackupItem> &item, Medium medium, DiskRequests *requests, const QString &driveFolder,
-                    const HardDiskCopy::Progress &progress)
+                    const Progress &progress)
 {
     if (!item) {
         m_context.messages.showTimedMessage(m_direction == Direction::Backup
@@ -46,7 +46,7 @@ bool BackupRun::run(const std::optional<BackupItem> &item, Medium medium, DiskRe
     return hardDisk(*item, progress);
 }
 
-bool BackupRun::hardDisk(const BackupItem &item, const HardDiskCopy::Progress &progress)
+bool BackupRun::hardDisk(const BackupItem &item, const Progress &progress)
 {
     const DataPaths &paths = m_context.data.paths();
     try {
@@ -75,7 +75,7 @@ bool BackupRun::hardDisk(const BackupItem &item, const HardDiskCopy::Progress &p
 }
 
 bool BackupRun::removable(const BackupItem &item, DiskRequests &requests, const QString &driveFolder,
-                          const HardDiskCopy::Progress &progress)
+                          const Progress &progress)
 {
     const DataPaths &paths = m_context.data.paths();
     if (m_direction == Direction::Restore) {

@@ -25,11 +25,11 @@ public:
     // item empty: nothing chosen. True when the job went through; the clerk has read how
     // it went either way.
     bool run(const std::optional<BackupItem> &item, Medium medium, DiskRequests *requests, const QString &driveFolder,
-             const HardDiskCopy::Progress &progress = {});
+             const Progress &progress = {});
 
 private:
-    bool hardDisk(const BackupItem &item, const HardDiskCopy::Progress &progress);
-    bool removable(const BackupItem &item, DiskRequests &requests, const QString &driveFolder, const HardDiskCopy::Progress &progress);
+    bool hardDisk(const BackupItem &item, const Progress &progress);
+    bool removable(const BackupItem &item, DiskRequests &requests, const QString &driveFolder, const Progress &progress);
 
     AppContext m_context;
     Direction m_direction;

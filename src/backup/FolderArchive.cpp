@@ -218,7 +218,7 @@ ArchiveManifest write(const DataPaths &paths, const QString &target, const Progr
                 archive.addFile(ArchiveManifest::MemberName, manifest.toJson(), now.toSecsSinceEpoch());
                 transaction.commit();
             }
-            verify(path, [&progress, total](qint64 done, qint64) {
+            verify(path, [&progress, total](int64_t done, int64_t) {
                 if (progress)
                     progress(total + done, total * 2);
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/ArchiveManifest.h"
+#include "common/Progress.h"
 
 #include <QString>
 #include <functional>
@@ -16,8 +17,6 @@ class DataPaths;
 // restore, an upgrade or the list folder's recovery. Failures throw BackupFailure with the
 // clerk's text.
 namespace FolderArchive {
-
-using Progress = std::function<void(qint64 done, qint64 total)>;
 
 // Written under a temporary name beside target, checked (SQLite's integrity check, every
 // member read back against its digest), flushed to disk and only then renamed over target.

@@ -24,7 +24,7 @@ int FolderBackupRun::keep() const
     return BackupGenerations(m_context.data.paths()).keep();
 }
 
-bool FolderBackupRun::backup(const FolderArchive::Progress &progress)
+bool FolderBackupRun::backup(const Progress &progress)
 {
     try {
         const BackupGenerations::Made made = BackupGenerations(m_context.data.paths()).make(progress);
@@ -36,7 +36,7 @@ bool FolderBackupRun::backup(const FolderArchive::Progress &progress)
     }
 }
 
-bool FolderBackupRun::restore(const BackupGenerations::Generation &chosen, const FolderArchive::Progress &progress)
+bool FolderBackupRun::restore(const BackupGenerations::Generation &chosen, const Progress &progress)
 {
     if (chosen.path.isEmpty()) {
         m_context.messages.showTimedMessage(FolderBackupTexts::NoneChosen);

@@ -17,9 +17,9 @@ public:
     int keep() const;
 
     // True when the backup was written; the clerk has read how it went either way.
-    bool backup(const FolderArchive::Progress &progress = {});
+    bool backup(const Progress &progress = {});
     // Asks first, naming the backup; true when the folder was restored.
-    bool restore(const BackupGenerations::Generation &chosen, const FolderArchive::Progress &progress = {});
+    bool restore(const BackupGenerations::Generation &chosen, const Progress &progress = {});
 
 private:
     AppContext m_context;

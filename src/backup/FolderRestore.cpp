@@ -181,12 +181,12 @@ QStringList finishInterrupted(const DataPaths &paths)
     return done;
 }
 
-QString run(const DataPaths &paths, const QString &archive, DataLink *link, const FolderArchive::Progress &progress)
+QString run(const DataPaths &paths, const QString &archive, DataLink *link, const Progress &progress)
 {
     finishInterrupted(paths);
     const QString root = paths.root();
     const QString data = paths.dataDir();
-    const ArchiveManifest manifest = FolderArchive::verify(archive, [&progress](qint64 done, qint64 total) {
+    const ArchiveManifest manifest = FolderArchive::verify(archive, [&progress](int64_t done, int64_t total) {
         if (progress)
             progress(done, total * 2);
     });
@@ -196,7 +196,7 @@ QString run(const DataPaths &paths, const QString &archive, DataLink *link, cons
     if (!QDir().mkpath(staging) || !AtomicFile::write(staging + u'/' + StagingMark, stamp.toUtf8()))
         throw BackupFailure(FolderBackupTexts::RestoreFailed.arg(staging));
     try {
-        FolderArchive::extract(archive, manifest, staging, [&progress](qint64 done, qint64 total) {
+        FolderArchive::extract(archive, manifest, staging, [&progress](int64_t done, int64_t total) {
             if (progress)
                 progress(total + done, total * 2);
         });

@@ -20,7 +20,7 @@ namespace FolderRestore {
 // The folder the replaced DATA was kept as (empty when there was none). link (when given) is
 // closed for the swap and opened again on the restored (or, after a failure, the old) folder.
 // Throws BackupFailure with the clerk's text.
-QString run(const DataPaths &paths, const QString &archive, DataLink *link, const FolderArchive::Progress &progress = {});
+QString run(const DataPaths &paths, const QString &archive, DataLink *link, const Progress &progress = {});
 
 // Finishes or clears what a restore killed midway left, under the data folder's lock: a
 // complete swap is completed, a folder not yet swapped in is removed (it carries the mark that

@@ -302,10 +302,7 @@ void backup(Database &source, const QString &target, BackupAbout about, const Pr
         replaced = AtomicFile::replace(target, [&](const QString &path) {
             {
                 Database copy(path, Database::Mode::ReadWrite);
-                source.copyInto(copy, [&progress](int done, int total) {
-                    if (progress)
-                        progress(done, total);
-                });
+                source.copyInto(copy, progress);
             }
             const QString problem = BackupFileCheck::problemFor(path, about.kind);
             if (!problem.isEmpty())

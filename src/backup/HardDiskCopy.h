@@ -2,6 +2,7 @@
 
 #include "backup/BackupAbout.h"
 #include "backup/BackupItem.h"
+#include "common/Progress.h"
 
 #include <QString>
 #include <functional>
@@ -14,7 +15,6 @@ class DataPaths;
 // counts. Each step throws BackupFailure with the clerk's text of the cause.
 namespace HardDiskCopy {
 
-using Progress = std::function<void(qint64 done, qint64 total)>;
 // Shows the clerk what is doubtful about a backup and asks whether to go on.
 using Confirm = std::function<bool(const QString &question)>;
 

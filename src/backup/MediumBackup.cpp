@@ -52,7 +52,7 @@ bool MediumBackup::writeDisk(const QByteArray &slice, const QByteArray &record, 
     return true;
 }
 
-bool MediumBackup::run(Database &source, const BackupItem &item, const HardDiskCopy::Progress &progress)
+bool MediumBackup::run(Database &source, const BackupItem &item, const Progress &progress)
 {
     // the media get a snapshot: the live file may change while the clerk changes media
     QTemporaryDir work;

@@ -15,7 +15,7 @@ public:
     MediumBackup(Messages &messages, DiskRequests &requests, const QString &driveFolder);
 
     // True when every medium was written; the clerk has read how it went either way.
-    bool run(Database &source, const BackupItem &item, const HardDiskCopy::Progress &progress = {});
+    bool run(Database &source, const BackupItem &item, const Progress &progress = {});
 
 private:
     bool writeDisk(const QByteArray &slice, const QByteArray &record, const QString &name);

@@ -68,7 +68,7 @@ MediumRestore::Read MediumRestore::readDisk(int disk, const BackupItem &item, st
     return Read::Taken;
 }
 
-bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink *link, const HardDiskCopy::Progress &progress)
+bool MediumRestore::run(const DataPaths &paths, const BackupItem &item, DataLink *link, const Progress &progress)
 {
     const QString hardDiskCopy = item.hardDiskCopy(paths);
     try {

@@ -23,7 +23,7 @@ public:
     MediumRestore(Messages &messages, DiskRequests &requests, const QString &driveFolder);
 
     // True when the live file was restored; the clerk has read how it went either way.
-    bool run(const DataPaths &paths, const BackupItem &item, DataLink *link, const HardDiskCopy::Progress &progress = {});
+    bool run(const DataPaths &paths, const BackupItem &item, DataLink *link, const Progress &progress = {});
 
 private:
     enum class Read { Taken, AskAgain };

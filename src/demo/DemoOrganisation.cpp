@@ -104,7 +104,7 @@ const char *const FamilyParts[] = {"احمد", "رضا", "كاظم", "حسين",
 
 DemoOrganisation::DemoOrganisation(AppContext context) : m_context(context) {}
 
-bool DemoOrganisation::fill(int employees, const std::function<void(int64_t, int64_t)> &afterRow)
+bool DemoOrganisation::fill(int employees, const Progress &afterRow)
 {
     if (!DemoDataFolder(m_context).fillCodeTables() || !addColumns())
         return false;
@@ -143,7 +143,7 @@ bool DemoOrganisation::addColumns()
     });
 }
 
-void DemoOrganisation::addEmployees(int employees, const std::function<void(int64_t, int64_t)> &afterRow)
+void DemoOrganisation::addEmployees(int employees, const Progress &afterRow)
 {
     Database &base = m_context.data.base();
     QRandomGenerator random(1401);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "common/Progress.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,11 +25,11 @@ public:
     explicit DemoOrganisation(AppContext context);
 
     // False when a step was refused; the messages tell which. afterRow is told after each employee.
-    bool fill(int employees, const std::function<void(int64_t done, int64_t total)> &afterRow = {});
+    bool fill(int employees, const Progress &afterRow = {});
 
 private:
     bool addColumns();
-    void addEmployees(int employees, const std::function<void(int64_t, int64_t)> &afterRow);
+    void addEmployees(int employees, const Progress &afterRow);
 
     AppContext m_context;
 };

@@ -180,7 +180,7 @@ bool LastListCorrection::save(int32_t code, const std::vector<std::pair<int, QSt
     return true;
 }
 
-bool LastListCorrection::calculateAll(const std::vector<int32_t> &codes, const ListProgress &progress)
+bool LastListCorrection::calculateAll(const std::vector<int32_t> &codes, const Progress &progress)
 {
     if (codes.empty()) {
         m_context.messages.showMessage(PayrollTexts::NoEmployeeInList());

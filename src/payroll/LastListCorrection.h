@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "payroll/EmployeeCalculation.h"
-#include "payroll/ListProgress.h"
+#include "common/Progress.h"
 #include "loans/LoanRegister.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRow.h"
@@ -58,7 +58,7 @@ public:
     bool save(int32_t code, const std::vector<std::pair<int, QString>> &typed);
     // Recalculates the given employees in order, in one transaction; an employee that cannot be
     // calculated is skipped and named in one message after the rest is saved.
-    bool calculateAll(const std::vector<int32_t> &codes, const ListProgress &progress = {});
+    bool calculateAll(const std::vector<int32_t> &codes, const Progress &progress = {});
 
 private:
     struct Employee

@@ -28,14 +28,14 @@ LastListDeletion::LastListDeletion(AppContext context)
 {
 }
 
-bool LastListDeletion::deleteLast(const ListProgress &progress)
+bool LastListDeletion::deleteLast(const Progress &progress)
 {
     bool deleted = false;
     WriteBoundary(m_context.messages).run([&] { deleted = deleteChecked(progress); });
     return deleted;
 }
 
-bool LastListDeletion::askAndDelete(const ListProgress &progress)
+bool LastListDeletion::askAndDelete(const Progress &progress)
 {
     const std::optional<ListEntry> last = HistoryStore::last(m_context.data.base());
     if (!last) {
@@ -53,7 +53,7 @@ QString LastListDeletion::question(const ListEntry &list)
     return PayrollTexts::DeleteQuestion().arg(Calendar::MonthName(list.Month)).arg(list.Year);
 }
 
-bool LastListDeletion::deleteChecked(const ListProgress &progress)
+bool LastListDeletion::deleteChecked(const Progress &progress)
 {
     DataLink &data = m_context.data;
     Database &base = data.base();

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "payroll/ListEntry.h"
-#include "payroll/ListProgress.h"
+#include "common/Progress.h"
 
 #include <QString>
 
@@ -18,11 +18,11 @@ public:
 
     // True once the deletion is committed, after the success message. Otherwise the clerk has
     // read why and nothing has changed.
-    bool deleteLast(const ListProgress &progress = {});
+    bool deleteLast(const Progress &progress = {});
 
     // The delete command: with no list the clerk is told so; otherwise asked (Escape answers no)
     // and, on yes, the deletion runs.
-    bool askAndDelete(const ListProgress &progress = {});
+    bool askAndDelete(const Progress &progress = {});
 
     // Where the last deletion kept the deleted month file; empty when it had none.
     const QString &keptCopy() const { return m_keptCopy; }
@@ -30,7 +30,7 @@ public:
     static QString question(const ListEntry &list);
 
 private:
-    bool deleteChecked(const ListProgress &progress);
+    bool deleteChecked(const Progress &progress);
 
     AppContext m_context;
     QString m_keptCopy;

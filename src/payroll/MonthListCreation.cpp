@@ -89,7 +89,7 @@ MonthListCreation::MonthListCreation(AppContext context)
 {
 }
 
-bool MonthListCreation::create(int year, int month, int day, const ListProgress &progress)
+bool MonthListCreation::create(int year, int month, int day, const Progress &progress)
 {
     if (year < 1 || year > NewListDate::MaxYear || month < 1 || month > 12) {
         m_context.messages.showMessage(PayrollTexts::InvalidListDate());
@@ -119,7 +119,7 @@ QStringList MonthListCreation::employeeProblems(EmployeeCalculation &calculation
     return lines;
 }
 
-bool MonthListCreation::createChecked(int year, int month, int day, const ListProgress &progress)
+bool MonthListCreation::createChecked(int year, int month, int day, const Progress &progress)
 {
     DataLink &data = m_context.data;
     Database &base = data.base();

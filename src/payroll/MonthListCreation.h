@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "payroll/ListProgress.h"
+#include "common/Progress.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +21,10 @@ public:
 
     // True once everything is committed, after the success message. Otherwise the clerk has
     // read why and nothing has changed.
-    bool create(int year, int month, int day, const ListProgress &progress = {});
+    bool create(int year, int month, int day, const Progress &progress = {});
 
 private:
-    bool createChecked(int year, int month, int day, const ListProgress &progress);
+    bool createChecked(int year, int month, int day, const Progress &progress);
     // Lines naming each employee that cannot be calculated; empty when all can.
     QStringList employeeProblems(EmployeeCalculation &calculation);
 

@@ -95,7 +95,7 @@ void MonthListModel::refreshCurrent()
         m_list.replaceCurrent(std::move(*row));
 }
 
-bool MonthListModel::calculateAll(const ListProgress &progress)
+bool MonthListModel::calculateAll(const Progress &progress)
 {
     std::vector<int32_t> codes;
     codes.reserve(rows().size());

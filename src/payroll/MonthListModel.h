@@ -46,7 +46,7 @@ public:
     void refreshCurrent();
 
     // Recalculates the listed employees in the order shown, then reads their rows again.
-    bool calculateAll(const ListProgress &progress = {});
+    bool calculateAll(const Progress &progress = {});
 
 private:
     AppContext m_context;

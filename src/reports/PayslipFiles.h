@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Progress.h"
+
 #include <QString>
 #include <functional>
 
@@ -8,8 +10,6 @@ struct Payslips;
 // One PDF per employee, for sending payslips by e-mail: <HandyCode>.pdf in a chosen folder.
 // Each file is written under a temporary name and renamed, so a file is whole or absent.
 namespace PayslipFiles {
-
-using Progress = std::function<void(int done, int total)>;
 
 // The file name of an employee's payslip.
 QString fileName(int64_t employeeCode);

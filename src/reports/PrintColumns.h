@@ -23,7 +23,7 @@ struct PrintColumns
     int remained = 0;
     std::array<int, 4> endSums{};   // EndSumV1..4 of a report; a payslip has none
 
-    // The definitions of REPORT or Fish_Def in table order.
+    // The definitions of REPORT or Fish_Def in the order of their numbers.
     static std::vector<Entry> list(Database &base, const QString &table);
     // The columns of one definition; all 0 when there is no such row.
     static PrintColumns read(Database &base, const QString &table, int64_t number);

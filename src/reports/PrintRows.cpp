@@ -1,12 +1,6 @@
 #include "reports/PrintRows.h"
 
-#include "storage/Database.h"
 #include "storage/RefListLayout.h"
-#include "storage/RefListRow.h"
-#include "storage/Statement.h"
-
-#include <QHash>
-#include <QSet>
 
 namespace {
 
@@ -89,18 +83,24 @@ void PrintRows::start(Database &base, const std::vector<EmployeePick> &chosen)
         rowOf.insert(pick.code, int(m_rows.size()));
         m_rows.push_back(std::move(row));
     }
-    Statement query = base.prepare(QStringLiteral("SELECT HandyCode, %1 FROM Employee").arg(m_registerFields.join(QStringLiteral(", "))));
-    while (query.step()) {
-        const auto found = rowOf.constFind(query.int64(0));
-        if (found == rowOf.cend())
-            continue;
-        Row &row = m_rows[size_t(found.value())];
+    const QHash<int64_t, QStringList> registered = PrintRowStore::registerFields(base, m_registerFields, chosenCodes());
+    for (auto found = registered.cbegin(); found != registered.cend(); ++found) {
+        Row &row = m_rows[size_t(rowOf.value(found.key()))];
         for (int field = 0; field < m_registerFields.size(); ++field) {
-            const QString text = query.text(field + 1);
+            const QString &text = found.value()[field];
             if (!text.trimmed().isEmpty())
                 row.identity[field] = text;
         }
     }
+}
+
+QSet<int64_t> PrintRows::chosenCodes() const
+{
+    QSet<int64_t> codes;
+    codes.reserve(qsizetype(m_rows.size()));
+    for (const Row &row : m_rows)
+        codes.insert(row.code);
+    return codes;
 }
 
 void PrintRows::zeroFigures()
@@ -117,26 +117,11 @@ void PrintRows::blankFigures()
 
 PrintRows::MonthValues PrintRows::readMonth(Database &monthFile) const
 {
-    QSet<int64_t> wanted;
-    for (const Row &row : m_rows)
-        wanted.insert(row.code);
-    QStringList fields{QStringLiteral("HandyCode")};
+    std::vector<int> ordinals;
+    ordinals.reserve(m_sources.size());
     for (const Source &source : m_sources)
-        fields << RefListRow::quotedField(source.ordinal);
-    MonthValues values;
-    Statement query = monthFile.prepare(QStringLiteral("SELECT %1 FROM RefList ORDER BY rowid").arg(fields.join(QStringLiteral(", "))));
-    while (query.step()) {
-        const int64_t code = query.int64(0);
-        // the first row of an employee counts, as a search from the first row finds it
-        if (!wanted.contains(code) || values.contains(code))
-            continue;
-        std::vector<std::optional<Amount>> read(m_sources.size());
-        for (size_t k = 0; k < m_sources.size(); ++k)
-            if (!query.isNull(int(k) + 1))
-                read[k] = query.amount(int(k) + 1);
-        values.insert(code, std::move(read));
-    }
-    return values;
+        ordinals.push_back(source.ordinal);
+    return PrintRowStore::monthFigures(monthFile, ordinals, chosenCodes());
 }
 
 void PrintRows::copyMonth(Database &monthFile)
@@ -168,32 +153,10 @@ void PrintRows::addMonth(Database &monthFile)
 
 void PrintRows::write(Database &base) const
 {
-    empty(base, m_table);
-    QStringList fields{QStringLiteral("AutoCode"), QStringLiteral("Row"), QStringLiteral("HandyCode")};
-    fields << m_identityFields << m_figureFields;
-    QStringList marks;
-    for (int k = 1; k <= fields.size(); ++k)
-        marks << QStringLiteral("?%1").arg(k);
-    Statement insert = base.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(tableName(m_table), fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    int64_t count = 0;
-    for (const Row &row : m_rows) {
-        ++count;
-        insert.bind(1, count).bind(2, count).bind(3, row.code);
-        int index = 4;
-        for (const QVariant &value : row.identity)
-            insert.bind(index++, value);
-        for (const std::optional<Amount> &figure : row.figures) {
-            if (figure)
-                insert.bind(index++, *figure);
-            else
-                insert.bindNull(index++);
-        }
-        insert.run();
-    }
+    PrintRowStore::replace(base, tableName(m_table), m_identityFields, m_figureFields, m_rows);
 }
 
 void PrintRows::empty(Database &base, Table table)
 {
-    base.execute(QStringLiteral("DELETE FROM %1").arg(tableName(table)));
+    PrintRowStore::empty(base, tableName(table));
 }

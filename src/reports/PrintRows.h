@@ -3,6 +3,7 @@
 #include "common/Amount.h"
 #include "family/EmployeePick.h"
 #include "reports/PrintColumns.h"
+#include "reports/PrintRowStore.h"
 
 #include <QString>
 #include <QVariant>
@@ -44,14 +45,10 @@ private:
         int figure;    // index into Row::figures
         int ordinal;   // field of the month row
     };
-    struct Row
-    {
-        int64_t code = 0;
-        QVariantList identity;
-        std::vector<std::optional<Amount>> figures;
-    };
+    using Row = PrintRowStore::Row;
     using MonthValues = QHash<int64_t, std::vector<std::optional<Amount>>>;
 
+    QSet<int64_t> chosenCodes() const;
     MonthValues readMonth(Database &monthFile) const;
 
     Table m_table;

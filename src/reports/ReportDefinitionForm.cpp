@@ -4,8 +4,7 @@
 #include "app/WriteBoundary.h"
 #include "common/TypedNumber.h"
 #include "family/CodeTableStore.h"
-#include "storage/Database.h"
-#include "storage/Statement.h"
+#include "storage/BaseQueries.h"
 
 #include <QRegularExpression>
 
@@ -176,12 +175,10 @@ std::optional<int64_t> ReportDefinitionForm::create(CodeTableStore &rows, Messag
 QStringList ReportDefinitionForm::columnGuide(Database &base)
 {
     QStringList titles;
-    Statement query = base.prepare(QStringLiteral("SELECT Name, Activity FROM RefTitles ORDER BY AutoCode"));
-    while (query.step()) {
-        const QString name = query.text(0);
-        const bool active = !query.isNull(1) && query.boolean(1);
-        titles << (active && !name.trimmed().isEmpty() ? QString(name).remove(QRegularExpression(QStringLiteral("\\s+$"))) : QString());
-    }
+    for (const BaseQueries::ColumnTitle &title : BaseQueries::ColumnTitles(base))
+        titles << (title.active && !title.name.trimmed().isEmpty()
+                       ? QString(title.name).remove(QRegularExpression(QStringLiteral("\\s+$")))
+                       : QString());
     return titles;
 }
 

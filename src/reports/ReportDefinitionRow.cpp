@@ -1,8 +1,6 @@
 #include "reports/ReportDefinitionRow.h"
 
-#include "storage/Database.h"
-
-#include <QStringList>
+#include "reports/ReportDefinitionStore.h"
 
 namespace {
 
@@ -20,60 +18,7 @@ int widthOf(const std::array<int, N> &positions)
 
 std::optional<ReportDefinitionRow> ReportDefinitionRow::read(Database &base, int64_t number)
 {
-    QStringList fields{QStringLiteral("Name"), QStringLiteral("Title"), QStringLiteral("List_Date"),
-                       QStringLiteral("Report_Date"), QStringLiteral("IDNumber"), QStringLiteral("Employee_ID"),
-                       QStringLiteral("Multi_Parts"), QStringLiteral("Multi_Sum_Column"), QStringLiteral("Title_Part1"),
-                       QStringLiteral("Title_Part2"), QStringLiteral("Part_Sum1"), QStringLiteral("PArt_Sum2"),
-                       QStringLiteral("Remained")};
-    const auto numbered = [&](const char *prefix, int count) {
-        for (int k = 1; k <= count; ++k)
-            fields << QString::fromLatin1(prefix) + QString::number(k);
-    };
-    numbered("HF", 32);
-    numbered("HS", 24);
-    numbered("ENDT", 4);
-    numbered("ENDN", 4);
-    numbered("EndSumT", 4);
-    numbered("EndSumV", 4);
-    QStringList quoted;
-    for (const QString &field : fields)
-        quoted << quoteIdentifier(field);
-    Statement query = base.prepare(
-        QStringLiteral("SELECT %1 FROM REPORT WHERE AutoNumber = ?1 ORDER BY rowid LIMIT 1").arg(quoted.join(u',')));
-    query.bind(1, number);
-    if (!query.step())
-        return std::nullopt;
-    int column = 0;
-    const auto text = [&] { return query.text(column++); };
-    const auto flag = [&] { return query.boolean(column++); };
-    const auto position = [&] { return int(query.int64(column++)); };   // NULL reads as 0
-    ReportDefinitionRow row;
-    row.name = text();
-    row.title = text();
-    row.listDate = flag();
-    row.reportDate = flag();
-    row.idNumber = flag();
-    row.details = flag();
-    row.twoParts = flag();
-    row.wide132 = flag();
-    row.titlePart1 = text();
-    row.titlePart2 = text();
-    row.partSum1 = position();
-    row.partSum2 = position();
-    row.remained = position();
-    for (int &slot : row.hf)
-        slot = position();
-    for (int &slot : row.hs)
-        slot = position();
-    for (QString &post : row.signatoryPosts)
-        post = text();
-    for (QString &name : row.signatoryNames)
-        name = text();
-    for (QString &caption : row.endSumCaptions)
-        caption = text();
-    for (int &endColumn : row.endSumColumns)
-        endColumn = position();
-    return row;
+    return ReportDefinitionStore::report(base, number);
 }
 
 ListLayouts::Shape ReportDefinitionRow::shape() const

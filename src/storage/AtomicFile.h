@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Progress.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,11 +14,9 @@
 // a replaced file keeps the mode it had.
 namespace AtomicFile {
 
-// Bytes copied so far and the source's size.
-using Progress = std::function<void(qint64 done, qint64 total)>;
-
 // False (with the reason in *error) when the copy could not be made; the target is untouched.
 bool copy(const QString &source, const QString &target, QString *error = nullptr);
+// progress: bytes copied so far and the source's size.
 bool copy(const QString &source, const QString &target, const Progress &progress, QString *error = nullptr);
 bool write(const QString &target, const QByteArray &content, QString *error = nullptr);
 // For files another writer makes by path: make fills the (empty) file at the path it is

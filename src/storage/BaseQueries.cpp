@@ -32,4 +32,13 @@ bool RowExists(Database &base, const QString &table, const QString &field, const
     return query.step();
 }
 
+std::vector<ColumnTitle> ColumnTitles(Database &base)
+{
+    std::vector<ColumnTitle> titles;
+    Statement query = base.prepare(QStringLiteral("SELECT AutoCode, Name, Activity FROM RefTitles ORDER BY AutoCode"));
+    while (query.step())
+        titles.push_back({int(query.int64(0)), query.text(1), !query.isNull(2) && query.boolean(2)});
+    return titles;
+}
+
 } // namespace BaseQueries

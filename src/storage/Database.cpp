@@ -129,7 +129,7 @@ void Database::backupTo(const QString &targetPath)
         throw StorageError(QStringLiteral("backup failed: %1").arg(error));
 }
 
-void Database::copyInto(Database &target, const std::function<void(int done, int total)> &progress)
+void Database::copyInto(Database &target, const Progress &progress)
 {
     sqlite3_backup *backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
     if (!backup)

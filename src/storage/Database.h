@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Progress.h"
 #include "storage/Statement.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ public:
     // progress(pages copied, pages in all) between the steps. A write through this
     // connection between steps is carried into the copy; one through another connection
     // starts the copy again, so the result is always one consistent state.
-    void copyInto(Database &target, const std::function<void(int done, int total)> &progress = {});
+    void copyInto(Database &target, const Progress &progress = {});
 
     sqlite3 *handle() const { return m_db; }
 

@@ -6,9 +6,10 @@
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
 #include "family/NewCodeScreen.h"
+#include "storage/BaseQueries.h"
 #include "storage/DataLink.h"
-#include "storage/Database.h"
 #include "storage/RefListLayout.h"
+#include "transfer/TransferStructureStore.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ CodeFamilyMember makeListMember()
 {
     using F = CodeFamilyColumn::Format;
     CodeFamilyMember m;
-    m.table = {QStringLiteral("StructList"), QStringLiteral("rowid"), QStringLiteral("StructCode")};
+    m.table = {QStringLiteral("StructList"), QStringLiteral("StructCode"), QStringLiteral("StructCode")};
     m.list.window = QStringLiteral("BankList");
     m.list.caption = QStringLiteral(" ليست ساختارهاي فايلهاي ارسال به بانك");
     m.list.newToolTip = QStringLiteral("ساختار جديد");
@@ -57,7 +58,7 @@ const CodeFamilyMember &StructureActions::listMember()
     return member;
 }
 
-StructureActions::NewCodeResult StructureActions::create(const QString &typedCode, TransferKind kind, int64_t *rowKey)
+StructureActions::NewCodeResult StructureActions::create(const QString &typedCode, TransferKind kind, int64_t *createdCode)
 {
     const int64_t code = TypedNumber::rounded(typedCode);
     if (code > 32000 || NewCodeScreen::lettersOnly(typedCode)) {
@@ -73,10 +74,7 @@ StructureActions::NewCodeResult StructureActions::create(const QString &typedCod
         if (duplicate)
             return;
         TransferStructures::create(base, int(code), kind);
-        Statement row = base.prepare(QStringLiteral("SELECT rowid FROM StructList WHERE StructCode = ?"));
-        row.bind(1, code);
-        row.step();
-        *rowKey = row.int64(0);
+        *createdCode = code;
     });
     if (duplicate) {
         m_context.messages.showMessage(DuplicateText);
@@ -85,17 +83,15 @@ StructureActions::NewCodeResult StructureActions::create(const QString &typedCod
     return written ? NewCodeResult::Added : NewCodeResult::Refused;
 }
 
-std::optional<TransferStructure> StructureActions::open(int64_t rowKey)
+std::optional<TransferStructure> StructureActions::open(int64_t code)
 {
     Database &base = m_context.data.base();
-    Statement q = base.prepare(QStringLiteral("SELECT StructCode, BANK FROM StructList WHERE rowid = ?"));
-    q.bind(1, rowKey);
-    if (!q.step())
+    const std::optional<TransferStructureStore::Head> head = TransferStructureStore::head(base, int(code));
+    if (!head)
         return std::nullopt;
-    const int code = int(q.int64(0));
-    const std::optional<TransferStructure> structure = TransferStructures::find(base, code);
+    const std::optional<TransferStructure> structure = TransferStructures::find(base, head->code);
     if (!structure)
-        m_context.messages.showTimedMessage(missingSettingsText(TransferKinds::fromText(q.text(1)).value_or(TransferKind::BankMelli)));
+        m_context.messages.showTimedMessage(missingSettingsText(TransferKinds::fromText(head->kindText).value_or(TransferKind::BankMelli)));
     return structure;
 }
 
@@ -114,11 +110,8 @@ QStringList StructureActions::columnNames(Database &base)
     QStringList names;
     for (int p = 0; p < RefListLayout::ColumnCount; ++p)
         names << QString();
-    Statement q = base.prepare(QStringLiteral("SELECT AutoCode, Name, Activity FROM RefTitles"));
-    while (q.step()) {
-        const int position = int(q.int64(0));
-        if (position >= 1 && position <= RefListLayout::ColumnCount && q.boolean(2))
-            names[position - 1] = PersianText::trimmedRight(q.text(1));
-    }
+    for (const BaseQueries::ColumnTitle &title : BaseQueries::ColumnTitles(base))
+        if (title.position >= 1 && title.position <= RefListLayout::ColumnCount && title.active)
+            names[title.position - 1] = PersianText::trimmedRight(title.name);
     return names;
 }

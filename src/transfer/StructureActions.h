@@ -19,12 +19,13 @@ public:
 
     enum class NewCodeResult { Added, TooLarge, Ignored, Duplicate, Refused };
     // The new-structure dialog's OK: a code above 32000 or already used is refused with its
-    // message; 0 or less does nothing. On Added, *rowKey is the new StructList row.
-    NewCodeResult create(const QString &typedCode, TransferKind kind, int64_t *rowKey);
+    // message; 0 or less does nothing. On Added, *createdCode is the new structure's code, which is
+    // also its key in the list window.
+    NewCodeResult create(const QString &typedCode, TransferKind kind, int64_t *createdCode);
 
-    // The structure of a list row with its settings; the kind's message when its settings row
+    // The structure of that code with its settings; the kind's message when its settings row
     // is missing.
-    std::optional<TransferStructure> open(int64_t rowKey);
+    std::optional<TransferStructure> open(int64_t code);
     // Writes through the write boundary; false (the clerk told why) when refused.
     bool save(const TransferStructure &structure);
 

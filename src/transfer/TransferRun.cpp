@@ -4,7 +4,6 @@
 #include "app/WriteBoundary.h"
 #include "media/DiskRequests.h"
 #include "storage/DataPaths.h"
-#include "storage/Database.h"
 #include "storage/DbfTable.h"
 #include "storage/StorageError.h"
 #include "storage/TransferTemplates.h"
@@ -13,6 +12,7 @@
 #include "transfer/InsuranceFiles.h"
 #include "transfer/StructureCheck.h"
 #include "transfer/TransferSource.h"
+#include "transfer/TransferSourceStore.h"
 #include "transfer/TransferText.h"
 
 #include <QDate>
@@ -50,16 +50,6 @@ QString copyFailedText(TransferKind kind)
     case TransferKind::Insurance: return QStringLiteral("امكان کپي فايل بيمه وجود ندارد ... ");
     }
     return {};
-}
-
-Workshop readWorkshop(const DataPaths &paths)
-{
-    Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
-    Statement q = base.prepare(QStringLiteral("SELECT IdNumber, Name, Manager, Address FROM DEPARTMENT LIMIT 1"));
-    Workshop w;
-    if (q.step())
-        w = {q.text(0), q.text(1), q.text(2), q.text(3)};
-    return w;
 }
 
 } // namespace
@@ -178,7 +168,7 @@ std::vector<TransferRun::OutputFile> TransferRun::insuranceFiles(const TransferS
         refuse(InsuranceTemplateText, {error.message()});
         return {};
     }
-    const Workshop workshop = readWorkshop(m_paths);
+    const Workshop workshop = TransferSourceStore::workshop(m_paths.baseDatabase());
     if (!TransferText::windows(m_converter, workshop.idNumber)) {
         m_messages.showMessage(WorkshopCodeText);
         return {};

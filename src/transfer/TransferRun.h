@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Progress.h"
 #include "payroll/ListEntry.h"
 #include "transfer/FileSetWriter.h"
 #include "transfer/RunDate.h"
@@ -25,8 +26,6 @@ class TransferRun
 {
 public:
     TransferRun(const DataPaths &paths, Messages &messages, const TAVIL_WINTODOS &converter, const RunDate &today);
-
-    using Progress = std::function<void(int64_t done, int64_t total)>;
 
     // True when the files were written and delivered. For the removable medium, requests asks
     // the clerk for an empty one first (a cancel leaves the files in DATA/BANK). progress

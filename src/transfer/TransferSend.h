@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "common/Amount.h"
+#include "common/Progress.h"
 #include "payroll/ListEntry.h"
 #include "transfer/TransferDestination.h"
 #include "transfer/TransferStructures.h"
@@ -17,8 +18,6 @@ class DiskRequests;
 class TransferSend
 {
 public:
-    using Progress = std::function<void(int64_t done, int64_t total)>;
-
     // The structure of that code; empty, the clerk told why, when it cannot be found.
     static std::optional<TransferSend> prepare(AppContext context, const ListEntry &list, int structureCode,
                                                std::vector<uint32_t> chosen);

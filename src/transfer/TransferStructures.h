@@ -32,7 +32,7 @@ struct Entry
     QString kindText;
 };
 
-// Every StructList row in table order.
+// Every StructList row in the order of its code.
 QList<Entry> list(Database &base);
 // A structure with its settings, found by its code; empty when the structure or its settings
 // row is missing (or its kind is none of the five).

@@ -88,7 +88,7 @@ private slots:
         addRows(folder.base(), 1, 4000); // several backup steps
         const QString target = BackupItem::base().hardDiskCopy(folder.paths());
         int steps = 0;
-        HardDiskCopy::backup(folder.base(), target, BackupItem::Kind::Base, [&](qint64 done, qint64 total) {
+        HardDiskCopy::backup(folder.base(), target, BackupItem::Kind::Base, [&](int64_t done, int64_t total) {
             if (++steps == 1) {
                 QVERIFY(done < total);
                 addRows(folder.base(), 100000, 50, QStringLiteral("تازه"));

@@ -305,15 +305,15 @@ private slots:
         const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
         QVERIFY(payslips);
         QTemporaryDir dir;
-        std::vector<std::pair<int, int>> progress;
+        std::vector<std::pair<int64_t, int64_t>> progress;
         int written = 0;
         QString error;
         QVERIFY2(PayslipFiles::writePerEmployee(*payslips, dir.path(),
-                                                [&](int done, int total) { progress.emplace_back(done, total); }, &error,
+                                                [&](int64_t done, int64_t total) { progress.emplace_back(done, total); }, &error,
                                                 &written),
                  qPrintable(error));
         QCOMPARE(written, 2);
-        QCOMPARE(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+        QCOMPARE(progress, (std::vector<std::pair<int64_t, int64_t>>{{1, 2}, {2, 2}}));
         // no temporary name is left behind
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("1001.pdf"), QStringLiteral("1002.pdf")}));

@@ -3,8 +3,10 @@
 #include "support/PdfText.h"
 #include "common/Numbers.h"
 #include "reports/ListPrintReport.h"
+#include "reports/PrintRowStore.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportPdf.h"
+#include "storage/StorageError.h"
 #include "support/TestDataFolder.h"
 
 #include <QFile>
@@ -378,6 +380,37 @@ private slots:
         QCOMPARE(totals[base0 + 2], QString());   // the empty slot has no figures
         // the end total of the tax (400,000 - 350,000 - 50,000) without a caption
         QCOMPARE(rows[5].mid(0, 3), (QStringList{QStringLiteral(":"), QStringLiteral("0"), QString()}));
+    }
+
+    // A work table write naming a field the table lacks, or a table that is not a work table,
+    // is refused before a row goes; a sound one replaces the rows, numbered from 1.
+    void workTableWriteRefusedKeepsRows()
+    {
+        Fixture fixture;
+        Database &base = fixture.folder.base();
+        addRows(base);
+        const auto count = [&base](const char *table) {
+            Statement q = base.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+            q.step();
+            return q.int64(0);
+        };
+        const int64_t employees = count("Employee");
+        const std::vector<PrintRowStore::Row> rows{{7, {QStringLiteral("رضا")}, {Amount::fromWhole(12)}}};
+        const QStringList first{QStringLiteral("First_Name")};
+        QVERIFY_THROWS_EXCEPTION(StorageError, PrintRowStore::replace(base, QStringLiteral("ListPrint"), first, {QStringLiteral("FT33")}, rows));
+        QVERIFY_THROWS_EXCEPTION(StorageError, PrintRowStore::replace(base, QStringLiteral("Employee"), first, {}, {}));
+        QCOMPARE(count("ListPrint"), 3);
+        QCOMPARE(count("Employee"), employees);
+
+        PrintRowStore::replace(base, QStringLiteral("ListPrint"), first, {QStringLiteral("FT1")}, rows);
+        Statement q = base.prepare(QStringLiteral("SELECT AutoCode, Row, HandyCode, First_Name, FT1 FROM ListPrint"));
+        QVERIFY(q.step());
+        QCOMPARE(q.int64(0), int64_t(1));
+        QCOMPARE(q.int64(1), int64_t(1));
+        QCOMPARE(q.int64(2), int64_t(7));
+        QCOMPARE(q.text(3), QStringLiteral("رضا"));
+        QCOMPARE(q.amount(4), Amount::fromWhole(12));
+        QVERIFY(!q.step());
     }
 
     void unwritableCsvLeavesNothing()

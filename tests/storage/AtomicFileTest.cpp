@@ -95,7 +95,7 @@ private slots:
             case 0: return AtomicFile::write(target, newContent, error);
             case 1: return AtomicFile::copy(source, target, error);
             case 2: {
-                const bool copied = AtomicFile::copy(source, target, [&](qint64 done, qint64 total) {
+                const bool copied = AtomicFile::copy(source, target, [&](int64_t done, int64_t total) {
                     lastDone = total == newContent.size() ? done : -2;
                 }, error);
                 return copied && lastDone == newContent.size();

@@ -127,6 +127,33 @@ private slots:
         QCOMPARE(TransferStructures::find(folder.base(), 2)->insurance.employerShare, 250);
     }
 
+    // Structures added out of order are listed by their code, in the list window and in the
+    // choice of a send alike, and a row opens the structure of its own code.
+    void listedAndOpenedByCode()
+    {
+        TestDataFolder folder;
+        QVERIFY(folder.ok());
+        TransferStructures::create(folder.base(), 9, TransferKind::Tejarat);
+        TransferStructures::create(folder.base(), 4, TransferKind::Insurance);
+        const QList<TransferStructures::Entry> entries = TransferStructures::list(folder.base());
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].code, 4);
+        QCOMPARE(entries[1].code, 9);
+        BankList list(folder.context());
+        QCOMPARE(cell(&list, "MSFG1", 0, 2), QStringLiteral("بيمه كاركنان4"));
+        QCOMPARE(cell(&list, "MSFG1", 1, 2), QStringLiteral("بانك تجارت9"));
+        bool opened = false;
+        ModalDriver::onNextModal([&](QWidget *settings) {
+            opened = true;
+            QCOMPARE(settings->windowTitle(), QStringLiteral("بانك تجارت9"));
+            click(settings, "ExitCmd");
+        }, "BankTejarat");
+        control<CodeFamilyGrid>(&list, "MSFG1")->choose(1);
+        list.correct();
+        QVERIFY(!ModalDriver::failed());
+        QVERIFY(opened);
+    }
+
     void missingSettingsRowOpensNothing()
     {
         TestDataFolder folder;

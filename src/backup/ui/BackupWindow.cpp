@@ -6,13 +6,13 @@
 #include "backup/FolderBackupTexts.h"
 #include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/ProgressRepaint.h"
 #include "media/ui/WindowDiskRequests.h"
 #include "payroll/ListHistory.h"
 #include "storage/DataLink.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,14 +171,6 @@ void BackupWindow::fillGenerations()
         m_generations->setCurrentRow(0);
 }
 
-void BackupWindow::showProgress(qint64 done, qint64 total)
-{
-    // a scale of thousandths keeps large byte counts inside an int
-    m_progress->setMaximum(1000);
-    m_progress->setValue(total > 0 ? int(std::clamp<qint64>(done * 1000 / total, 0, 1000)) : 0);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void BackupWindow::startWholeFolder()
 {
     const bool backup = m_run.direction() == BackupRun::Direction::Backup;
@@ -187,16 +179,15 @@ void BackupWindow::startWholeFolder()
     if (!backup && row >= 0 && size_t(row) < m_generationRows.size() && m_generationRows[size_t(row)].manifest)
         chosen = m_generationRows[size_t(row)];
     m_jobTitle->setText(backup ? FolderBackupTexts::BackupTitle : FolderBackupTexts::RestoreTitle);
-    m_progress->setValue(0);
     m_jobTitle->show();
-    m_progress->show();
-    const auto progress = [this](qint64 done, qint64 total) { showProgress(done, total); };
-    if (backup)
-        m_folderRun.backup(progress);
-    else
-        m_folderRun.restore(chosen, progress);
+    {
+        ProgressRepaint progress(m_progress);
+        if (backup)
+            m_folderRun.backup(progress.callback());
+        else
+            m_folderRun.restore(chosen, progress.callback());
+    }
     m_jobTitle->hide();
-    m_progress->hide();
     if (!backup)
         fillGenerations();
 }
@@ -237,20 +228,16 @@ void BackupWindow::start()
         m_context.messages.showTimedMessage(QStringLiteral("هنوز هيچ ليست ماهانه اي ايجاد نشده است."));
         return;
     }
+    std::optional<ProgressRepaint> progress;
     if (item) {
         m_jobTitle->setText(m_run.jobTitle(item->kind));
-        m_progress->setValue(0);
         m_jobTitle->show();
-        m_progress->show();
+        progress.emplace(m_progress);
     }
     const QString folder = m_drive->currentText().trimmed();
     WindowDiskRequests requests(m_context, folder, this);
     const auto medium = m_removable->isChecked() ? BackupRun::Medium::Removable : BackupRun::Medium::HardDisk;
-    m_run.run(item, medium, &requests, folder, [this](qint64 done, qint64 total) {
-        m_progress->setMaximum(int(qMin<qint64>(total, 1 << 30)));
-        m_progress->setValue(int(qMin<qint64>(done, 1 << 30)));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    m_run.run(item, medium, &requests, folder, progress ? progress->callback() : Progress());
+    progress.reset();
     m_jobTitle->hide();
-    m_progress->hide();
 }

@@ -32,7 +32,6 @@ private:
     void start();
     void fillGenerations();
     void startWholeFolder();
-    void showProgress(qint64 done, qint64 total);
 
     AppContext m_context;
     BackupRun m_run;

@@ -4,7 +4,7 @@
 #include "family/ui/ListCommandButton.h"
 #include "family/ui/RegisterGrid.h"
 #include "payroll/ui/MonthDTLPerson.h"
-#include "payroll/ui/ProgressRepaint.h"
+#include "family/ui/ProgressRepaint.h"
 #include "personnel/ui/Search_EMP.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "family/ui/OkExitButtons.h"
 #include "payroll/ListHistory.h"
 #include "payroll/MonthListCreation.h"
-#include "payroll/ui/ProgressRepaint.h"
+#include "family/ui/ProgressRepaint.h"
 #include "storage/DataLink.h"
 
 #include <QComboBox>

@@ -46,7 +46,7 @@ void saveEach(const Payslips &payslips, Messages &messages, const PrintActions::
     progress.setMinimumDuration(1000);
     QString error;
     int written = 0;
-    const bool whole = PayslipFiles::writePerEmployee(payslips, folder, [&progress](int done, int) { progress.setValue(done); },
+    const bool whole = PayslipFiles::writePerEmployee(payslips, folder, [&progress](int64_t done, int64_t) { progress.setValue(int(done)); },
                                                       &error, &written);
     progress.setValue(total);
     messages.showTimedMessage(whole ? QStringLiteral("%1 فيش در پوشه ذخيره شد").arg(written)

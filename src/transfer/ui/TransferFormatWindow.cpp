@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
+#include "family/ui/ProgressRepaint.h"
 #include "media/ui/WindowDiskRequests.h"
 #include "transfer/DestinationMemory.h"
 #include "transfer/ui/DiskBankBM.h"
@@ -10,7 +11,6 @@
 #include "transfer/ui/DiskBankMelli_Siba.h"
 #include "transfer/ui/DiskBankTejarat.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -121,13 +121,11 @@ void TransferFormatWindow::showInsurance(QFormLayout *form)
 void TransferFormatWindow::ok()
 {
     WindowDiskRequests requests(m_context, m_destination.folder, this);
-    m_progress->setValue(0);
-    m_progress->show();
-    const bool delivered = m_send.run(m_destination, m_destination.removableMedium ? &requests : nullptr, [this](int64_t done, int64_t total) {
-        m_progress->setMaximum(int(total));
-        m_progress->setValue(int(done));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    bool delivered = false;
+    {
+        ProgressRepaint progress(m_progress);
+        delivered = m_send.run(m_destination, m_destination.removableMedium ? &requests : nullptr, progress.callback());
+    }
     if (!delivered)
         return;
     DestinationMemory::remember(m_destination);

@@ -1,4 +1,4 @@
-#include "payroll/ui/ProgressRepaint.h"
+#include "family/ui/ProgressRepaint.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -22,7 +22,7 @@ ProgressRepaint::~ProgressRepaint()
     m_shown->hide();
 }
 
-ListProgress ProgressRepaint::callback()
+Progress ProgressRepaint::callback()
 {
     return [this](int64_t done, int64_t total) { advance(done, total); };
 }

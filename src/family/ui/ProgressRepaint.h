@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/ListProgress.h"
+#include "common/Progress.h"
 
 #include <QElapsedTimer>
 
@@ -18,7 +18,7 @@ public:
     ProgressRepaint(const ProgressRepaint &) = delete;
     ProgressRepaint &operator=(const ProgressRepaint &) = delete;
 
-    ListProgress callback();
+    Progress callback();
 
 private:
     void advance(int64_t done, int64_t total);
