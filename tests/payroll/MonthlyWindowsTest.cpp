@@ -342,7 +342,7 @@ private slots:
         }
         std::vector<DecreePrintData> printed;
         AppContext context = folder.context();
-        context.printDecree = [&](const DecreePrintData &decree, QWidget *) { printed.push_back(decree); };
+        context.printDecree = [&](const DecreePrintData &decree, QObject *) { printed.push_back(decree); };
         MonthListfrm list(context);
         child<QAbstractButton>(list, "OP2")->click();
         ModalDriver::onNextModal([&](QWidget *detail) {

@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(control<QComboBox>(&window, "YearCombo")->currentText(), QStringLiteral("1401"));
         QCOMPARE(control<QComboBox>(&window, "MonthCombo")->count(), 2);
         QCOMPARE(control<QComboBox>(&window, "MonthCombo")->currentIndex(), 0);
-        QCOMPARE(folder.state.PrintMonth, 2);
+        QCOMPARE(control<QComboBox>(&window, "MonthCombo")->currentText(), QStringLiteral("ارديبهشت"));
+        QCOMPARE(control<QTableView>(&window, "MSFG1")->model()->rowCount(), 3);   // the month opened
 
         type(&window, "Dir1", out.path());
         click(&window, "PRNCmd");

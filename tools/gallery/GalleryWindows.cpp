@@ -28,6 +28,7 @@
 #include "personnel/ui/Search_REF.h"
 #include "personnel/ui/Search_VAM.h"
 #include "reports/DecreePrintout.h"
+#include "reports/PrintContext.h"
 #include "reports/ui/ReportPreview.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
 #include "definitions/ui/GTRDtlInfo.h"
@@ -141,7 +142,7 @@ void addInnerWindows(Windows &windows, AppContext context, QWidget *parent)
     add("ReportPreview", [=] {
         DecreeForm form(context);
         if (form.open(DemoDataFolder::FirstDecree))
-            ReportPreview::show(DecreePrintout::build(form.printData(), context.state), context.messages, parent);
+            ReportPreview::show(DecreePrintout::build(form.printData(), PrintContext::of(context.state)), context.messages, parent);
     });
 }
 
