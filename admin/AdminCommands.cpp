@@ -11,7 +11,7 @@
 #include "backup/BackupTexts.h"
 #include "backup/HardDiskCopy.h"
 #include "common/ProgramVersion.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/Database.h"
 #include "storage/DataFolderInstaller.h"
 #include "shell/Session.h"
@@ -66,7 +66,7 @@ std::optional<std::pair<BackupItem, QString>> itemAndPath(const QStringList &arg
 bool inHistory(const DataPaths &paths, const BackupItem &item)
 {
     Database base(paths.baseDatabase(), Database::Mode::ReadOnly);
-    const std::vector<ListEntry> lists = ListHistory::entries(base);
+    const std::vector<ListEntry> lists = HistoryStore::entries(base);
     return std::any_of(lists.begin(), lists.end(), [&item](const ListEntry &list) {
         return list.Year == item.year && list.Month == item.month;
     });

@@ -6,7 +6,7 @@
 #include "demo/DemoDataFolder.h"
 #include "demo/DemoOrganisation.h"
 #include "payroll/LastListDeletion.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListCreation.h"
 #include "payroll/MonthListModel.h"
 #include "payroll/NewListDate.h"
@@ -49,7 +49,7 @@ int createList(const DataPaths &paths, const QStringList &arguments)
     AdminSession session(paths);
     // the window's rule: its proposal is the earliest month and gives the day; what the window
     // would put right is refused here, never changed behind the administrator's back
-    const NewListDate date(ListHistory::last(session.data().base()), session.state().TodayYear, session.state().TodayMonth);
+    const NewListDate date(HistoryStore::last(session.data().base()), session.state().TodayYear, session.state().TodayMonth);
     const QString day = arguments.size() > 2 ? arguments[2] : date.proposedDay();
     if (const std::optional<QString> refused = date.refusalOfTyped(arguments[0], arguments[1], day)) {
         session.messages().showMessage(*refused);
@@ -72,7 +72,7 @@ int createList(const DataPaths &paths, const QStringList &arguments)
 int deleteLastList(const DataPaths &paths, const QStringList &)
 {
     AdminSession session(paths);
-    const std::optional<ListEntry> last = ListHistory::last(session.data().base());
+    const std::optional<ListEntry> last = HistoryStore::last(session.data().base());
     bool deleted = false;
     LastListDeletion deletion(session.context());
     if (last) {

@@ -1,7 +1,7 @@
 #include "ListFolderCheck.h"
 
 #include "backup/BackupFileCheck.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListRecovery.h"
 #include "storage/DataLink.h"
@@ -20,7 +20,7 @@ QStringList problems(DataLink &data)
     if (!baseProblem.isEmpty())
         found << paths.baseDatabase() + QStringLiteral(": ") + baseProblem;
 
-    const std::vector<ListEntry> lists = ListHistory::entries(data.base());
+    const std::vector<ListEntry> lists = HistoryStore::entries(data.base());
     QSet<QString> named;
     for (size_t i = 0; i < lists.size(); ++i) {
         const ListEntry &list = lists[i];

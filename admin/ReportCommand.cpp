@@ -7,6 +7,7 @@
 #include "reports/PayslipFiles.h"
 #include "reports/PayslipReport.h"
 #include "reports/PrintChoice.h"
+#include "reports/PrintContext.h"
 #include "reports/PrintTitles.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportPdf.h"
@@ -112,7 +113,8 @@ bool writeReport(AdminSession &session, const Arguments &arguments, const PrintR
 {
     bool written = false;
     PrintTitles::use(session.data().base(), request.monthFile, [&](Database &titles) {
-        const auto built = ListPrintReport::build(session.data().base(), titles, arguments.definition, session.state());
+        const auto built = ListPrintReport::build(session.data().base(), titles, arguments.definition,
+                                                  PrintContext::of(session.state(), request.period));
         if (!built) {
             session.messages().showMessage(QStringLiteral("امكان چاپ گزارش وجود ندارد"));
             return;
@@ -133,7 +135,8 @@ bool writePayslips(AdminSession &session, const Arguments &arguments, const Prin
     bool written = false;
     PrintTitles::use(session.data().base(), request.monthFile, [&](Database &titles) {
         QString error;
-        const auto payslips = PayslipReport::build(session.data().base(), titles, int(arguments.definition), session.state(), &error);
+        const auto payslips = PayslipReport::build(session.data().base(), titles, int(arguments.definition),
+                                                     PrintContext::of(session.state(), request.period), &error);
         if (payslips) {
             if (arguments.each) {
                 TerminalProgress progress;
@@ -172,7 +175,7 @@ int runPrint(const DataPaths &paths, const QStringList &arguments, bool payslips
         return messages.finish(false);
     choice.chooseDefinition(row);
     choice.setNoFigures(parsed.noFigures);
-    if (!choose(choice.picks(), parsed.handy, messages) || !choice.print(nullptr) || !request)
+    if (!choose(choice.picks(), parsed.handy, messages) || !choice.print() || !request)
         return messages.finish(false);
 
     bool written = false;

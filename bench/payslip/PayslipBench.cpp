@@ -3,6 +3,8 @@
 // Arguments: the number of payslips (10,000) and where to keep the PDF (not kept).
 #include "app/WorkingState.h"
 #include "reports/PayslipReport.h"
+#include "reports/PeriodCaption.h"
+#include "reports/PrintContext.h"
 #include "reports/ReportPdf.h"
 #include "shell/Session.h"
 #include "storage/DataLink.h"
@@ -112,15 +114,14 @@ int main(int argc, char **argv)
         std::printf("start-up failed: %s\n", qPrintable(startup.errorText()));
         return 1;
     }
-    state.PrintYear = 1401;
-    state.PrintMonth = 1;
     Database month(dir.filePath(QStringLiteral("1401_1.db")), Database::Mode::Create);
     fill(startup.dataLink().base(), month, employees);
 
     QElapsedTimer timer;
     timer.start();
     QString error;
-    const std::optional<Payslips> payslips = PayslipReport::build(startup.dataLink().base(), month, 1, state, &error);
+    const std::optional<Payslips> payslips = PayslipReport::build(startup.dataLink().base(), month, 1,
+                                                                  PrintContext::of(state, PeriodCaption::month(1401, 1)), &error);
     if (!payslips) {
         std::printf("the payslips could not be built: %s\n", qPrintable(error));
         return 1;

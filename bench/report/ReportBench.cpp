@@ -7,6 +7,8 @@
 #include "app/WorkingState.h"
 #include "common/Amount.h"
 #include "reports/ListPrintReport.h"
+#include "reports/PeriodCaption.h"
+#include "reports/PrintContext.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportPdf.h"
 #include "shell/Session.h"
@@ -97,7 +99,6 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     WorkingState state;
     state.TodayText = QStringLiteral(" 1401/02/05");
-    state.PeriodCaption = QStringLiteral("مهر ماه سال  1401");
     Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed\n");
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
     std::printf("ListPrint rows: %d, inserted in %.3f s\n", n, seconds(timer));
 
     timer.restart();
-    const std::optional<ListPrintReport::Built> built = ListPrintReport::build(base, month, 1, state);
+    const std::optional<ListPrintReport::Built> built = ListPrintReport::build(base, month, 1, PrintContext::of(state, PeriodCaption::month(1401, 7)));
     const double building = seconds(timer);
     if (!built) {
         std::printf("no layout\n");

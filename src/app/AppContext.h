@@ -4,7 +4,7 @@
 
 class DataLink;
 struct DecreePrintData;
-class QWidget;
+class QObject;
 class FormulaEvaluator;
 class Messages;
 class WorkingState;
@@ -17,6 +17,7 @@ struct AppContext
     DataLink &data;
     Messages &messages;
     FormulaEvaluator *evaluator = nullptr; // loaded at start-up from the base database
-    // Opens the decree printout (app/DecreePrintData.h); set by the shell, empty without it.
-    std::function<void(const DecreePrintData &decree, QWidget *parent)> printDecree;
+    // Opens the decree printout (app/DecreePrintData.h) over the window that asks, its owner;
+    // set by the shell, empty without it.
+    std::function<void(const DecreePrintData &decree, QObject *owner)> printDecree;
 };

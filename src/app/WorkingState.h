@@ -44,8 +44,5 @@ public:
     QString SelectedPicturePath;
     bool DiskPromptAnswer = false;
     int16_t MonthDays = 30;
-    QString PeriodCaption;
-    int16_t PrintYear = 0;
-    int16_t PrintMonth = 0;
     int16_t DecreeSlotCount = 0;
 };

@@ -5,7 +5,7 @@
 #include "backup/OrganisationStore.h"
 #include "common/Calendar.h"
 #include "common/ProgramVersion.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
@@ -147,7 +147,7 @@ void addEntry(SqlArchive &archive, const Entry &entry, const QString &dataDir, Q
                 manifest.baseSchemaVersion = file.schemaVersion;
                 manifest.organisation = OrganisationStore::name(copy);
                 manifest.employees = OrganisationStore::enabledEmployees(copy);
-                const std::vector<ListEntry> lists = ListHistory::entries(copy);
+                const std::vector<ListEntry> lists = HistoryStore::entries(copy);
                 manifest.listCount = int(lists.size());
                 if (!lists.empty()) {
                     manifest.firstList = QStringLiteral("%1/%2").arg(lists.front().Year).arg(lists.front().Month);

@@ -5,7 +5,7 @@
 #include "backup/BackupTexts.h"
 #include "backup/OrganisationStore.h"
 #include "common/Calendar.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataLink.h"
 #include "storage/DataPaths.h"
@@ -190,7 +190,7 @@ bool sameName(const QString &a, const QString &b)
 QStringList listsUnknownTo(Database &restored, const DataPaths &paths)
 {
     std::set<std::pair<int, int>> known;
-    for (const ListEntry &list : ListHistory::entries(restored))
+    for (const ListEntry &list : HistoryStore::entries(restored))
         known.insert({list.Year, list.Month});
     static const QRegularExpression monthName(QStringLiteral("^(\\d{1,9})_(\\d{1,2})\\.MDB$"));
     std::set<std::pair<int, int>> unknown;

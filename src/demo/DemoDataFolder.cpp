@@ -9,7 +9,7 @@
 #include "definitions/FormulaDefinition.h"
 #include "definitions/GroupColumnSettings.h"
 #include "demo/DemoOrganisationStore.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListCreation.h"
 #include "common/Amount.h"
 #include "storage/Statement.h"
@@ -242,7 +242,7 @@ bool DemoDataFolder::addMonthlyList()
     });
     if (!daysWritten)
         return false;
-    const NewListDate date(ListHistory::last(base), m_context.state.TodayYear, m_context.state.TodayMonth);
+    const NewListDate date(HistoryStore::last(base), m_context.state.TodayYear, m_context.state.TodayMonth);
     return MonthListCreation(m_context).create(int(date.proposedYearValue()), date.proposedMonthValue(), 30);
 }
 

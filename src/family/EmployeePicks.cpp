@@ -1,8 +1,5 @@
 #include "family/EmployeePicks.h"
 
-#include "common/PersianText.h"
-#include "storage/Statement.h"
-
 #include <QSet>
 #include <algorithm>
 
@@ -11,18 +8,6 @@ void EmployeePicks::reset(std::vector<EmployeePick> available)
     m_available = std::move(available);
     m_chosen.clear();
     sort(m_available);
-}
-
-const QString EmployeePicks::Columns = QStringLiteral("HandyCode, Family_Name, Name");
-
-void EmployeePicks::resetFrom(Statement &select)
-{
-    std::vector<EmployeePick> rows;
-    while (select.step()) {
-        const QString family = PersianText::trimmedRight(select.text(1));
-        rows.push_back({select.int64(0), family, PersianText::trimmedRight(select.text(2)), PersianSortKey(family)});
-    }
-    reset(std::move(rows));
 }
 
 QList<uint32_t> EmployeePicks::chooseNumbers(const QList<uint32_t> &given)

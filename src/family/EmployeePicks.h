@@ -5,8 +5,6 @@
 #include <QList>
 #include <vector>
 
-class Statement;
-
 // The two employee lists of the printing and transfer windows, not chosen and chosen, both
 // kept in the chosen order (family name in Persian order, or employee number).
 class EmployeePicks
@@ -15,10 +13,6 @@ public:
     enum class Order { FamilyName, Code };
 
     void reset(std::vector<EmployeePick> available);
-    // The columns the lists read: employee number, family name and name.
-    static const QString Columns;
-    // Lists every row of a query of Columns as not chosen.
-    void resetFrom(Statement &select);
     const std::vector<EmployeePick> &available() const { return m_available; }
     const std::vector<EmployeePick> &chosen() const { return m_chosen; }
 

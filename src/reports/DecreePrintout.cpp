@@ -1,8 +1,8 @@
 #include "reports/DecreePrintout.h"
 
 #include "app/DecreePrintData.h"
-#include "app/WorkingState.h"
 #include "common/Numbers.h"
+#include "reports/PrintContext.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ ReportForm::Line line(std::vector<Box> boxes, int heightLines = 0)
 
 } // namespace
 
-ReportDocument DecreePrintout::build(const DecreePrintData &decree, const WorkingState &state)
+ReportDocument DecreePrintout::build(const DecreePrintData &decree, const PrintContext &print)
 {
     ReportDocument document;
     document.page.size = QPageSize(QPageSize::A4);
@@ -85,8 +85,8 @@ ReportDocument DecreePrintout::build(const DecreePrintData &decree, const Workin
     // the large heading keeps its design text when the organisation has no name
     form.heading = decree.organisation.trimmed().isEmpty() ? QStringLiteral("نام موسسه") : decree.organisation;
     form.title = QStringLiteral("حكم كارگزيني");
-    form.background = state.BackgroundLogo;
-    form.pictures.push_back({state.LetterheadLogo, false, 0, 0, 1400, 600});   // beside the heading
+    form.background = print.background;
+    form.pictures.push_back({print.letterhead, false, 0, 0, 1400, 600});   // beside the heading
     form.pictures.push_back({decree.photograph, true, 100, 700, 1700, 2200});
 
     // three fields of share 4 beside room of share 3: the room is wider than the photograph

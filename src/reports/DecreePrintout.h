@@ -3,7 +3,7 @@
 #include "reports/ReportDocument.h"
 
 struct DecreePrintData;
-class WorkingState;
+struct PrintContext;
 
 // The one-page printout of an employment decree: the organisation's heading and logos, the
 // decree's number and dates, the employee's particulars and photograph, the assignment, the
@@ -13,6 +13,6 @@ namespace DecreePrintout {
 // Pairs of decree constants the page has room for.
 constexpr size_t PrintedConstants = 15;
 
-ReportDocument build(const DecreePrintData &decree, const WorkingState &state);
+ReportDocument build(const DecreePrintData &decree, const PrintContext &print);
 
 } // namespace DecreePrintout

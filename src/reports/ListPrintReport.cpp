@@ -1,10 +1,11 @@
 #include "reports/ListPrintReport.h"
 
-#include "app/WorkingState.h"
 #include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "reports/ListLayouts.h"
+#include "reports/PrintContext.h"
 #include "reports/ReportDefinitionRow.h"
+#include "reports/ReportSourceStore.h"
 #include "storage/Database.h"
 
 #include <QStringList>
@@ -24,29 +25,14 @@ QString orDesign(const QString &text, const QString &design) { return trimmed(te
 QStringList monthTitles(Database &month)
 {
     QStringList titles;
-    Statement query = month.prepare(QStringLiteral("SELECT Name FROM RefTitles ORDER BY rowid"));
-    while (query.step())
-        titles << trimmed(query.text(0));
+    for (const QString &title : ReportSourceStore::monthTitles(month))
+        titles << trimmed(title);
     return titles;
 }
 
 QString titleOf(const QStringList &titles, int position)
 {
     return position > 0 && position <= titles.size() ? titles[position - 1] : QString();
-}
-
-struct Department
-{
-    QString name;
-    QString idNumber;
-};
-
-Department department(Database &base)
-{
-    Statement query = base.prepare(QStringLiteral("SELECT Name, IdNumber FROM DEPARTMENT ORDER BY rowid LIMIT 1"));
-    if (!query.step())
-        return {};
-    return {query.text(0), query.text(1)};
 }
 
 // Account, insurance and birth-certificate numbers and dates are text of digits: "0012345"
@@ -63,12 +49,10 @@ bool keepsLeadingZeros(const QString &field)
 class ListPrintRows
 {
 public:
-    ListPrintRows(Database &base, const QStringList &fields) : m_fields(fields)
+    ListPrintRows(Database &base, const QStringList &fields)
+        : m_fields(fields)
+        , m_query(ReportSourceStore::listPrintRows(base, fields))
     {
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << quoteIdentifier(field);
-        m_query = base.prepare(QStringLiteral("SELECT %1 FROM ListPrint ORDER BY rowid").arg(quoted.join(u',')));
     }
     int place(const QString &field) const { return int(m_fields.indexOf(field)); }
     bool next() { return m_query.step(); }
@@ -222,8 +206,7 @@ void Assembly::endTotals(Database &base, ReportDocument &document) const
         if (m_definition.endSumColumns[k] <= 0)
             continue;
         const QString field = QStringLiteral("EndSumV%1").arg(k + 1);
-        Statement sum = base.prepare(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM ListPrint").arg(quoteIdentifier(field)));
-        const Amount total = sum.step() ? sum.amount(0) : Amount();
+        const Amount total = ReportSourceStore::listPrintSum(base, field);
         const QString caption = trimmed(m_definition.endSumCaptions[k]);
         QString label = QStringLiteral(":");
         if (!caption.isEmpty())
@@ -235,7 +218,7 @@ void Assembly::endTotals(Database &base, ReportDocument &document) const
 } // namespace
 
 std::optional<ListPrintReport::Built> ListPrintReport::build(Database &base, Database &month, int64_t definitionNumber,
-                                                             const WorkingState &state)
+                                                             const PrintContext &print)
 {
     const std::optional<ReportDefinitionRow> definition = ReportDefinitionRow::read(base, definitionNumber);
     if (!definition)
@@ -258,14 +241,14 @@ std::optional<ListPrintReport::Built> ListPrintReport::build(Database &base, Dat
     for (const ListLayout::PersonalColumn &column : layout->personal)
         document.depth = std::max(document.depth, int(column.lines.size()));
 
-    const Department organisation = department(base);
-    document.picture = state.LetterheadLogo;
+    const ReportSourceStore::Organisation organisation = ReportSourceStore::organisation(base);
+    document.picture = print.letterhead;
     document.organisation = orDesign(organisation.name, QStringLiteral("نام موسسه"));
     document.title = orDesign(definition->title, QStringLiteral("عنوان ليست"));
     // off, the period's place keeps its design text
-    document.period = definition->listDate ? state.PeriodCaption : QStringLiteral("سال و ماه");
+    document.period = definition->listDate ? print.period : QStringLiteral("سال و ماه");
     if (definition->reportDate)
-        document.captions.push_back({QStringLiteral("تاريخ چاپ گزارش:"), state.TodayText.trimmed()});
+        document.captions.push_back({QStringLiteral("تاريخ چاپ گزارش:"), print.date});
     if (definition->idNumber)
         document.captions.push_back({QStringLiteral("شماره بيمه:"), trimmed(organisation.idNumber)});
 

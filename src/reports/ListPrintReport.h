@@ -8,7 +8,7 @@
 #include <optional>
 
 class Database;
-class WorkingState;
+struct PrintContext;
 
 // A monthly or period report: the rows a printing window has collected into ListPrint, laid
 // out by the list layout that the report definition's shape chooses.
@@ -26,8 +26,8 @@ public:
 
     // The report of definition number (REPORT.AutoNumber) over ListPrint of base, with the
     // column titles of month (its RefTitles in stored order) and the page heading from
-    // DEPARTMENT and the working state (LetterheadLogo, TodayText, PeriodCaption). Empty
+    // DEPARTMENT and the print context (letterhead, date, period). Empty
     // when there is no such definition or no layout fits its shape: nothing is printed.
     // Throws StorageError when a table cannot be read.
-    static std::optional<Built> build(Database &base, Database &month, int64_t definitionNumber, const WorkingState &state);
+    static std::optional<Built> build(Database &base, Database &month, int64_t definitionNumber, const PrintContext &print);
 };

@@ -1,11 +1,11 @@
 #include "reports/PayslipReport.h"
 
-#include "app/WorkingState.h"
-#include "common/Calendar.h"
 #include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "loans/LoanTypeRepository.h"
 #include "reports/PayslipLayout.h"
+#include "reports/PrintContext.h"
+#include "reports/ReportSourceStore.h"
 #include "storage/Database.h"
 
 #include <exception>
@@ -17,21 +17,20 @@ const QString DeductionsTotal = QStringLiteral("جمع كسورات");
 const QString NetPay = QStringLiteral("خالص پرداختي");
 constexpr int BalanceSlots = 7;
 
-QString positionList(const QString &prefix, int count)
+QStringList positionNames(const QString &prefix, int count)
 {
     QStringList names;
     for (int slot = 1; slot <= count; ++slot)
         names << prefix + QString::number(slot);
-    return names.join(QStringLiteral(", "));
+    return names;
 }
 
 // The month's column titles in stored order: the k-th is the title of column position k.
 QStringList monthTitles(Database &month)
 {
     QStringList titles;
-    Statement read = month.prepare(QStringLiteral("SELECT Name FROM RefTitles ORDER BY rowid"));
-    while (read.step())
-        titles << PersianText::trimmedRight(read.text(0));
+    for (const QString &title : ReportSourceStore::monthTitles(month))
+        titles << PersianText::trimmedRight(title);
     return titles;
 }
 
@@ -42,8 +41,7 @@ QString titleOf(const QStringList &titles, int position)
 
 QString organisationName(Database &base)
 {
-    Statement read = base.prepare(QStringLiteral("SELECT Name FROM DEPARTMENT ORDER BY rowid LIMIT 1"));
-    return read.step() ? PersianText::trimmedRight(read.text(0)) : QString();
+    return PersianText::trimmedRight(ReportSourceStore::organisation(base).name);
 }
 
 ReportForm::Box slotBox(const QString &label, int value)
@@ -96,24 +94,20 @@ int PayslipReport::Definition::deductionsWidth() const
 
 std::optional<PayslipReport::Definition> PayslipReport::readDefinition(Database &base, int number)
 {
-    Statement read = base.prepare(QStringLiteral("SELECT Print132, Motto, %1, %2 FROM Fish_Def WHERE AutoNumber = ?1")
-                                      .arg(positionList(QStringLiteral("HF"), 32), positionList(QStringLiteral("HS"), 24)));
-    read.bind(1, number);
-    if (!read.step())
+    const std::optional<ReportSourceStore::PayslipDefinitionRow> read = ReportSourceStore::payslipDefinition(base, number);
+    if (!read)
         return std::nullopt;
     Definition definition;
     definition.number = number;
-    definition.print132 = read.boolean(0);
-    definition.motto = PersianText::trimmedRight(read.text(1));
-    for (int slot = 0; slot < 32; ++slot)
-        definition.earnings[size_t(slot)] = int(read.int64(2 + slot));
-    for (int slot = 0; slot < 24; ++slot)
-        definition.deductions[size_t(slot)] = int(read.int64(34 + slot));
+    definition.print132 = read->print132;
+    definition.motto = PersianText::trimmedRight(read->motto);
+    definition.earnings = read->earnings;
+    definition.deductions = read->deductions;
     return definition;
 }
 
 std::optional<Payslips> PayslipReport::build(Database &base, Database &month, int definitionNumber,
-                                             const WorkingState &state, QString *error)
+                                             const PrintContext &print, QString *error)
 {
     try {
         const std::optional<Definition> definition = readDefinition(base, definitionNumber);
@@ -139,8 +133,7 @@ std::optional<Payslips> PayslipReport::build(Database &base, Database &month, in
         ReportForm form;
         form.bandHeightTwips = layout.bandHeightTwips;
         form.heading = organisationName(base);
-        form.period = Calendar::MonthName(state.PrintMonth) + QStringLiteral(" ماه سال ") + QLatin1Char(' ')
-            + QString::number(state.PrintYear);
+        form.period = print.period;
         for (const PayslipLayout::IdentityField &field : layout.identity)
             form.identity.push_back({field.label, field.value, field.widthShare});
         addPart(form, layout.earnings, definition->earnings.data(), PayslipValue::FT1, titles, EarningsTotal,
@@ -167,17 +160,20 @@ std::optional<Payslips> PayslipReport::build(Database &base, Database &month, in
 
         if (layout.sloganAndPicture) {
             form.slogan = definition->motto;
-            form.background = state.BackgroundLogo;
+            form.background = print.background;
         }
         form.counterfoilTwips = layout.counterfoilTwips;
         for (const PayslipLayout::IdentityField &field : layout.counterfoil)
             form.counterfoil.push_back({field.label, field.value});
 
-        Statement rows = base.prepare(
-            QStringLiteral("SELECT First_Name, Last_Name, HandyCode, Job, InsuranceNumber, SaveNumber, Place, Row, "
-                           "FirstSum, SecondSum, Remained, %1, %2, %3 FROM Fish_RPT ORDER BY AutoCode")
-                .arg(positionList(QStringLiteral("FT"), 32), positionList(QStringLiteral("ST"), 24),
-                     positionList(QStringLiteral("Rem"), BalanceSlots)));
+        // in the order of PayslipValue
+        const QStringList fields = QStringList{QStringLiteral("First_Name"), QStringLiteral("Last_Name"), QStringLiteral("HandyCode"),
+                                               QStringLiteral("Job"), QStringLiteral("InsuranceNumber"), QStringLiteral("SaveNumber"),
+                                               QStringLiteral("Place"), QStringLiteral("Row"), QStringLiteral("FirstSum"),
+                                               QStringLiteral("SecondSum"), QStringLiteral("Remained")}
+            + positionNames(QStringLiteral("FT"), 32) + positionNames(QStringLiteral("ST"), 24)
+            + positionNames(QStringLiteral("Rem"), BalanceSlots);
+        Statement rows = ReportSourceStore::payslipRows(base, fields);
         while (rows.step()) {
             std::vector<QString> values(PayslipValue::Count);
             for (int column = PayslipValue::FirstName; column <= PayslipValue::Place; ++column)

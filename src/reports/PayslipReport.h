@@ -10,7 +10,7 @@
 #include <vector>
 
 class Database;
-class WorkingState;
+struct PrintContext;
 
 // A run of payslips ready to print: one band per row of Fish_RPT, in their order.
 struct Payslips
@@ -26,7 +26,7 @@ struct Payslips
 
 // Builds the payslips of the rows in Fish_RPT with a payslip definition: the layout the
 // definition's widths call for, the month's column titles over the slots, the loan and
-// savings types over the balances, the organisation, period, slogan and background picture.
+// savings types over the balances, the organisation, and the print context's period and background.
 class PayslipReport
 {
 public:
@@ -48,5 +48,5 @@ public:
     // None when the definition does not exist or a table could not be read (the cause in
     // *error); the caller tells the clerk that printing is not possible.
     static std::optional<Payslips> build(Database &base, Database &month, int definitionNumber,
-                                         const WorkingState &state, QString *error = nullptr);
+                                         const PrintContext &print, QString *error = nullptr);
 };

@@ -1,13 +1,9 @@
 #include "reports/PrintChoice.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
-#include "common/Calendar.h"
-#include "payroll/ListHistory.h"
 #include "payroll/MonthFile.h"
-#include "storage/EmployeeSelection.h"
-#include "storage/SelectedMonthRows.h"
+#include "reports/PeriodCaption.h"
 #include "storage/DataLink.h"
 #include "storage/StorageError.h"
 
@@ -19,28 +15,20 @@ const QString NobodyText = QStringLiteral("هيچ كارمندي جهت چاپ �
 const QString NoReportText = QStringLiteral("امكان چاپ گزارش وجود ندارد");
 const QString NoPayslipText = QStringLiteral("امكان چاپ فيش وجود ندارد");
 
-QString monthOfYear(int month, int year)
-{
-    return Calendar::MonthName(month) + QStringLiteral(" ماه سال ") + QStringLiteral(" ") + QString::number(year);
-}
-
 } // namespace
 
 PrintChoice::PrintChoice(AppContext context, PrintRequest::Kind kind, PrintAction action)
     : m_context(context)
     , m_kind(kind)
     , m_action(std::move(action))
+    , m_months(context)
 {
     try {
-        m_lists = ListHistory::entries(context.data.base());
         m_definitions = PrintColumns::list(context.data.base(), definitionTable());
     } catch (const StorageError &error) {
         context.messages.showMessage(WriteBoundary::refusedText(error));
     }
-    for (const ListEntry &list : m_lists)
-        if (m_years.empty() || m_years.back() != list.Year)
-            m_years.push_back(list.Year);
-    if (m_lists.empty() || m_definitions.empty())
+    if (m_months.lists().empty() || m_definitions.empty())
         m_canPrint = false;
 }
 
@@ -65,15 +53,6 @@ PrintRows::Table PrintChoice::workTable() const
     return m_kind == PrintRequest::Kind::Payslips ? PrintRows::Table::Payslips : PrintRows::Table::ListPrint;
 }
 
-std::vector<ListEntry> PrintChoice::months(int year) const
-{
-    std::vector<ListEntry> of;
-    for (const ListEntry &list : m_lists)
-        if (list.Year == year)
-            of.push_back(list);
-    return of;
-}
-
 void PrintChoice::chooseDefinition(int row)
 {
     // by the row chosen, never by the name: one name may begin another
@@ -84,55 +63,6 @@ void PrintChoice::chooseDefinition(int row)
     m_definition.reset();
     m_canPrint = false;
     m_context.messages.showTimedMessage(m_kind == PrintRequest::Kind::Payslips ? NoPayslipText : NoReportText);
-}
-
-bool PrintChoice::openMonth(const ListEntry &list)
-{
-    m_month = list;
-    m_context.state.PrintYear = int16_t(list.Year);
-    m_context.state.PrintMonth = int16_t(list.Month);
-    return load({});
-}
-
-bool PrintChoice::openReferenceList()
-{
-    m_month.reset();
-    m_listed = true;
-    return load({});
-}
-
-bool PrintChoice::select(const SearchFilter &filter)
-{
-    if ((!m_month && !m_listed) || filter.isEmpty())
-        return false;
-    if (!load(filter))
-        return false;
-    m_picks.chooseAll();
-    return true;
-}
-
-bool PrintChoice::load(const SearchFilter &filter)
-{
-    const QString columns = QStringLiteral("SELECT ") + EmployeePicks::Columns + QStringLiteral(" FROM RefList");
-    try {
-        if (m_month) {
-            Database file = MonthFile::open(m_context.data.paths(), *m_month, Database::Mode::ReadOnly);
-            SelectedMonthRows selected(file, m_context.data.paths().baseDatabase(), columns, filter);
-            m_picks.resetFrom(selected.query());
-        } else {
-            Database &base = m_context.data.base();
-            const SqlCondition condition = EmployeeSelection::condition(base, filter);
-            Statement select = base.prepare(columns + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.sql)
-                                            + QStringLiteral(" ORDER BY rowid"));
-            condition.bindTo(select);
-            m_picks.resetFrom(select);
-        }
-    } catch (const StorageError &error) {
-        m_picks.reset({});
-        m_context.messages.showMessage(WriteBoundary::refusedText(error));
-        return false;
-    }
-    return true;
 }
 
 void PrintChoice::setSpan(Month from, Month to)
@@ -153,9 +83,11 @@ std::vector<PrintChoice::Month> PrintChoice::spanMonths(Month from, Month to)
     return months;
 }
 
-bool PrintChoice::print(QWidget *parent)
+bool PrintChoice::print()
 {
-    if (m_picks.chosen().empty()) {
+    const EmployeePicks &picks = m_months.picks();
+    const std::optional<ListEntry> &list = m_months.month();
+    if (picks.chosen().empty()) {
         m_context.messages.showTimedMessage(NobodyText);
         return false;
     }
@@ -166,11 +98,10 @@ bool PrintChoice::print(QWidget *parent)
     PrintRequest request;
     request.kind = m_kind;
     request.definition = *m_definition;
-    request.parent = parent;
     WriteBoundary boundary(m_context.messages);
     const bool written = boundary.run(base, [&] {
         PrintRows rows(workTable(), PrintColumns::read(base, definitionTable(), *m_definition));
-        rows.start(base, m_picks.chosen());
+        rows.start(base, picks.chosen());
         if (m_kind == PrintRequest::Kind::PeriodReport) {
             rows.zeroFigures();
             for (const Month &month : spanMonths(m_from, m_to)) {
@@ -183,14 +114,14 @@ bool PrintChoice::print(QWidget *parent)
                 request.year = month.year;
                 request.month = month.month;
             }
-        } else if (m_month) {
-            request.monthFile = MonthFile::path(paths, *m_month);
-            request.year = m_month->Year;
-            request.month = m_month->Month;
+        } else if (list) {
+            request.monthFile = MonthFile::path(paths, *list);
+            request.year = list->Year;
+            request.month = list->Month;
             if (m_noFigures) {
                 rows.blankFigures();
             } else {
-                Database file = MonthFile::open(paths, *m_month, Database::Mode::ReadOnly);
+                Database file = MonthFile::open(paths, *list, Database::Mode::ReadOnly);
                 rows.copyMonth(file);
             }
         }
@@ -198,11 +129,9 @@ bool PrintChoice::print(QWidget *parent)
     });
     if (!written)
         return false;
-    if (m_kind == PrintRequest::Kind::PeriodReport)
-        m_context.state.PeriodCaption = QStringLiteral("گزارش جمعي از ") + monthOfYear(m_from.month, m_from.year) + QStringLiteral(" تا ")
-                                        + monthOfYear(m_to.month, m_to.year);
-    else
-        m_context.state.PeriodCaption = monthOfYear(request.month, request.year);
+    request.period = m_kind == PrintRequest::Kind::PeriodReport
+                         ? PeriodCaption::span(m_from.year, m_from.month, m_to.year, m_to.month)
+                         : PeriodCaption::month(request.year, request.month);
     if (m_action)
         m_action(request);
     return true;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "family/EmployeePicks.h"
-#include "payroll/ListEntry.h"
+#include "payroll/MonthChoice.h"
 #include "reports/PrintColumns.h"
 #include "reports/PrintRequest.h"
 #include "reports/PrintRows.h"
@@ -27,9 +26,10 @@ public:
     PrintChoice(AppContext context, PrintRequest::Kind kind, PrintAction action);
 
     PrintRequest::Kind kind() const { return m_kind; }
-    // Years that have a list, in History order without repeats; the lists of one year.
-    const std::vector<int> &years() const { return m_years; }
-    std::vector<ListEntry> months(int year) const;
+    // The lists of History and the employee lists (MonthChoice); the shortcuts below are its own.
+    MonthChoice &monthChoice() { return m_months; }
+    const std::vector<int> &years() const { return m_months.years(); }
+    std::vector<ListEntry> months(int year) const { return m_months.months(year); }
     const std::vector<PrintColumns::Entry> &definitions() const { return m_definitions; }
     // What the clerk must do first when there is no definition of this window's kind, naming
     // the menu items of the definition windows; empty when there is one.
@@ -44,19 +44,20 @@ public:
 
     // Lists the month's employees (a month report, payslips) or the reference list's (a
     // period); the chosen list starts empty. False, the clerk told why, when it cannot be read.
-    bool openMonth(const ListEntry &list);
-    bool openReferenceList();
+    bool openMonth(const ListEntry &list) { return m_months.openMonth(list); }
+    bool openReferenceList() { return m_months.openReferenceList(); }
     // Narrows the list to the employees the filter selects and chooses them all.
-    bool select(const SearchFilter &filter);
+    bool select(const SearchFilter &filter) { return m_months.select(filter); }
 
-    EmployeePicks &picks() { return m_picks; }
+    EmployeePicks &picks() { return m_months.picks(); }
     void setNoFigures(bool none) { m_noFigures = none; }
     // The span of a period report, both ends included.
     void setSpan(Month from, Month to);
 
-    // Collects the chosen employees into the work table and calls the print action; false,
-    // the clerk told why, when nothing was chosen or the table could not be written.
-    bool print(QWidget *parent);
+    // Collects the chosen employees into the work table and calls the print action with the
+    // request, its period caption included; false, the clerk told why, when nothing was chosen
+    // or the table could not be written.
+    bool print();
     // Empties the work table (the window is closing).
     void close();
 
@@ -64,21 +65,16 @@ public:
     static std::vector<Month> spanMonths(Month from, Month to);
 
 private:
-    bool load(const SearchFilter &filter);
     QString definitionTable() const;
     PrintRows::Table workTable() const;
 
     AppContext m_context;
     PrintRequest::Kind m_kind;
     PrintAction m_action;
-    std::vector<ListEntry> m_lists;
-    std::vector<int> m_years;
+    MonthChoice m_months;
     std::vector<PrintColumns::Entry> m_definitions;
     std::optional<int64_t> m_definition;
-    std::optional<ListEntry> m_month;
-    bool m_listed = false;
     bool m_canPrint = true;
     bool m_noFigures = false;
     Month m_from, m_to;
-    EmployeePicks m_picks;
 };

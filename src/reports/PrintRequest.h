@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <functional>
 
-class QWidget;
-
 // What a printing window hands to the print step once it has filled its work table.
 struct PrintRequest
 {
@@ -16,7 +14,7 @@ struct PrintRequest
     QString monthFile;        // the month file whose RefTitles name the columns (a period: the last one added)
     int year = 0;             // the month of that file; 0 when a period added no month
     int month = 0;
-    QWidget *parent = nullptr;
+    QString period;           // the period caption the printout shows (PeriodCaption)
 };
 
 using PrintAction = std::function<void(const PrintRequest &)>;

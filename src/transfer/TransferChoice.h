@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "family/EmployeePicks.h"
-#include "payroll/ListEntry.h"
+#include "payroll/MonthChoice.h"
 #include "storage/SearchFilter.h"
 #include "transfer/TransferDestination.h"
 #include "transfer/TransferSend.h"
@@ -17,30 +16,26 @@ class TransferChoice
 public:
     explicit TransferChoice(AppContext context);
 
-    // Years that have a list, in History order without repeats; the lists of one year.
-    std::vector<int> years() const { return m_years; }
-    std::vector<ListEntry> months(int year) const;
+    // The lists of History and the employee lists (MonthChoice); the shortcuts below are its own.
+    MonthChoice &monthChoice() { return m_months; }
+    const std::vector<int> &years() const { return m_months.years(); }
+    std::vector<ListEntry> months(int year) const { return m_months.months(year); }
     const QList<TransferStructures::Entry> &structures() const { return m_structures; }
 
     // Lists the month's employees (all, or those a filter selects, then all chosen).
     // False, the clerk told why, when its file cannot be read.
-    bool openMonth(const ListEntry &list);
-    bool select(const SearchFilter &filter);
-    const std::optional<ListEntry> &month() const { return m_month; }
+    bool openMonth(const ListEntry &list) { return m_months.openMonth(list); }
+    bool select(const SearchFilter &filter) { return m_months.select(filter); }
+    const std::optional<ListEntry> &month() const { return m_months.month(); }
 
-    EmployeePicks &picks() { return m_picks; }
+    EmployeePicks &picks() { return m_months.picks(); }
 
     // The send of the chosen employees, top to bottom, in the structure of that code; empty,
     // the clerk told why, without a month or a structure.
     std::optional<TransferSend> prepare(int structureCode) const;
 
 private:
-    bool load(const SearchFilter &filter);
-
     AppContext m_context;
-    std::vector<ListEntry> m_lists;
-    std::vector<int> m_years;
+    MonthChoice m_months;
     QList<TransferStructures::Entry> m_structures;
-    std::optional<ListEntry> m_month;
-    EmployeePicks m_picks;
 };

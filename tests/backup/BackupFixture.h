@@ -4,7 +4,7 @@
 #include "backup/BackupTexts.h"
 #include "backup/HardDiskCopy.h"
 #include "common/Calendar.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
 #include "storage/SchemaVersion.h"
@@ -79,7 +79,7 @@ inline void addMonthList(Database &base, const DataPaths &paths, int year, int m
     QFile::copy(paths.monthTemplate(), paths.monthFile(year, month));
     Database list(paths.monthFile(year, month));
     addRows(list, 1, rows, QStringLiteral("ماه"));
-    ListHistory::append(base, year, month, 1);
+    HistoryStore::append(base, year, month, 1);
 }
 
 inline int64_t rowCount(Database &db, const QString &table = QStringLiteral("RefList"))

@@ -337,7 +337,7 @@ private slots:
         QVERIFY(folder.messages.entries[1].text.contains(QStringLiteral("1403/4")));
         QVERIFY(QFileInfo::exists(paths.monthFile(1403, 4)));
         QCOMPARE(rowCount(folder.data().base()), 10);
-        QVERIFY(!ListHistory::last(folder.data().base()));
+        QVERIFY(!HistoryStore::last(folder.data().base()));
     }
 
     // An interrupted write leaves a journal beside the live file; the restored file must

@@ -1,9 +1,10 @@
 #include "common/Amount.h"
 #include "demo/DemoDataFolder.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "reports/ListPrintReport.h"
 #include "reports/PayslipReport.h"
 #include "reports/PrintChoice.h"
+#include "reports/PrintContext.h"
 #include "reports/ReportPdf.h"
 #include "storage/DataLink.h"
 #include "transfer/TransferChoice.h"
@@ -141,7 +142,7 @@ private slots:
     // printing window's logic, for employees of every group: gross − deductions = net.
     void payslipsPrintGrossDeductionsAndNet()
     {
-        const std::optional<ListEntry> list = ListHistory::last(m_folder.base());
+        const std::optional<ListEntry> list = HistoryStore::last(m_folder.base());
         QVERIFY(list);
         std::optional<PrintRequest> request;
         PrintChoice choice(m_folder.context(), PrintRequest::Kind::Payslips, [&](const PrintRequest &r) { request = r; });
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(!choice.definitions().empty());
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QVERIFY(request);
 
         Statement rows = m_folder.base().prepare(QStringLiteral("SELECT HandyCode, FirstSum, SecondSum, Remained FROM Fish_RPT"));
@@ -170,7 +171,8 @@ private slots:
 
         Database month(m_folder.paths().monthFile(list->Year, list->Month), Database::Mode::ReadOnly);
         QString error;
-        const std::optional<Payslips> payslips = PayslipReport::build(m_folder.base(), month, int(*choice.definition()), m_folder.state, &error);
+        const std::optional<Payslips> payslips = PayslipReport::build(m_folder.base(), month, int(*choice.definition()),
+                                                                      PrintContext::of(m_folder.state, request->period), &error);
         QVERIFY2(payslips, qPrintable(error));
         QCOMPARE(payslips->employeeCodes.size(), size_t(listed));
         QVERIFY(!m_folder.state.LetterheadLogo.isNull());
@@ -180,7 +182,7 @@ private slots:
     // The two-part report carries the totals and prints.
     void reportDefinitionPrints()
     {
-        const std::optional<ListEntry> list = ListHistory::last(m_folder.base());
+        const std::optional<ListEntry> list = HistoryStore::last(m_folder.base());
         QVERIFY(list);
         std::optional<PrintRequest> request;
         PrintChoice choice(m_folder.context(), PrintRequest::Kind::MonthReport, [&](const PrintRequest &r) { request = r; });
@@ -188,11 +190,11 @@ private slots:
         QVERIFY(choice.openMonth(*list));
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         const std::optional<ReportDefinitionRow> definition = ReportDefinitionRow::read(m_folder.base(), 1);
         QVERIFY(definition);
         Database month(m_folder.paths().monthFile(list->Year, list->Month), Database::Mode::ReadOnly);
-        const auto built = ListPrintReport::build(m_folder.base(), month, 1, m_folder.state);
+        const auto built = ListPrintReport::build(m_folder.base(), month, 1, PrintContext::of(m_folder.state, request->period));
         QVERIFY(built);
         QTemporaryDir out;
         QString error;
@@ -213,7 +215,7 @@ private slots:
     void transferRunsWriteFiles()
     {
         QFETCH(int, structure);
-        const std::optional<ListEntry> list = ListHistory::last(m_folder.base());
+        const std::optional<ListEntry> list = HistoryStore::last(m_folder.base());
         QVERIFY(list);
         TransferChoice choice(m_folder.context());
         QVERIFY(choice.openMonth(*list));

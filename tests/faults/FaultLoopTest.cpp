@@ -7,7 +7,7 @@
 #include "backup/FolderBackupRun.h"
 #include "demo/DemoDataFolder.h"
 #include "payroll/LastListDeletion.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListCreation.h"
 #include "personnel/DecreeForm.h"
 #include "shell/Session.h"
@@ -130,7 +130,7 @@ struct Operation
 bool createNextList(OpenFolder &session)
 {
     Database &base = session.startup.dataLink().base();
-    const ListEntry last = *ListHistory::last(base);
+    const ListEntry last = *HistoryStore::last(base);
     const int year = last.Month == 12 ? last.Year + 1 : last.Year;
     const int month = last.Month == 12 ? 1 : last.Month + 1;
     return MonthListCreation(session.context()).create(year, month, 30);

@@ -10,7 +10,7 @@
 #include "payroll/BaseVariableDefaults.h"
 #include "payroll/LastListCorrection.h"
 #include "payroll/LastListDeletion.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListCreation.h"
 #include "payroll/MonthListRecovery.h"
 #include "payroll/NewListDate.h"
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(title.step());
         QCOMPARE(title.text(0), QStringLiteral("حقوق پايه"));
         QVERIFY(title.boolean(1));
-        QCOMPARE(ListHistory::entries(folder.base()).size(), size_t(1));
+        QCOMPARE(HistoryStore::entries(folder.base()).size(), size_t(1));
     }
 
     // A group made by the clerk, with nothing saved in its column window: the positions that can
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(1500000));
         QCOMPARE(MonthlyFixture::remained(folder, Savings), qint64(4500));
         QVERIFY(!QFile::exists(folder.paths().monthFile(1401, 3)));
-        QCOMPARE(NewListDate(ListHistory::last(folder.base()), 1400, 1).proposedMonth(), QStringLiteral("3"));
+        QCOMPARE(NewListDate(HistoryStore::last(folder.base()), 1400, 1).proposedMonth(), QStringLiteral("3"));
 
         QVERIFY(LastListDeletion(folder.context()).deleteLast());
         QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(2500000));
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(LastListDeletion(folder.context()).deleteLast());
         QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(2500000));
         QVERIFY(listFiles(folder).isEmpty());
-        QVERIFY(ListHistory::entries(folder.base()).empty());
+        QVERIFY(HistoryStore::entries(folder.base()).empty());
 
         QVERIFY(!LastListDeletion(folder.context()).deleteLast());
         QCOMPARE(folder.messages.last(), PayrollTexts::NoListToDelete());
@@ -400,16 +400,16 @@ private slots:
         for (const auto &[code, month] : {std::pair{1, 1}, {2, 2}, {5, 3}})
             folder.base().prepare(QStringLiteral("INSERT INTO History (AutoCode, Year, Month, Day) VALUES (?1, 1401, ?2, 30)"))
                 .bind(1, code).bind(2, month).run();
-        ListHistory::append(folder.base(), 1401, 4, 30);
+        HistoryStore::append(folder.base(), 1401, 4, 30);
         std::vector<int> months;
-        for (const ListEntry &list : ListHistory::entries(folder.base()))
+        for (const ListEntry &list : HistoryStore::entries(folder.base()))
             months.push_back(list.Month);
         QCOMPARE(months, (std::vector<int>{1, 2, 3, 4}));
-        QCOMPARE(ListHistory::last(folder.base())->Month, 4);
-        QCOMPARE(ListHistory::last(folder.base())->AutoCode, 4);
-        ListHistory::removeLast(folder.base());
-        QCOMPARE(ListHistory::last(folder.base())->Month, 3);
-        QCOMPARE(int(ListHistory::entries(folder.base()).size()), 3);
+        QCOMPARE(HistoryStore::last(folder.base())->Month, 4);
+        QCOMPARE(HistoryStore::last(folder.base())->AutoCode, 4);
+        HistoryStore::removeLast(folder.base());
+        QCOMPARE(HistoryStore::last(folder.base())->Month, 3);
+        QCOMPARE(int(HistoryStore::entries(folder.base()).size()), 3);
     }
 
     void employeeThatCannotBeCalculatedStops_data()
@@ -502,7 +502,7 @@ private slots:
         QFETCH(QStringList, setAside);
         QFETCH(QStringList, keptDeleted);
         TestDataFolder folder;
-        ListHistory::append(folder.base(), 1401, 5, 30);
+        HistoryStore::append(folder.base(), 1401, 5, 30);
         const QDir dir(folder.paths().listsDir());
         auto put = [&dir](const QString &path) {
             QFile file(path);

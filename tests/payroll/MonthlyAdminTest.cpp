@@ -5,7 +5,7 @@
 #include "app/WorkingState.h"
 #include "common/Calendar.h"
 #include "definitions/CalculationTexts.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListStore.h"
 #include "payroll/MonthListCreation.h"
@@ -38,7 +38,7 @@ int runAdmin(const QString &root, const QStringList &arguments, QString *errors 
 std::optional<ListEntry> lastList(const QString &root)
 {
     Database base(DataPaths(root).baseDatabase(), Database::Mode::ReadOnly);
-    return ListHistory::last(base);
+    return HistoryStore::last(base);
 }
 
 QString date(const std::optional<ListEntry> &list)
@@ -188,7 +188,7 @@ private slots:
                 folder.base().prepare(QStringLiteral("INSERT INTO History (AutoCode, Year, Month, Day) VALUES (1, ?1, ?2, 30)"))
                     .bind(1, lastYear).bind(2, lastMonth).run();
         }
-        const std::optional<ListEntry> before = ListHistory::last(folder.base());
+        const std::optional<ListEntry> before = HistoryStore::last(folder.base());
         QTemporaryDir copy;
         copyDataFolder(folder.paths(), copy.path());
         QVERIFY(QDir().mkpath(DataPaths(copy.path()).listsDir())); // copied as files only
@@ -201,7 +201,7 @@ private slots:
             child<QLineEdit>(window, "DT")->setText(day);
         window.show();
         WindowSteps::click(&window, QStringLiteral("OkCmd"));
-        const std::optional<ListEntry> byWindow = ListHistory::last(folder.base());
+        const std::optional<ListEntry> byWindow = HistoryStore::last(folder.base());
         QString windowRefusal;
         if (stored == QStringLiteral("refused")) {
             QVERIFY(window.isVisible());

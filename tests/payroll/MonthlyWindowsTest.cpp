@@ -3,7 +3,7 @@
 #include "app/DecreePrintData.h"
 #include "app/WorkingState.h"
 #include "definitions/CalculationTexts.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListCreation.h"
 #include "payroll/PayrollTexts.h"
 #include "payroll/ui/MonthListfrm.h"
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(folder.messages.last(), PayrollTexts::ListCreated());
         QVERIFY(largestStep > 0);
         QVERIFY(!child<QWidget>(window, "Frame2")->isVisible());
-        const std::optional<ListEntry> last = ListHistory::last(folder.base());
+        const std::optional<ListEntry> last = HistoryStore::last(folder.base());
         QVERIFY(last);
         QCOMPARE(last->Year, 1401);
         QCOMPARE(last->Month, 7);
@@ -148,7 +148,7 @@ private slots:
         WindowSteps::click(&window, QStringLiteral("OkCmd"));
         QVERIFY(window.isVisible());
         QVERIFY(folder.messages.last().contains(QStringLiteral("1002")));
-        QVERIFY(ListHistory::entries(folder.base()).empty());
+        QVERIFY(HistoryStore::entries(folder.base()).empty());
     }
 
     void correctOneEmployee_data()
@@ -342,7 +342,7 @@ private slots:
         }
         std::vector<DecreePrintData> printed;
         AppContext context = folder.context();
-        context.printDecree = [&](const DecreePrintData &decree, QWidget *) { printed.push_back(decree); };
+        context.printDecree = [&](const DecreePrintData &decree, QObject *) { printed.push_back(decree); };
         MonthListfrm list(context);
         child<QAbstractButton>(list, "OP2")->click();
         ModalDriver::onNextModal([&](QWidget *detail) {
@@ -468,7 +468,7 @@ private slots:
         folder.messages.answers = {true};
         menu.trigger(QStringLiteral("DeleteListM"));
         QCOMPARE(folder.messages.last(), PayrollTexts::ListDeleted());
-        QCOMPARE(ListHistory::last(folder.base())->Month, 7);
+        QCOMPARE(HistoryStore::last(folder.base())->Month, 7);
         QVERIFY(!QFile::exists(folder.paths().monthFile(1401, 8)));
         QCOMPARE(MonthlyFixture::remained(folder, Loan), qint64(2500000));
     }

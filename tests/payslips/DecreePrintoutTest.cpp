@@ -1,6 +1,6 @@
 #include "app/DecreePrintData.h"
-#include "app/WorkingState.h"
 #include "reports/DecreePrintout.h"
+#include "reports/PrintContext.h"
 #include "reports/ReportPdf.h"
 #include "reports/TextFit.h"
 #include "support/PdfPage.h"
@@ -36,9 +36,8 @@ QString printedText(const DecreePrintData &data, int *pages = nullptr)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("decree.pdf"));
-    WorkingState state;
     QString error;
-    if (!ReportPdf::write(DecreePrintout::build(data, state), path, &error, pages))
+    if (!ReportPdf::write(DecreePrintout::build(data, PrintContext()), path, &error, pages))
         return QStringLiteral("not written: ") + error;
     return pdfText(path);
 }
@@ -75,7 +74,7 @@ private slots:
 
     void noConstantsLeaveTheTotalEmpty()
     {
-        const ReportDocument document = DecreePrintout::build(decree({}), WorkingState());
+        const ReportDocument document = DecreePrintout::build(decree({}), PrintContext());
         const std::vector<QString> &values = document.form->bands.front();
         const auto sentence = std::find_if(values.begin(), values.end(),
                                            [](const QString &value) { return value.startsWith(TotalSentence); });
@@ -130,7 +129,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("decree.pdf"));
-        QVERIFY(ReportPdf::write(DecreePrintout::build(data, WorkingState()), pdf));
+        QVERIFY(ReportPdf::write(DecreePrintout::build(data, PrintContext()), pdf));
         const QImage page = pdfFirstPage(pdf);
         QVERIFY(!page.isNull());
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/Amount.h"
+#include "reports/PeriodCaption.h"
+#include "reports/PrintContext.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
 
@@ -35,9 +37,10 @@ public:
         type.bind(1, 1).bind(2, QStringLiteral("وام مسكن ")).bind(3, QStringLiteral("وام")).bind(4, 150).run();
         type.reset();
         type.bind(1, 2).bind(2, QString()).bind(3, QStringLiteral("پس انداز")).bind(4, 151).run();
-        folder.state.PrintYear = 1401;
-        folder.state.PrintMonth = 1;
     }
+
+    // The print context of the payslips: the month of the list, the folder's pictures.
+    PrintContext print() const { return PrintContext::of(folder.state, PeriodCaption::month(1401, 1)); }
 
     // slot -> column position
     void addDefinition(int number, const QString &name, bool print132, const std::map<int, int> &earnings,

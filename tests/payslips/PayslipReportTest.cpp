@@ -99,8 +99,8 @@ private slots:
         fixture.addDefinition(1, QStringLiteral(" فيش  1"), false, {{1, 1}, {20, 3}}, {{5, 101}});
         fixture.addDefinition(2, QStringLiteral(" فيش  2"), false, {{19, 1}}, {{9, 101}});
         fixture.addPayslip(ali());
-        const std::optional<Payslips> wide = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
-        const std::optional<Payslips> narrow = PayslipReport::build(fixture.folder.base(), fixture.month, 2, fixture.folder.state);
+        const std::optional<Payslips> wide = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.print());
+        const std::optional<Payslips> narrow = PayslipReport::build(fixture.folder.base(), fixture.month, 2, fixture.print());
         QVERIFY(wide && narrow);
         QCOMPARE(wide->layoutName, QStringLiteral("FishRTP"));
         QCOMPARE(narrow->layoutName, QStringLiteral("FishRTP2"));
@@ -119,7 +119,7 @@ private slots:
         fixture.addPayslip(ali());
         fixture.addPayslip(maryam());
         const std::optional<Payslips> payslips
-            = PayslipReport::build(fixture.folder.base(), fixture.month, 12, fixture.folder.state);
+            = PayslipReport::build(fixture.folder.base(), fixture.month, 12, fixture.print());
         QVERIFY(payslips);
         const ReportForm &form = *payslips->document.form;
         QCOMPARE(payslips->employeeCodes, (std::vector<int64_t>{1001, 1002}));
@@ -162,7 +162,7 @@ private slots:
                               QStringLiteral("شعار"));
         fixture.addPayslip(ali());
         const std::optional<Payslips> payslips
-            = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
+            = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.print());
         QVERIFY(payslips);
         QCOMPARE(payslips->layoutName, QStringLiteral("FishRTP2_132"));
         QVERIFY(!payslips->orientation);   // the printer's orientation is left alone
@@ -184,11 +184,11 @@ private slots:
         PayslipFixture fixture;
         fixture.addDefinition(1, QStringLiteral(" فيش  1"), false, {{1, 1}}, {});
         QString error;
-        QVERIFY(!PayslipReport::build(fixture.folder.base(), fixture.month, 2, fixture.folder.state, &error));
+        QVERIFY(!PayslipReport::build(fixture.folder.base(), fixture.month, 2, fixture.print(), &error));
         QVERIFY(!error.isEmpty());
         // a month file without its titles cannot be printed either
         Database empty(fixture.dir.filePath(QStringLiteral("empty.db")), Database::Mode::Create);
-        QVERIFY(!PayslipReport::build(fixture.folder.base(), empty, 1, fixture.folder.state, &error));
+        QVERIFY(!PayslipReport::build(fixture.folder.base(), empty, 1, fixture.print(), &error));
     }
 
     void bandsNeverSplitAcrossPages_data()
@@ -221,7 +221,7 @@ private slots:
         fixture.addPayslip(maryam());
         // names with a lam-alef, the one ligature of two letters
         fixture.addPayslip({3, QStringLiteral("لاله"), QStringLiteral("فلاحی"), 1003, {{1, 3000000}}, {}, {}, 0, 0, 3000000});
-        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
+        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.print());
         QVERIFY(payslips);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("payslips.pdf"));
@@ -280,7 +280,7 @@ private slots:
         for (int code : {1, 2})
             fixture.folder.base().prepare(QStringLiteral("UPDATE Fish_RPT SET SaveNumber = ?1 WHERE AutoCode = ?2"))
                 .bind(1, accounts[code - 1]).bind(2, code).run();
-        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
+        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.print());
         QVERIFY(payslips);
         QCOMPARE(payslips->layoutName, layout);
         QTemporaryDir dir;
@@ -302,7 +302,7 @@ private slots:
         fixture.addDefinition(1, QStringLiteral(" فيش  1"), false, {{1, 1}}, {});
         fixture.addPayslip(ali());
         fixture.addPayslip(maryam());
-        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
+        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.print());
         QVERIFY(payslips);
         QTemporaryDir dir;
         std::vector<std::pair<int64_t, int64_t>> progress;
@@ -327,7 +327,7 @@ private slots:
         PayslipFixture fixture;
         fixture.addDefinition(1, QStringLiteral(" فيش  1"), false, {{1, 1}}, {});
         fixture.addPayslip(ali());
-        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.folder.state);
+        const std::optional<Payslips> payslips = PayslipReport::build(fixture.folder.base(), fixture.month, 1, fixture.print());
         QVERIFY(payslips);
         QTemporaryDir dir;
         QString error;

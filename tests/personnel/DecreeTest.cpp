@@ -498,7 +498,7 @@ private slots:
         }
         std::vector<DecreePrintData> printed;
         AppContext context = folder.context();
-        context.printDecree = [&](const DecreePrintData &decree, QWidget *) { printed.push_back(decree); };
+        context.printDecree = [&](const DecreePrintData &decree, QObject *) { printed.push_back(decree); };
         JobRecord window(context, 1);
         QPushButton *print = child<QPushButton>(window, "Command1");
         QVERIFY(print->isEnabled());

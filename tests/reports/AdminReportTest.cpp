@@ -5,6 +5,7 @@
 
 #include "reports/ListPrintReport.h"
 #include "reports/PrintChoice.h"
+#include "reports/PrintContext.h"
 #include "reports/PrinterControl.h"
 #include "reports/ui/PrintActions.h"
 #include "shell/Session.h"
@@ -58,10 +59,10 @@ QByteArray windowCsv(TestDataFolder &folder, const QString &path)
             choice.openMonth(entry);
     choice.chooseDefinition(0);
     choice.picks().chooseAll();
-    if (!choice.print(nullptr) || !request)
+    if (!choice.print() || !request)
         return {};
     Database month(request->monthFile, Database::Mode::ReadOnly);
-    const auto built = ListPrintReport::build(folder.base(), month, 1, folder.state);
+    const auto built = ListPrintReport::build(folder.base(), month, 1, PrintContext::of(folder.state, request->period));
     if (!built || !ReportCsv::write(built->document, path))
         return {};
     choice.close();
@@ -164,7 +165,8 @@ private slots:
             const AppContext context = session.context(messages);
             PrinterControl control;
             PrintChoice choice(context, payslips ? PrintRequest::Kind::Payslips : PrintRequest::Kind::MonthReport,
-                               payslips ? PrintActions::payslips(context, control) : PrintActions::listReport(context, control));
+                               PrintActions::over(payslips ? PrintActions::payslips(context, control) : PrintActions::listReport(context, control),
+                                                  nullptr));
             bool opened = false;
             for (const ListEntry &entry : choice.months(1401))
                 opened = opened || (entry.Month == 3 && choice.openMonth(entry));
@@ -176,7 +178,7 @@ private slots:
                 preview->findChild<QAction *>(QStringLiteral("SavePdfCmd"))->trigger();
                 qobject_cast<QDialog *>(preview)->reject();
             }, QStringLiteral("ReportPreview"));
-            QVERIFY(choice.print(nullptr));
+            QVERIFY(choice.print());
             QVERIFY(!ModalDriver::failed());
             choice.close();
         }

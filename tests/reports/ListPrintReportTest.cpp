@@ -3,6 +3,7 @@
 #include "support/PdfText.h"
 #include "common/Numbers.h"
 #include "reports/ListPrintReport.h"
+#include "reports/PrintContext.h"
 #include "reports/PrintRowStore.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportPdf.h"
@@ -85,15 +86,16 @@ int columnTitled(const ReportDocument &document, const QString &title)
 class Fixture
 {
 public:
+    static inline const QString Period = QStringLiteral("مهر ماه سال  1401");
+
     Fixture()
     {
         folder.state.TodayText = QStringLiteral(" 1401/02/05");
-        folder.state.PeriodCaption = QStringLiteral("مهر ماه سال  1401");
         month = monthWithTitles(folder.root() + QStringLiteral("/month.db"), Titles);
     }
     std::optional<ListPrintReport::Built> build(int number = 1)
     {
-        return ListPrintReport::build(folder.base(), month, number, folder.state);
+        return ListPrintReport::build(folder.base(), month, number, PrintContext::of(folder.state, Period));
     }
     // The two-part definition over the people, copies times over.
     std::optional<ListPrintReport::Built> twoPartReport(int copies = 1)
@@ -187,7 +189,7 @@ private slots:
         QCOMPARE(document.organisation, QStringLiteral("شركت نمونه"));
         QCOMPARE(document.title, QStringLiteral("عنوان ليست"));   // an empty title keeps the design text
         // off, the period's place keeps its design text rather than standing empty
-        QCOMPARE(document.period, listDate ? fixture.folder.state.PeriodCaption : QStringLiteral("سال و ماه"));
+        QCOMPARE(document.period, listDate ? Fixture::Period : QStringLiteral("سال و ماه"));
         QStringList shown;
         for (const ReportDocument::Caption &caption : document.captions)
             shown << caption.label + u' ' + caption.value;

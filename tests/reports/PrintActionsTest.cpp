@@ -54,7 +54,8 @@ private slots:
         addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), columns);
 
         PrinterControl control;
-        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, PrintActions::listReport(folder.context(), control));
+        PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport,
+                           PrintActions::over(PrintActions::listReport(folder.context(), control), nullptr));
         QVERIFY(choice.openMonth(ListEntry{1, 1401, 3, 1}));
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
@@ -67,7 +68,7 @@ private slots:
                 printed = int(preview->printer()->pageLayout().orientation());
                 preview->reject();
             }, QStringLiteral("ReportPreview"));
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(previewed, !ModalDriver::failed() && printed != -1);
         QCOMPARE(printed, printedOrientation);
         QCOMPARE(int(control.PageDirection), directionAfter);
@@ -84,7 +85,7 @@ private slots:
         QTemporaryDir out;
         PrinterControl control;
         PrintChoice choice(folder.context(), PrintRequest::Kind::Payslips,
-                           PrintActions::payslips(folder.context(), control, [&](QWidget *) { return out.path(); }));
+                           PrintActions::over(PrintActions::payslips(folder.context(), control, [&](QWidget *) { return out.path(); }), nullptr));
         QVERIFY(choice.openMonth(ListEntry{1, 1401, 3, 1}));
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
@@ -100,7 +101,7 @@ private slots:
             each->trigger();
             preview->reject();
         }, QStringLiteral("ReportPreview"));
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QVERIFY(!ModalDriver::failed());
         QCOMPARE(printed, int(QPageLayout::Landscape));
         QVERIFY(!csvOffered);
@@ -115,12 +116,12 @@ private slots:
         addEmployees(folder, {{10, QStringLiteral("رضا"), QStringLiteral("يزدي")}});
         addDefinition(folder, QStringLiteral("REPORT"), 1, QStringLiteral("حقوق"), {{QStringLiteral("HF1"), 1}});
         PrinterControl control;
-        const PrintAction action = PrintActions::listReport(folder.context(), control);
+        const PrintActions::WindowAction action = PrintActions::listReport(folder.context(), control);
         PrintRequest request;
         request.kind = PrintRequest::Kind::MonthReport;
         request.definition = 1;
         request.monthFile = folder.paths().monthFile(1401, 3);   // never written
-        action(request);
+        action(request, nullptr);
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("امكان چاپ وجود ندارد")});
         QCOMPARE(int(control.PageDirection), 0);
     }

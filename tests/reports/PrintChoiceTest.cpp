@@ -1,6 +1,8 @@
 #include "PrintFixture.h"
 
 #include "personnel/PrintSearchCriteria.h"
+#include "payroll/MonthChoice.h"
+#include "reports/PeriodCaption.h"
 #include "reports/PrintChoice.h"
 #include "storage/Database.h"
 #include "storage/Statement.h"
@@ -49,6 +51,76 @@ class PrintChoiceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The month chooser lists the years and months of History and opens each month with its
+    // employees, none chosen; a month whose file is gone opens empty and says why.
+    void monthChooserListsHistory_data()
+    {
+        QTest::addColumn<QList<int>>("lists");   // year * 100 + month, in History order
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QList<int>>("years");
+        QTest::addColumn<QList<int>>("months");
+        QTest::addColumn<bool>("fileGone");
+        QTest::newRow("no list") << QList<int>{} << 1401 << QList<int>{} << QList<int>{} << false;
+        QTest::newRow("one list") << QList<int>{140103} << 1401 << QList<int>{1401} << QList<int>{3} << false;
+        QTest::newRow("a year without a list") << QList<int>{140103} << 1400 << QList<int>{1401} << QList<int>{} << false;
+        QTest::newRow("across a new year") << QList<int>{140011, 140012, 140101, 140102} << 1401 << QList<int>{1400, 1401}
+                                           << QList<int>{1, 2} << false;
+        QTest::newRow("file gone") << QList<int>{140103} << 1401 << QList<int>{1401} << QList<int>{3} << true;
+    }
+    void monthChooserListsHistory()
+    {
+        QFETCH(QList<int>, lists);
+        QFETCH(int, year);
+        QFETCH(QList<int>, years);
+        QFETCH(QList<int>, months);
+        QFETCH(bool, fileGone);
+        TestDataFolder folder;
+        threeEmployees(folder);
+        for (int list : lists)
+            addMonth(folder, list / 100, list % 100, {{10}, {20}});
+        if (fileGone)
+            QVERIFY(QFile::remove(folder.paths().monthFile(lists[0] / 100, lists[0] % 100)));
+
+        MonthChoice choice(folder.context());
+        QCOMPARE(QList<int>(choice.years().begin(), choice.years().end()), years);
+        QList<int> listed;
+        for (const ListEntry &list : choice.months(year))
+            listed << list.Month;
+        QCOMPARE(listed, months);
+        QVERIFY(!choice.isOpen());
+        QVERIFY(!choice.select(SearchFilter()));   // nothing open: nothing to narrow
+
+        for (const ListEntry &list : choice.months(year)) {
+            choice.picks().reset({{30, QStringLiteral("قبلي"), QString(), PersianSortKey(QStringLiteral("قبلي"))}});
+            choice.picks().chooseAll();
+            QCOMPARE(choice.openMonth(list), !fileGone);
+            QVERIFY(choice.month() && choice.month()->Month == list.Month);
+            // the month's employees replace what was listed before, none chosen
+            QCOMPARE(codes(choice.picks().available()), fileGone ? std::vector<int64_t>{} : (std::vector<int64_t>{20, 10}));
+            QVERIFY(choice.picks().chosen().empty());
+            QCOMPARE(folder.messages.texts().isEmpty(), !fileGone);
+        }
+    }
+
+    void periodCaption_data()
+    {
+        QTest::addColumn<QList<int>>("span");   // from year, month, to year, month; a month alone without the end
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a month") << QList<int>{1380, 7} << QStringLiteral("مهر ماه سال  1380");
+        QTest::newRow("the last month") << QList<int>{1402, 12} << QStringLiteral("اسفند ماه سال  1402");
+        QTest::newRow("a span across a year")
+            << QList<int>{1400, 12, 1401, 2} << QStringLiteral("گزارش جمعي از اسفند ماه سال  1400 تا ارديبهشت ماه سال  1401");
+        QTest::newRow("a span of one month")
+            << QList<int>{1401, 1, 1401, 1} << QStringLiteral("گزارش جمعي از فروردين ماه سال  1401 تا فروردين ماه سال  1401");
+    }
+    void periodCaption()
+    {
+        QFETCH(QList<int>, span);
+        QFETCH(QString, caption);
+        QCOMPARE(span.size() == 2 ? PeriodCaption::month(span[0], span[1]) : PeriodCaption::span(span[0], span[1], span[2], span[3]),
+                 caption);
+    }
+
     void definitionIsChosenByItsRow_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -76,7 +148,7 @@ private slots:
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(row);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(recorder.requests.size(), size_t(1));
         QCOMPARE(recorder.requests[0].definition, int64_t(number));
     }
@@ -145,7 +217,7 @@ private slots:
         choice.picks().setOrder(EmployeePicks::Order::Code);
         choice.picks().choose(2);
         choice.picks().choose(0);
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(rowCount(folder, ListPrint), 2);
         // rows follow the print list (by number), Row and AutoCode count from 1
         QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("HandyCode")).toInt(), 10);
@@ -166,17 +238,16 @@ private slots:
         QCOMPARE(whole(workField(folder, ListPrint, 2, QStringLiteral("SecondSum"))), 300);
         QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("EndSumV2"))), 70);
         QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("EndSumV1"))), 0);
-        QCOMPARE(folder.state.PeriodCaption, QStringLiteral("مهر ماه سال  1380"));
-        QCOMPARE(folder.state.PrintYear, int16_t(1380));
-        QCOMPARE(folder.state.PrintMonth, int16_t(7));
         QCOMPARE(recorder.requests.size(), size_t(1));
+        QCOMPARE(recorder.requests[0].period, QStringLiteral("مهر ماه سال  1380"));
+        QCOMPARE(recorder.requests[0].year, 1380);
         QCOMPARE(recorder.requests[0].kind, PrintRequest::Kind::MonthReport);
         QCOMPARE(recorder.requests[0].monthFile, folder.paths().monthFile(1380, 7));
         QCOMPARE(recorder.requests[0].month, 7);
 
         // without figures: names and numbers, every figure empty
         choice.setNoFigures(true);
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(rowCount(folder, ListPrint), 2);
         QCOMPARE(workField(folder, ListPrint, 2, QStringLiteral("Last_Name")).toString(), QStringLiteral("احمدي"));
         for (const char *field : {"FT1", "FT3", "ST2", "FirstSum", "SecondSum", "Remained", "EndSumV2"})
@@ -194,7 +265,7 @@ private slots:
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(workField(folder, ListPrint, 1, QStringLiteral("Last_Name")).toString(), QStringLiteral("يزدي"));
         QVERIFY(workField(folder, ListPrint, 1, QStringLiteral("SaveNumber")).isNull());
         QCOMPARE(whole(workField(folder, ListPrint, 1, QStringLiteral("FT1"))), 5);
@@ -210,7 +281,7 @@ private slots:
         PrintChoice choice(folder.context(), PrintRequest::Kind::MonthReport, recorder.action());
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(0);
-        QVERIFY(!choice.print(nullptr));
+        QVERIFY(!choice.print());
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("هيچ كارمندي جهت چاپ گزارش انتخاب نشده است")});
         QVERIFY(recorder.requests.empty());
     }
@@ -263,7 +334,7 @@ private slots:
         choice.picks().setOrder(EmployeePicks::Order::Code);
         choice.picks().chooseAll();
         choice.setSpan({span[0], span[1]}, {span[2], span[3]});
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         for (int row = 1; row <= 2; ++row) {
             QCOMPARE(whole(workField(folder, ListPrint, row, QStringLiteral("FirstSum"))), firstSums[row - 1]);
             QCOMPARE(whole(workField(folder, ListPrint, row, QStringLiteral("FT2"))), firstSums[row - 1]);
@@ -274,7 +345,8 @@ private slots:
         QCOMPARE(recorder.requests.at(0).kind, PrintRequest::Kind::PeriodReport);
         QCOMPARE(recorder.requests.at(0).month, lastMonth);
         QCOMPARE(recorder.requests.at(0).monthFile.isEmpty(), lastMonth == 0);
-        QVERIFY(folder.state.PeriodCaption.startsWith(QStringLiteral("گزارش جمعي از ")));
+        QCOMPARE(recorder.requests.at(0).period,
+                 PeriodCaption::span(span[0], span[1], span[2], span[3]));
     }
 
     void payslipRowsCarryPlaceJobAndLoanBalances()
@@ -290,7 +362,7 @@ private slots:
         choice.chooseDefinition(0);
         choice.picks().setOrder(EmployeePicks::Order::Code);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         const QString fish = QStringLiteral("Fish_RPT");
         QCOMPARE(rowCount(folder, fish), 2);
         QCOMPARE(rowCount(folder, ListPrint), 0);
@@ -317,13 +389,13 @@ private slots:
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(0);
         choice.picks().choose(0);
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         // the second employee's row is refused: nothing of the new report stays
         folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ListPrint WHEN NEW.Row = 2 "
                                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         choice.picks().chooseAll();
         folder.messages.clear();
-        QVERIFY(!choice.print(nullptr));
+        QVERIFY(!choice.print());
         QCOMPARE(folder.messages.texts().size(), 1);
         QCOMPARE(recorder.requests.size(), size_t(1));
         QCOMPARE(rowCount(folder, ListPrint), 1);
@@ -339,7 +411,7 @@ private slots:
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(rowCount(folder, QStringLiteral("Fish_RPT")), 1);
         choice.close();
         QCOMPARE(rowCount(folder, QStringLiteral("Fish_RPT")), 0);
@@ -365,7 +437,7 @@ private slots:
         choice.openMonth(ListEntry{1, 1401, 3, 1});
         choice.chooseDefinition(0);
         choice.picks().chooseAll();
-        QVERIFY(choice.print(nullptr));
+        QVERIFY(choice.print());
         QCOMPARE(rowCount(folder, ListPrint), 10000);
     }
 };

@@ -1,7 +1,7 @@
 #include "PrintFixture.h"
 
 #include "common/Amount.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/AtomicFile.h"
 #include "storage/Database.h"
 #include "storage/Statement.h"
@@ -70,7 +70,7 @@ void addMonth(TestDataFolder &folder, int year, int month, const QList<MonthRow>
     QVERIFY(AtomicFile::copy(folder.paths().monthTemplate(), path));
     Database file(path);
     insertRows(file, folder, rows);
-    ListHistory::append(folder.base(), year, month, 1);
+    HistoryStore::append(folder.base(), year, month, 1);
 }
 
 void addReference(TestDataFolder &folder, const QList<int> &codes)

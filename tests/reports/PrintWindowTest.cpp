@@ -82,7 +82,7 @@ private slots:
         addReference(folder, {10});
         if (!table.isEmpty())
             addDefinition(folder, table, 1, QStringLiteral("A"), {{QStringLiteral("HF1"), 1}});
-        PrintWindow window(folder.context(), PrintRequest::Kind(kind), [](const PrintRequest &) {});
+        PrintWindow window(folder.context(), PrintRequest::Kind(kind), [](const PrintRequest &, QWidget *) {});
         window.show();
         auto *hint = window.findChild<QLabel *>(QStringLiteral("FirstStepHint"));
         if (menuItem.isEmpty()) {
@@ -102,7 +102,11 @@ private slots:
         TestDataFolder folder;
         twoMonths(folder);
         std::vector<PrintRequest> requests;
-        PrintWindow window(folder.context(), PrintRequest::Kind::MonthReport, [&](const PrintRequest &r) { requests.push_back(r); });
+        std::vector<QWidget *> parents;
+        PrintWindow window(folder.context(), PrintRequest::Kind::MonthReport, [&](const PrintRequest &r, QWidget *parent) {
+            requests.push_back(r);
+            parents.push_back(parent);
+        });
         QCOMPARE(window.objectName(), QStringLiteral("PrintRptFRM"));
         QCOMPARE(window.windowTitle(), QStringLiteral("چاپ گزارشات"));
         QCOMPARE(combo(&window, QStringLiteral("YearCombo"))->currentText(), QStringLiteral("1401"));
@@ -133,7 +137,8 @@ private slots:
         QCOMPARE(requests[0].definition, int64_t(2));
         QCOMPARE(requests[0].year, 1401);
         QCOMPARE(requests[0].month, 2);
-        QCOMPARE(requests[0].parent, &window);
+        QCOMPARE(parents[0], &window);
+        QCOMPARE(requests[0].period, QStringLiteral("ارديبهشت ماه سال  1401"));
         QCOMPARE(rowCount(folder, QStringLiteral("ListPrint")), 3);
 
         // another month refills the lists from its file
@@ -165,7 +170,7 @@ private slots:
         TestDataFolder folder;
         twoMonths(folder);
         std::vector<PrintRequest> requests;
-        PrintWindow window(folder.context(), PrintRequest::Kind::PeriodReport, [&](const PrintRequest &r) { requests.push_back(r); });
+        PrintWindow window(folder.context(), PrintRequest::Kind::PeriodReport, [&](const PrintRequest &r, QWidget *) { requests.push_back(r); });
         QCOMPARE(window.objectName(), QStringLiteral("PrintTermRptFRM"));
         QCOMPARE(combo(&window, QStringLiteral("YearCombo"))->currentText(), QStringLiteral("1400"));
         QCOMPARE(combo(&window, QStringLiteral("MonthCombo"))->currentText(), QStringLiteral("اسفند"));
@@ -179,7 +184,7 @@ private slots:
         QCOMPARE(requests.size(), size_t(1));
         QCOMPARE(requests[0].kind, PrintRequest::Kind::PeriodReport);
         QCOMPARE(requests[0].monthFile, folder.paths().monthFile(1401, 2));
-        QCOMPARE(folder.state.PeriodCaption,
+        QCOMPARE(requests[0].period,
                  QStringLiteral("گزارش جمعي از اسفند ماه سال  1400 تا ارديبهشت ماه سال  1401"));
     }
 

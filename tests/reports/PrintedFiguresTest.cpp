@@ -1,6 +1,7 @@
 #include "ListPrintFixture.h"
 #include "reports/ListLayouts.h"
 #include "reports/ListPrintReport.h"
+#include "reports/PrintContext.h"
 #include "reports/ReportTablePainter.h"
 #include "reports/ReportPdf.h"
 #include "reports/TextFit.h"
@@ -67,7 +68,6 @@ private slots:
         QFETCH(QVariantMap, shape);
         const ListLayout &member = *ListLayouts::byName(layout);
         TestDataFolder folder;
-        folder.state.PeriodCaption = QStringLiteral("اسفند ماه سال 1402");
         Database &base = folder.base();
         base.execute(QStringLiteral("DELETE FROM DEPARTMENT"));
         insert(base, QStringLiteral("DEPARTMENT"), {{QStringLiteral("Name"), Organisation}});
@@ -113,7 +113,7 @@ private slots:
             insert(base, QStringLiteral("ListPrint"), fields);
         }
 
-        const std::optional<ListPrintReport::Built> built = ListPrintReport::build(base, month, 1, folder.state);
+        const std::optional<ListPrintReport::Built> built = ListPrintReport::build(base, month, 1, PrintContext::of(folder.state, QStringLiteral("اسفند ماه سال 1402")));
         QVERIFY(built);
         QCOMPARE(QString::fromLatin1(built->layout->name), layout);
         const int cutsBefore = TextFit::cutCount();

@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "storage/AtomicFile.h"
 #include "support/ModalDriver.h"
 #include "support/WindowSteps.h"
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(folder.ok());
         addPeople(folder);
         QVERIFY(AtomicFile::copy(folder.paths().monthFile(1401, 2), folder.paths().monthFile(1401, 3)));
-        ListHistory::append(folder.base(), 1401, 3, 1);
+        HistoryStore::append(folder.base(), 1401, 3, 1);
         TransferStructure s = TransferStructures::create(folder.base(), 4, TransferKind::Tejarat);
         s.bank.amountPosition = 6;
         TransferStructures::save(folder.base(), s);
@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(control<QComboBox>(&window, "YearCombo")->currentText(), QStringLiteral("1401"));
         QCOMPARE(control<QComboBox>(&window, "MonthCombo")->count(), 2);
         QCOMPARE(control<QComboBox>(&window, "MonthCombo")->currentIndex(), 0);
-        QCOMPARE(folder.state.PrintMonth, 2);
+        QCOMPARE(control<QComboBox>(&window, "MonthCombo")->currentText(), QStringLiteral("ارديبهشت"));
+        QCOMPARE(control<QTableView>(&window, "MSFG1")->model()->rowCount(), 3);   // the month opened
 
         type(&window, "Dir1", out.path());
         click(&window, "PRNCmd");

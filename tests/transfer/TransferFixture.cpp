@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthFile.h"
 #include "storage/AtomicFile.h"
 #include "storage/Transaction.h"
@@ -48,7 +48,7 @@ void addList(TestDataFolder &folder, const QList<Person> &people)
             r.run();
         }
     }
-    ListHistory::append(folder.base(), Year, Month, 1);
+    HistoryStore::append(folder.base(), Year, Month, 1);
     inBase.commit();
     inMonth.commit();
 }

@@ -139,8 +139,8 @@ void GalleryPages::drawListLayouts()
     for (const ListShape &shape : ListShapes) {
         const QString name = QString::fromLatin1(shape.layout);
         const std::optional<int64_t> definition = addListDefinition(m_context, shape);
-        const bool collected = definition && collect(PrintRequest::Kind::MonthReport, *definition, [&](Database &titles) {
-            const auto built = ListPrintReport::build(m_context.data.base(), titles, *definition, m_context.state);
+        const bool collected = definition && collect(PrintRequest::Kind::MonthReport, *definition, [&](Database &titles, const PrintContext &print) {
+            const auto built = ListPrintReport::build(m_context.data.base(), titles, *definition, print);
             // the page must come from the layout this shape stands for
             if (built && built->layout && QString::fromLatin1(built->layout->name) == name)
                 write(name, built->document);
@@ -157,8 +157,8 @@ void GalleryPages::drawPayslipLayouts()
     for (const PayslipShape &shape : PayslipShapes) {
         const QString name = QString::fromLatin1(shape.layout);
         const std::optional<int64_t> definition = addPayslipDefinition(m_context, shape);
-        const bool collected = definition && collect(PrintRequest::Kind::Payslips, *definition, [&](Database &titles) {
-            const auto payslips = PayslipReport::build(m_context.data.base(), titles, int(*definition), m_context.state);
+        const bool collected = definition && collect(PrintRequest::Kind::Payslips, *definition, [&](Database &titles, const PrintContext &print) {
+            const auto payslips = PayslipReport::build(m_context.data.base(), titles, int(*definition), print);
             if (payslips && payslips->layoutName == name)
                 write(name, payslips->document);
             else
@@ -176,10 +176,11 @@ void GalleryPages::drawDecree()
         m_failed << QStringLiteral("DecreePrintout");
         return;
     }
-    write(QStringLiteral("DecreePrintout"), DecreePrintout::build(form.printData(), m_context.state));
+    write(QStringLiteral("DecreePrintout"), DecreePrintout::build(form.printData(), PrintContext::of(m_context.state)));
 }
 
-bool GalleryPages::collect(PrintRequest::Kind kind, int64_t definition, const std::function<void(Database &titles)> &print)
+bool GalleryPages::collect(PrintRequest::Kind kind, int64_t definition,
+                           const std::function<void(Database &titles, const PrintContext &context)> &print)
 {
     std::optional<PrintRequest> request;
     PrintChoice choice(m_context, kind, [&request](const PrintRequest &collected) { request = collected; });
@@ -196,8 +197,9 @@ bool GalleryPages::collect(PrintRequest::Kind kind, int64_t definition, const st
     choice.picks().chooseAll();
     bool printed = false;
     try {
-        if (choice.print(nullptr) && request) {
-            PrintTitles::use(m_context.data.base(), request->monthFile, print);
+        if (choice.print() && request) {
+            const PrintContext context = PrintContext::of(m_context.state, request->period);
+            PrintTitles::use(m_context.data.base(), request->monthFile, [&](Database &titles) { print(titles, context); });
             printed = true;
         }
     } catch (const StorageError &) {

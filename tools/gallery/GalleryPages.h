@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "reports/PrintContext.h"
 #include "reports/PrintRequest.h"
 #include "reports/ReportDocument.h"
 
@@ -30,8 +31,10 @@ private:
     void drawPayslipLayouts();
     void drawDecree();
     // Collects the demo list's employees for a definition through the printing windows' logic
-    // and hands the month file that names the columns to print; false when nothing was collected.
-    bool collect(PrintRequest::Kind kind, int64_t definition, const std::function<void(Database &titles)> &print);
+    // and hands the month file that names the columns and the print context to print; false when
+    // nothing was collected.
+    bool collect(PrintRequest::Kind kind, int64_t definition,
+                 const std::function<void(Database &titles, const PrintContext &context)> &print);
     // Writes the PDF and the PNG of its first page; notes a failure under name.
     void write(const QString &name, const ReportDocument &document);
 

@@ -28,6 +28,7 @@
 #include "personnel/ui/Search_REF.h"
 #include "personnel/ui/Search_VAM.h"
 #include "reports/DecreePrintout.h"
+#include "reports/PrintContext.h"
 #include "reports/ui/ReportPreview.h"
 #include "codetables/ui/StaffGroupDtlInfo.h"
 #include "definitions/ui/GTRDtlInfo.h"
@@ -42,7 +43,7 @@
 #include "loans/ui/VamDTL.h"
 #include "loans/ui/VamDetail.h"
 #include "payroll/LastListDeletion.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListModel.h"
 #include "payroll/ui/BaseVarPerson.h"
 #include "payroll/ui/MonthDTLPerson.h"
@@ -141,7 +142,7 @@ void addInnerWindows(Windows &windows, AppContext context, QWidget *parent)
     add("ReportPreview", [=] {
         DecreeForm form(context);
         if (form.open(DemoDataFolder::FirstDecree))
-            ReportPreview::show(DecreePrintout::build(form.printData(), context.state), context.messages, parent);
+            ReportPreview::show(DecreePrintout::build(form.printData(), PrintContext::of(context.state)), context.messages, parent);
     });
 }
 
@@ -154,7 +155,7 @@ Windows all(const RecordedWindows &registered, AppContext context, QWidget *main
         if (name == QStringLiteral("DeleteLastList")) {
             // a command that only asks: its question is drawn (the gallery answers every question no)
             windows.emplace_back(name, [context, mainWindow] {
-                YesNoFrm window(LastListDeletion::question(ListHistory::last(context.data.base()).value_or(ListEntry{1, 1403, 7, 30})),
+                YesNoFrm window(LastListDeletion::question(HistoryStore::last(context.data.base()).value_or(ListEntry{1, 1403, 7, 30})),
                                 mainWindow, YesNoFrm::Stakes::Destructive);
                 window.exec();
             });

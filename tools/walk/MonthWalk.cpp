@@ -3,7 +3,7 @@
 #include "backup/BackupItem.h"
 #include "demo/DemoDataFolder.h"
 #include "loans/LoanGrantRepository.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthFile.h"
 #include "payroll/MonthListStore.h"
 #include "personnel/EmployeeRepository.h"
@@ -390,7 +390,7 @@ bool MonthWalk::definition(const QString &step, const char *action, const QStrin
 
 bool MonthWalk::newList()
 {
-    const std::optional<ListEntry> before = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> before = HistoryStore::last(m_context.data.base());
     int year = 0, month = 0;
     const bool ran = command(QStringLiteral("new-list"), "CreateListM", QStringLiteral("NewList"), [&](QWidget *window) {
         year = control<QLineEdit>(window, QStringLiteral("YT"))->text().toInt();
@@ -399,7 +399,7 @@ bool MonthWalk::newList()
         return true;
     });
     m_step = QStringLiteral("new-list");
-    const std::optional<ListEntry> after = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> after = HistoryStore::last(m_context.data.base());
     m_log.note(QStringLiteral("lists: %1 before, %2 after").arg(listName(before), listName(after)));
     return ran && check(after && after->Year == year && after->Month == month, QStringLiteral("the list %1/%2 was not created").arg(year).arg(month));
 }
@@ -493,7 +493,7 @@ bool MonthWalk::backup()
 
 bool MonthWalk::restore()
 {
-    const std::optional<ListEntry> before = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> before = HistoryStore::last(m_context.data.base());
     m_answerYes = true;
     const bool ran = command(QStringLiteral("restore"), "RestoreM", QStringLiteral("Restore"), [](QWidget *window) {
         click(window, QStringLiteral("OkCmd"));
@@ -501,19 +501,19 @@ bool MonthWalk::restore()
     });
     m_answerYes = false;
     m_step = QStringLiteral("restore");
-    const std::optional<ListEntry> after = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> after = HistoryStore::last(m_context.data.base());
     return ran && check(listName(before) == listName(after), QStringLiteral("the restored base names the lists %1, not %2").arg(listName(after), listName(before)));
 }
 
 bool MonthWalk::deleteLastList()
 {
-    const std::optional<ListEntry> before = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> before = HistoryStore::last(m_context.data.base());
     const bool ran = command(QStringLiteral("delete-last-list"), "DeleteListM", QStringLiteral("YesNoFrm"), [](QWidget *question) {
         click(question, QStringLiteral("OkCmd"));
         return true;
     });
     m_step = QStringLiteral("delete-last-list");
-    const std::optional<ListEntry> after = ListHistory::last(m_context.data.base());
+    const std::optional<ListEntry> after = HistoryStore::last(m_context.data.base());
     m_log.note(QStringLiteral("lists: %1 before, %2 after").arg(listName(before), listName(after)));
     return ran && check(before && (!after || after->isBefore(before->Year, before->Month)), QStringLiteral("the last list %1 is still there").arg(listName(before)));
 }

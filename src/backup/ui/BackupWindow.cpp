@@ -4,11 +4,10 @@
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "backup/FolderBackupTexts.h"
-#include "common/Numbers.h"
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/ProgressRepaint.h"
 #include "media/ui/WindowDiskRequests.h"
-#include "payroll/ListHistory.h"
+#include "payroll/ui/MonthChooser.h"
 #include "storage/DataLink.h"
 
 #include <QButtonGroup>
@@ -26,7 +25,7 @@
 #include <algorithm>
 
 BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, QWidget *parent)
-    : QDialog(parent), m_context(context), m_run(context, direction), m_lists(ListHistory::entries(context.data.base())),
+    : QDialog(parent), m_context(context), m_run(context, direction), m_lists(context),
       m_folderRun(context)
 {
     setLayoutDirection(Qt::RightToLeft);
@@ -50,10 +49,7 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     m_generations->setObjectName(QStringLiteral("GenerationList"));
     m_generations->setMinimumWidth(560);
     m_generations->setMaximumHeight(150);
-    m_years = new QComboBox(this);
-    m_years->setObjectName(QStringLiteral("YearCombo"));
-    m_months = new QComboBox(this);
-    m_months->setObjectName(QStringLiteral("MonthCombo"));
+    m_listDate = new MonthChooser(m_lists, MonthChooser::Start::First, this);
     m_hardDisk = new QRadioButton(QStringLiteral(" هارد ديسك"), this);
     m_hardDisk->setObjectName(QStringLiteral("Option1"));
     m_removable = new QRadioButton(QStringLiteral("فلاپي ديسك"), this);
@@ -79,9 +75,9 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     grid->addWidget(m_base, 0, 0, 1, 4);
     grid->addWidget(m_month, 1, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("سال:"), this), 2, 0);
-    grid->addWidget(m_years, 2, 1);
+    grid->addWidget(m_listDate->years(), 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("ماه:"), this), 2, 2);
-    grid->addWidget(m_months, 2, 3);
+    grid->addWidget(m_listDate->months(), 2, 3);
     grid->addWidget(m_folder, 3, 0, 1, 4);
     grid->addWidget(m_generations, 4, 0, 1, 4);
     grid->addWidget(m_hardDisk, 5, 0, 1, 2);
@@ -100,11 +96,6 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize); // grows while a job runs, shrinks back after
 
-    // each year once, where it first follows a different year
-    for (const ListEntry &list : m_lists)
-        if (m_years->count() == 0 || m_years->itemData(m_years->count() - 1).toInt() != list.Year)
-            m_years->addItem(Numbers::NumberText(uint32_t(list.Year)), list.Year);
-    fillMonths();
     m_base->setChecked(true);
     chooseKind();
     m_hardDisk->setChecked(true);
@@ -118,7 +109,6 @@ BackupWindow::BackupWindow(AppContext context, BackupRun::Direction direction, Q
         if (on)
             chooseKind();
     });
-    connect(m_years, &QComboBox::currentIndexChanged, this, &BackupWindow::fillMonths);
     connect(m_removable, &QRadioButton::toggled, this, [this, browse](bool on) {
         m_drive->setEnabled(on);
         browse->setEnabled(on);
@@ -142,8 +132,8 @@ QStringList BackupWindow::removableFolders()
 
 void BackupWindow::chooseKind()
 {
-    m_years->setEnabled(m_month->isChecked());
-    m_months->setEnabled(m_month->isChecked());
+    m_listDate->years()->setEnabled(m_month->isChecked());
+    m_listDate->months()->setEnabled(m_month->isChecked());
     // the whole folder is backed up into DATA/BACK, as dated generations
     const bool folder = m_folder->isChecked();
     if (folder)
@@ -192,15 +182,6 @@ void BackupWindow::startWholeFolder()
         fillGenerations();
 }
 
-void BackupWindow::fillMonths()
-{
-    m_months->clear();
-    const int year = m_years->currentData().toInt();
-    for (const ListEntry &list : m_lists)
-        if (list.Year == year)
-            m_months->addItem(m_context.state.MonthNames.value(list.Month - 1), list.Month);
-}
-
 void BackupWindow::chooseFolder()
 {
     const QString folder = FileChoosers::folder(this, m_run.caption(), m_drive->currentText());
@@ -212,8 +193,9 @@ std::optional<BackupItem> BackupWindow::chosenItem() const
 {
     if (m_base->isChecked())
         return BackupItem::base();
-    if (m_month->isChecked() && m_months->currentIndex() >= 0)
-        return BackupItem::monthList(m_years->currentData().toInt(), m_months->currentData().toInt());
+    if (m_month->isChecked())
+        if (const std::optional<ListEntry> list = m_listDate->current())
+            return BackupItem::monthList(list->Year, list->Month);
     return std::nullopt;
 }
 

@@ -2,11 +2,12 @@
 
 #include "backup/BackupRun.h"
 #include "backup/FolderBackupRun.h"
-#include "payroll/ListEntry.h"
+#include "payroll/MonthChoice.h"
 
 #include <QDialog>
 #include <vector>
 
+class MonthChooser;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -26,7 +27,6 @@ public:
 
 private:
     void chooseKind();
-    void fillMonths();
     void chooseFolder();
     std::optional<BackupItem> chosenItem() const;
     void start();
@@ -35,7 +35,7 @@ private:
 
     AppContext m_context;
     BackupRun m_run;
-    std::vector<ListEntry> m_lists;   // History in stored order
+    MonthChoice m_lists;              // History's years and months
     QRadioButton *m_base;
     QRadioButton *m_month;
     QRadioButton *m_folder;         // the whole data folder
@@ -43,8 +43,7 @@ private:
     QListWidget *m_generations;     // the restore window's choice among the whole-folder backups
     FolderBackupRun m_folderRun;
     std::vector<BackupGenerations::Generation> m_generationRows;
-    QComboBox *m_years;
-    QComboBox *m_months;
+    MonthChooser *m_listDate;
     QRadioButton *m_hardDisk;
     QRadioButton *m_removable;
     QComboBox *m_drive;

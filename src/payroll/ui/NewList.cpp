@@ -7,7 +7,7 @@
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
-#include "payroll/ListHistory.h"
+#include "payroll/HistoryStore.h"
 #include "payroll/MonthListCreation.h"
 #include "family/ui/ProgressRepaint.h"
 #include "storage/DataLink.h"
@@ -37,7 +37,7 @@ QLineEdit *dateBox(QWidget *parent, const char *name, int maxLength, int width)
 
 NewList::NewList(AppContext context, QWidget *parent)
     : QDialog(parent), m_context(context),
-      m_date(ListHistory::last(context.data.base()), context.state.TodayYear, context.state.TodayMonth)
+      m_date(HistoryStore::last(context.data.base()), context.state.TodayYear, context.state.TodayMonth)
 {
     setObjectName(QStringLiteral("NewList"));
     setLayoutDirection(Qt::RightToLeft);

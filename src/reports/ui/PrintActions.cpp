@@ -5,6 +5,7 @@
 #include "reports/ListPrintReport.h"
 #include "reports/PayslipFiles.h"
 #include "reports/PayslipReport.h"
+#include "reports/PrintContext.h"
 #include "reports/PrintTitles.h"
 #include "reports/PrinterControl.h"
 #include "reports/ui/ReportPreview.h"
@@ -55,18 +56,27 @@ void saveEach(const Payslips &payslips, Messages &messages, const PrintActions::
 
 } // namespace
 
-PrintAction PrintActions::listReport(AppContext context, PrinterControl &control)
+PrintAction PrintActions::over(WindowAction action, QWidget *parent)
 {
-    return [context, &control](const PrintRequest &request) {
+    return [action = std::move(action), parent](const PrintRequest &request) {
+        if (action)
+            action(request, parent);
+    };
+}
+
+PrintActions::WindowAction PrintActions::listReport(AppContext context, PrinterControl &control)
+{
+    return [context, &control](const PrintRequest &request, QWidget *parent) {
         try {
             PrintTitles::use(context.data.base(), request.monthFile, [&](Database &titles) {
-                const auto built = ListPrintReport::build(context.data.base(), titles, request.definition, context.state);
+                const auto built = ListPrintReport::build(context.data.base(), titles, request.definition,
+                                                          PrintContext::of(context.state, request.period));
                 if (!built) {
                     // no layout holds this shape of definition
                     context.messages.showTimedMessage(QStringLiteral("امكان چاپ گزارش وجود ندارد"));
                     return;
                 }
-                showTurned(context, built->document, built->orientation, control, request.parent);
+                showTurned(context, built->document, built->orientation, control, parent);
             });
         } catch (const StorageError &) {
             context.messages.showTimedMessage(NotPrintable);
@@ -74,12 +84,13 @@ PrintAction PrintActions::listReport(AppContext context, PrinterControl &control
     };
 }
 
-PrintAction PrintActions::payslips(AppContext context, PrinterControl &control, FolderChooser chooseFolder)
+PrintActions::WindowAction PrintActions::payslips(AppContext context, PrinterControl &control, FolderChooser chooseFolder)
 {
-    return [context, &control, chooseFolder](const PrintRequest &request) {
+    return [context, &control, chooseFolder](const PrintRequest &request, QWidget *parent) {
         try {
             PrintTitles::use(context.data.base(), request.monthFile, [&](Database &titles) {
-                const auto payslips = PayslipReport::build(context.data.base(), titles, int(request.definition), context.state);
+                const auto payslips = PayslipReport::build(context.data.base(), titles, int(request.definition),
+                                                           PrintContext::of(context.state, request.period));
                 if (!payslips) {
                     context.messages.showTimedMessage(NotPrintable);
                     return;
@@ -87,7 +98,7 @@ PrintAction PrintActions::payslips(AppContext context, PrinterControl &control, 
                 ReportPreview::Options options;
                 options.commands.push_back({QStringLiteral("SaveEachCmd"), QStringLiteral("ذخيره فيش هر كارمند در يك فايل"),
                                             [&](QWidget *preview) { saveEach(*payslips, context.messages, chooseFolder, preview); }});
-                showTurned(context, payslips->document, payslips->orientation, control, request.parent, options);
+                showTurned(context, payslips->document, payslips->orientation, control, parent, options);
             });
         } catch (const StorageError &) {
             context.messages.showTimedMessage(NotPrintable);

@@ -1,8 +1,8 @@
 #include "reports/ui/PrintWindow.h"
 
 #include "app/WorkingState.h"
-#include "common/Calendar.h"
 #include "family/ui/EmployeePickPanel.h"
+#include "payroll/ui/MonthChooser.h"
 #include "personnel/ui/Search_PRN.h"
 
 #include <QCheckBox>
@@ -25,10 +25,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintAction action, QWidget *parent)
+PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActions::WindowAction action, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
-    , m_choice(context, kind, std::move(action))
+    , m_choice(context, kind, PrintActions::over(std::move(action), this))
 {
     const bool period = kind == PrintRequest::Kind::PeriodReport;
     const bool payslips = kind == PrintRequest::Kind::Payslips;
@@ -36,22 +36,22 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
     setWindowTitle(payslips ? QStringLiteral("چاپ فيش حقوقي") : QStringLiteral("چاپ گزارشات"));
     setLayoutDirection(Qt::RightToLeft);
 
-    m_year = combo(QStringLiteral("YearCombo"));
-    m_month = combo(QStringLiteral("MonthCombo"));
+    using Start = MonthChooser::Start;
+    // a period starts at the first list and ends at the last; a month opens the last list
+    m_from = new MonthChooser(m_choice.monthChoice(), period ? Start::First : Start::Last, this);
     auto *dates = new QGroupBox(period ? QStringLiteral("محدودة گزارش") : QStringLiteral("تاريخ ليست"), this);
     auto *dateRow = new QHBoxLayout(dates);
     dateRow->addWidget(new QLabel(period ? QStringLiteral("از سال:") : QStringLiteral("سال:"), dates));
-    dateRow->addWidget(m_year);
+    dateRow->addWidget(m_from->years());
     dateRow->addWidget(new QLabel(QStringLiteral("ماه:"), dates));
-    dateRow->addWidget(m_month);
+    dateRow->addWidget(m_from->months());
     if (period) {
-        m_toYear = combo(QStringLiteral("ToYearCombo"));
-        m_toMonth = combo(QStringLiteral("ToMonthCombo"));
+        m_to = new MonthChooser(m_choice.monthChoice(), Start::Last, this, QStringLiteral("ToYearCombo"), QStringLiteral("ToMonthCombo"));
         dateRow->addSpacing(16);
         dateRow->addWidget(new QLabel(QStringLiteral("تا سال:"), dates));
-        dateRow->addWidget(m_toYear);
+        dateRow->addWidget(m_to->years());
         dateRow->addWidget(new QLabel(QStringLiteral("ماه:"), dates));
-        dateRow->addWidget(m_toMonth);
+        dateRow->addWidget(m_to->months());
     }
 
     m_definition = combo(payslips ? QStringLiteral("FishCombo") : QStringLiteral("ReportCombo"));
@@ -101,25 +101,12 @@ PrintWindow::PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActio
     layout->addLayout(bottom);
     resize(900, 600);
 
-    for (int year : m_choice.years()) {
-        m_year->addItem(QString::number(year), year);
-        if (m_toYear)
-            m_toYear->addItem(QString::number(year), year);
-    }
     if (period) {
-        connect(m_year, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_year, m_month, false); });
-        connect(m_toYear, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_toYear, m_toMonth, true); });
-        fillMonths(m_year, m_month, false);
-        m_toYear->setCurrentIndex(m_toYear->count() - 1);
-        fillMonths(m_toYear, m_toMonth, true);
+        // a period lists the reference list; it reads its span only on printing
         m_choice.openReferenceList();
         m_lists->refresh();
     } else {
-        connect(m_year, &QComboBox::currentIndexChanged, this, [this] { fillMonths(m_year, m_month, true); });
-        connect(m_month, &QComboBox::currentIndexChanged, this, &PrintWindow::openMonth);
-        const QSignalBlocker quiet(m_year);
-        m_year->setCurrentIndex(m_year->count() - 1);
-        fillMonths(m_year, m_month, true);
+        m_from->openInto(m_lists);
     }
     connect(m_definition, &QComboBox::currentIndexChanged, this, [this](int row) {
         m_choice.chooseDefinition(row);
@@ -139,29 +126,6 @@ QComboBox *PrintWindow::combo(const QString &name)
     return box;
 }
 
-void PrintWindow::fillMonths(QComboBox *year, QComboBox *month, bool last)
-{
-    {
-        const QSignalBlocker quiet(month);
-        month->clear();
-        for (const ListEntry &list : m_choice.months(year->currentData().toInt()))
-            month->addItem(Calendar::MonthName(list.Month), list.Month);
-        if (month->count() > 0)
-            month->setCurrentIndex(last ? month->count() - 1 : 0);
-    }
-    // a month report or payslips read the month chosen; a period only reads its span on printing
-    if (month == m_month && m_choice.kind() != PrintRequest::Kind::PeriodReport)
-        openMonth();
-}
-
-void PrintWindow::openMonth()
-{
-    for (const ListEntry &list : m_choice.months(m_year->currentData().toInt()))
-        if (list.Month == m_month->currentData().toInt())
-            m_choice.openMonth(list);
-    m_lists->refresh();
-}
-
 void PrintWindow::selectByCondition()
 {
     Search_PRN search(m_context, this);
@@ -175,10 +139,11 @@ void PrintWindow::selectByCondition()
 void PrintWindow::print()
 {
     m_choice.setNoFigures(m_noFigures && m_noFigures->isChecked());
-    if (m_toYear)
-        m_choice.setSpan({m_year->currentData().toInt(), m_month->currentData().toInt()},
-                         {m_toYear->currentData().toInt(), m_toMonth->currentData().toInt()});
-    m_choice.print(this);
+    if (m_to) {
+        const std::optional<ListEntry> from = m_from->current(), to = m_to->current();
+        m_choice.setSpan({from ? from->Year : 0, from ? from->Month : 0}, {to ? to->Year : 0, to ? to->Month : 0});
+    }
+    m_choice.print();
 }
 
 void PrintWindow::done(int result)

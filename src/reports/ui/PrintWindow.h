@@ -2,10 +2,12 @@
 
 #include "app/AppContext.h"
 #include "reports/PrintChoice.h"
+#include "reports/ui/PrintActions.h"
 
 #include <QDialog>
 
 class EmployeePickPanel;
+class MonthChooser;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -16,23 +18,20 @@ class PrintWindow : public QDialog
 {
     Q_OBJECT
 public:
-    PrintWindow(AppContext context, PrintRequest::Kind kind, PrintAction action, QWidget *parent = nullptr);
+    // action is handed each request with this window as the parent of what it shows.
+    PrintWindow(AppContext context, PrintRequest::Kind kind, PrintActions::WindowAction action, QWidget *parent = nullptr);
 
     void done(int result) override;
 
 private:
     QComboBox *combo(const QString &name);
-    void fillMonths(QComboBox *year, QComboBox *month, bool last);
-    void openMonth();
     void selectByCondition();
     void print();
 
     AppContext m_context;
     PrintChoice m_choice;
-    QComboBox *m_year = nullptr;
-    QComboBox *m_month = nullptr;
-    QComboBox *m_toYear = nullptr;
-    QComboBox *m_toMonth = nullptr;
+    MonthChooser *m_from = nullptr;
+    MonthChooser *m_to = nullptr;   // a period's end
     QComboBox *m_definition = nullptr;
     EmployeePickPanel *m_lists = nullptr;
     QCheckBox *m_noFigures = nullptr;

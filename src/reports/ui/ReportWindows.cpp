@@ -14,7 +14,7 @@ void registerPrintWindow(WindowRegistry &registry, const QString &name, PrintReq
 {
     registry.registerWindow(name, [=] {
         PrinterControl control; // the window's own, for its life
-        const PrintAction action = kind == PrintRequest::Kind::Payslips ? PrintActions::payslips(context, control)
+        const PrintActions::WindowAction action = kind == PrintRequest::Kind::Payslips ? PrintActions::payslips(context, control)
                                                                          : PrintActions::listReport(context, control);
         PrintWindow window(context, kind, action, parent);
         window.exec();

@@ -3,9 +3,9 @@
 
 #include "app/Messages.h"
 #include "app/WorkingState.h"
-#include "common/Calendar.h"
 #include "family/ui/EmployeePickPanel.h"
 #include "family/ui/OkExitButtons.h"
+#include "payroll/ui/MonthChooser.h"
 #include "personnel/ui/Search_PRN.h"
 #include "transfer/DestinationMemory.h"
 #include "transfer/ui/TransferFormatWindow.h"
@@ -43,10 +43,7 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     setWindowTitle(QStringLiteral("ارسال اطلاعات به بانك"));
     setLayoutDirection(Qt::RightToLeft);
 
-    m_year = new QComboBox(this);
-    m_year->setObjectName(QStringLiteral("YearCombo"));
-    m_month = new QComboBox(this);
-    m_month->setObjectName(QStringLiteral("MonthCombo"));
+    m_months = new MonthChooser(m_choice.monthChoice(), MonthChooser::Start::First, this);
     m_structure = new QComboBox(this);
     m_structure->setObjectName(QStringLiteral("BankCombo"));
     m_structure->setMinimumContentsLength(24);
@@ -56,9 +53,9 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     auto *listDate = new QGroupBox(QStringLiteral("تاريخ ليست"), this);
     auto *dateRow = new QHBoxLayout(listDate);
     dateRow->addWidget(new QLabel(QStringLiteral("سال:"), listDate));
-    dateRow->addWidget(m_year);
+    dateRow->addWidget(m_months->years());
     dateRow->addWidget(new QLabel(QStringLiteral("ماه:"), listDate));
-    dateRow->addWidget(m_month);
+    dateRow->addWidget(m_months->months());
     auto *kindBox = new QGroupBox(QStringLiteral("نوع ساختار"), this);
     (new QHBoxLayout(kindBox))->addWidget(m_structure);
 
@@ -116,30 +113,9 @@ DiskBank::DiskBank(AppContext context, QWidget *parent)
     layout->addLayout(bottom);
     resize(900, 600);
 
-    for (int year : m_choice.years())
-        m_year->addItem(QString::number(year), year);
-    connect(m_year, &QComboBox::currentIndexChanged, this, &DiskBank::fillMonths);
-    connect(m_month, &QComboBox::currentIndexChanged, this, &DiskBank::openMonth);
     m_send->setEnabled(!m_choice.years().empty() && !m_choice.structures().isEmpty());
     m_structure->setEnabled(!m_choice.structures().isEmpty());
-    fillMonths();
-}
-
-void DiskBank::fillMonths()
-{
-    const QSignalBlocker quiet(m_month);
-    m_month->clear();
-    for (const ListEntry &list : m_choice.months(m_year->currentData().toInt()))
-        m_month->addItem(Calendar::MonthName(list.Month), list.AutoCode);
-    openMonth();
-}
-
-void DiskBank::openMonth()
-{
-    for (const ListEntry &list : m_choice.months(m_year->currentData().toInt()))
-        if (list.AutoCode == m_month->currentData().toInt())
-            m_choice.openMonth(list);
-    m_lists->refresh();
+    m_months->openInto(m_lists);
 }
 
 void DiskBank::selectByCondition()

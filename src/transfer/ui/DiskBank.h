@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class EmployeePickPanel;
+class MonthChooser;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -19,16 +20,13 @@ public:
     DiskBank(AppContext context, QWidget *parent = nullptr);
 
 private:
-    void fillMonths();
-    void openMonth();
     void selectByCondition();
     void chooseFolder();
     void send();
 
     AppContext m_context;
     TransferChoice m_choice;
-    QComboBox *m_year;
-    QComboBox *m_month;
+    MonthChooser *m_months;
     QComboBox *m_structure;
     EmployeePickPanel *m_lists;
     QRadioButton *m_removable;

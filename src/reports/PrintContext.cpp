@@ -1,0 +1,8 @@
+#include "reports/PrintContext.h"
+
+#include "app/WorkingState.h"
+
+PrintContext PrintContext::of(const WorkingState &state, const QString &period)
+{
+    return {state.TodayText.trimmed(), period, state.LetterheadLogo, state.BackgroundLogo};
+}
