@@ -7,7 +7,6 @@
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaNames.h"
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "storage/AttachedFile.h"
 #include "storage/DataLink.h"
 #include "storage/Transaction.h"
@@ -28,7 +27,7 @@ FormulaDefinition::FormulaDefinition(AppContext context, GroupColumnFile *target
 
 int FormulaDefinition::open()
 {
-    m_fromColumn = m_context.state.DetailSaved && m_target;
+    m_fromColumn = m_target != nullptr;
     Database &base = m_context.data.base();
     Statement variables = base.prepare(QStringLiteral("SELECT Name FROM Variables ORDER BY rowid"));
     while (variables.step())

@@ -121,7 +121,6 @@ private slots:
         }, QStringLiteral("EmployeeDTL"));
         click(&list, "CorrectCmd");
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(!folder.state.DetailSaved);
         QCOMPARE(EmployeeRepository(base).load(501)->Name, QStringLiteral("علي"));
 
         // delete, answering yes to the question where Escape answers no
@@ -149,7 +148,6 @@ private slots:
         }, QStringLiteral("EmployeeCode"));
         click(&list, "NewCmd");
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 1);
         QCOMPARE(folder.data().rowCount(QStringLiteral("RefList")), 1);
     }
@@ -287,7 +285,6 @@ private slots:
         ModalDriver::onNextModal([](QWidget *chooser) { click(chooser, "OkCmd"); }, QStringLiteral("SelectPic"));
         detail.choosePhotograph();
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(folder.state.SelectedPicturePath.isEmpty());
         QFile unchanged(photo);
         QVERIFY(unchanged.open(QIODevice::ReadOnly));
         QCOMPARE(unchanged.readAll(), before);
@@ -302,7 +299,6 @@ private slots:
         }, QStringLiteral("SelectPic"));
         detail.choosePhotograph();
         QVERIFY(!ModalDriver::failed());
-        QCOMPARE(folder.state.SelectedPicturePath, chosen);
         click(&detail, "ExitCmd");
         QCOMPARE(QImage(photo).pixelColor(4, 4).green() > 200, true);
     }
@@ -318,8 +314,8 @@ private slots:
         child<QLineEdit>(&window, "Text1")->setText(QStringLiteral("na"));
         QCOMPARE(child<QLabel>(&window, "First_Last_Name")->text(), QStringLiteral("Sara  Navabi"));
         click(&window, "OkCmd");
-        QVERIFY(folder.state.DetailSaved);
-        QCOMPARE(folder.state.SearchCondition, QStringLiteral("77"));
+        QCOMPARE(window.pickedCode(), std::optional<QString>(QStringLiteral("77")));
+        QVERIFY(folder.state.SearchCondition.isEmpty());   // the lists' search stays as it was
     }
 
     // The picker's grid: four columns in family-name order, the typed name becomes the
@@ -351,8 +347,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, where);
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QVERIFY(folder.state.DetailSaved);
-        QCOMPARE(folder.state.SearchCondition, QStringLiteral("473"));
+        QCOMPARE(window.pickedCode(), std::optional<QString>(QStringLiteral("473")));
         QCOMPARE(child<QLabel>(&window, "First_Last_Name")->text(), QStringLiteral("n27  f27"));
     }
 
