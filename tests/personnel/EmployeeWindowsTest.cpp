@@ -303,6 +303,19 @@ private slots:
         QCOMPARE(QImage(photo).pixelColor(4, 4).green() > 200, true);
     }
 
+    // An employee gone since the list was read: OK closes the window, and the list is told
+    // nothing was saved, so it does not reread a row that is not there.
+    void detailOfMissingEmployeeClosesUnsaved()
+    {
+        TestDataFolder folder;
+        EmployeeDTL detail(folder.context(), 999);
+        detail.show();
+        click(&detail, "OkCmd");
+        QCOMPARE(detail.result(), int(QDialog::Accepted));
+        QVERIFY(!detail.saved());
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
+    }
+
     void searchNameReturnsCode()
     {
         TestDataFolder folder;
