@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     ApplicationLook::apply(app);
 
     WorkingState state;
-    WidgetMessages messages(state);
+    WidgetMessages messages;
     app.setFaultHandler([&messages](const QString &cause) {
         messages.showMessage(GuardedApplication::faultText(cause));
         // every open window's loop ends; the run then closes as usual

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <optional>
 
-// The values that every window reads and writes during one run. One object,
-// owned by the application and passed by reference; never saved.
+// The program's state as the clerk sees it during one run: today, the working
+// period and the search the lists show. One object, owned by the application and
+// passed by reference; never saved. What a dialog chose goes back to its caller
+// as the dialog's result, not through here.
 class WorkingState
 {
 public:
@@ -24,7 +26,6 @@ public:
     QImage LetterheadLogo;        // DATA/HEAD.JPG
     QImage BackgroundLogo;        // DATA/BACK.JPG
     std::optional<TAVIL_WINTODOS> TextConverter; // created at start-up, for bank and insurance files
-    bool YesNoAnswer = false;
 
     Calendar::SolarDate today() const { return {TodayYear, TodayMonth, TodayDay}; }
     void setToday(const Calendar::SolarDate &date)
@@ -35,14 +36,10 @@ public:
         TodayText = Calendar::FormatSolarDate(date.year, date.month, date.day);
     }
 
-    // Passed between windows.
-    bool DetailSaved = false;
-    bool CodeAccepted = false;
-    bool NewRecord = false;
+    // The search the employee lists show.
     QString SearchCondition;      // readable text of the last search filter; empty for none
     SearchFilter SearchConditionFilter;   // the same selection as terms, compiled with bound values
-    QString SelectedPicturePath;
-    bool DiskPromptAnswer = false;
+
+    // Passed between windows.
     int16_t MonthDays = 30;
-    int16_t DecreeSlotCount = 0;
 };

@@ -9,7 +9,6 @@
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaNames.h"
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "storage/AttachedFile.h"
 #include "storage/DataLink.h"
 #include "storage/Transaction.h"
@@ -30,7 +29,7 @@ FormulaDefinition::FormulaDefinition(AppContext context, GroupColumnFile *target
 
 int FormulaDefinition::open()
 {
-    m_fromColumn = m_context.state.DetailSaved && m_target;
+    m_fromColumn = m_target != nullptr;
     Database &base = m_context.data.base();
     m_variableNames = FormulaTableStore::variableNames(base);
     m_columnNames = ColumnTitleStore::activeNames(base);

@@ -13,8 +13,8 @@ class GroupColumnFile;
 class FormulaDefinition
 {
 public:
-    // target and position name the group column to assign to; they are used only when the
-    // window was opened from the column-calculation window (DetailSaved set).
+    // target and position name the group column to assign to, when the window was opened
+    // from the column-calculation window; without a target the window stands alone.
     FormulaDefinition(AppContext context, GroupColumnFile *target = nullptr, int position = 0);
 
     // Fills the lists; returns the combo entry to select first (-1 for none).

@@ -321,7 +321,6 @@ namespace {
 bool assignFormula(AppContext &context, GroupColumnSettings &settings, const QString &name, const QString &body, bool makeNew)
 {
     const int position = settings.currentPosition();
-    context.state.DetailSaved = true;
     FormulaDefinition formula(context, settings.file(), position);
     formula.open();
     bool chosen = true;
@@ -330,7 +329,6 @@ bool assignFormula(AppContext &context, GroupColumnSettings &settings, const QSt
     else
         formula.select(name);
     const bool saved = chosen && !formula.test(body) && formula.save(name, body);
-    context.state.DetailSaved = false;
     if (!saved)
         return false;
     settings.formulaAssigned();
@@ -494,7 +492,6 @@ bool DemoDataFolder::addDecrees()
             return false;
         ++number;
     }
-    m_context.state.CodeAccepted = false;
     return true;
 }
 
@@ -520,7 +517,6 @@ bool DemoDataFolder::addLoans()
             || !detail.save(QString::fromLatin1(grant.base), QString::fromLatin1(grant.share), QString::fromLatin1(grant.remainder)))
             return false;
     }
-    m_context.state.DetailSaved = false;
     return true;
 }
 

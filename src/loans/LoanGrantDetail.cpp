@@ -1,7 +1,6 @@
 #include "loans/LoanGrantDetail.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/TypedNumber.h"
 #include "family/PictureFile.h"
@@ -22,7 +21,6 @@ LoanGrantDetail::LoanGrantDetail(AppContext context, LoanGrant grant, bool isNew
     , m_grant(std::move(grant))
     , m_isNew(isNew)
 {
-    m_context.state.DetailSaved = false;
     if (m_grant.EmployeeCode > 0)
         m_employee = LoanSlotStore(context.data.base()).employee(m_grant.EmployeeCode);
     chooseType(typeIndex());
@@ -96,11 +94,5 @@ bool LoanGrantDetail::save(const QString &baseValue, const QString &shareValue, 
     if (!written)
         return false;
     m_grant = saved;
-    m_context.state.DetailSaved = true;
     return true;
-}
-
-void LoanGrantDetail::cancel()
-{
-    m_context.state.DetailSaved = false;
 }

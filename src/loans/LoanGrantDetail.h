@@ -35,11 +35,9 @@ public:
     QImage photograph() const;
 
     // Stores the grant with the typed amounts and writes the remainder (and, for a new grant,
-    // its number) into the employee's slot; sets DetailSaved. False when no employee is chosen
-    // or the database refused (the clerk was told either way).
+    // its number) into the employee's slot. False when no employee is chosen or the database
+    // refused (the clerk was told either way).
     bool save(const QString &baseValue, const QString &shareValue, const QString &remainedValue);
-    // Leaves without saving.
-    void cancel();
 
 private:
     AppContext m_context;

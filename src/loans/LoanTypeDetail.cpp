@@ -1,7 +1,6 @@
 #include "loans/LoanTypeDetail.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "definitions/ColumnKinds.h"
@@ -17,7 +16,6 @@ LoanTypeDetail::LoanTypeDetail(AppContext context, LoanType type, bool isNew)
     for (const ColumnTitles::GridRow &row : ColumnTitles(context.data.base()).rows(ColumnKinds::deductions()))
         if (!row.code.isEmpty())
             m_columns.push_back({row.position, row.name});
-    m_context.state.DetailSaved = false;
 }
 
 QStringList LoanTypeDetail::columnNames() const
@@ -67,6 +65,5 @@ bool LoanTypeDetail::save(const QString &kind)
         if (!WriteBoundary(m_context.messages).run(m_context.data.base(), [&] { types.update(m_type); }))
             return false;
     }
-    m_context.state.DetailSaved = true;
     return true;
 }

@@ -28,8 +28,7 @@ public:
     QString nameText() const { return m_type.Name; }
 
     // A new type is written with the chosen column and kind; an existing one stays as it is.
-    // Sets DetailSaved; false when the column is another type's or the database refused (the
-    // clerk was told).
+    // False when the column is another type's or the database refused (the clerk was told).
     bool save(const QString &kind);
 
     // Two types on one column would reduce each other's balances: the refusal names the type

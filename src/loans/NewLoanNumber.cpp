@@ -1,6 +1,5 @@
 #include "loans/NewLoanNumber.h"
 
-#include "app/WorkingState.h"
 #include "family/NewCodeScreen.h"
 #include "loans/LoanGrantRepository.h"
 #include "storage/DataLink.h"
@@ -39,6 +38,5 @@ NewCodeLogic::Outcome NewLoanNumber::accept(const QString &typed)
     if (screened.stop)
         return *screened.stop;
     m_number = screened.code;
-    m_context.state.CodeAccepted = true;
     return Outcome::Accepted;
 }

@@ -16,7 +16,7 @@ public:
 
     // The highest number in use plus 1 (1 for none).
     QString proposedCode() override;
-    // Sets CodeAccepted when the number is allowed and free; otherwise tells the clerk why
+    // Accepts the number when it is allowed and free; otherwise tells the clerk why
     // (or nothing, for 0 or less) and the dialog stays open.
     Outcome accept(const QString &typed) override;
     int64_t acceptedKey() const override { return m_number; }

@@ -1,7 +1,6 @@
 #include "payroll/BaseVariableDefaults.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "app/WriteBoundary.h"
 #include "common/PersianText.h"
 #include "common/TypedNumber.h"
@@ -70,11 +69,5 @@ bool BaseVariableDefaults::save(const QStringList &typed)
     if (!written)
         return false;
     m_context.messages.showTimedMessage(Saved);
-    m_context.state.DetailSaved = true;
     return true;
-}
-
-void BaseVariableDefaults::cancel()
-{
-    m_context.state.DetailSaved = false;
 }

@@ -33,7 +33,6 @@ public:
     // Writes the typed values (one per box, in order) into the row, as one transaction.
     // False when the database refused (the clerk was told; nothing is written).
     bool save(const QStringList &typed);
-    void cancel();
 
 private:
     AppContext m_context;

@@ -80,6 +80,5 @@ NewCodeLogic::Outcome DecreeAllotment::accept(const QString &typed)
     if (!made)
         return Outcome::Refused;
     m_number = screened.code;
-    m_context.state.CodeAccepted = true;
     return Outcome::Accepted;
 }

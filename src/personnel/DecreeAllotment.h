@@ -18,7 +18,7 @@ public:
 
     QString proposedCode() override;
     // Makes the decree row when the number is new and allowed; otherwise tells the clerk why
-    // (or nothing, for 0 or less) and leaves the dialog open. Sets CodeAccepted.
+    // (or nothing, for 0 or less) and leaves the dialog open.
     Outcome accept(const QString &typed) override;
     // The allotted decree number.
     int64_t acceptedKey() const override { return m_number; }

@@ -10,7 +10,6 @@
 #include "personnel/EmployeeRepository.h"
 #include "family/PictureFile.h"
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <algorithm>
@@ -105,7 +104,6 @@ bool EmployeeDetailForm::save(EmployeeRecord edited)
     if (!inReferenceList)
         m_context.messages.showTimedMessage(QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!"));
     m_record = edited;
-    m_context.state.DetailSaved = true;
     return true;
 }
 
@@ -124,11 +122,6 @@ QString EmployeeDetailForm::firstUnlistedBox(const EmployeeRecord &edited) const
         return QString::fromLatin1(box.control);
     }
     return {};
-}
-
-void EmployeeDetailForm::cancel()
-{
-    m_context.state.DetailSaved = false;
 }
 
 QString EmployeeDetailForm::photographPath() const

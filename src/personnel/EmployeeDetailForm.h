@@ -31,19 +31,17 @@ public:
     static int32_t childrenCount(const QString &typed);
 
     // Looks up the group, job and place codes from their names, writes the employee and its
-    // reference-list identity in one transaction and sets DetailSaved. A missing
+    // reference-list identity in one transaction. A missing
     // reference-list row is reported; the employee is saved all the same. False when the
     // database refused the write, or when a box's text is none of its list's entries (then
     // refusedBox() names that box): the clerk was told and nothing changed.
     bool save(EmployeeRecord edited);
     // The control whose text the last save refused; empty when none was.
     const QString &refusedBox() const { return m_refusedBox; }
-    // Leaving without saving.
-    void cancel();
 
     QString photographPath() const;
     QImage photograph() const;
-    // Installs the picture the clerk chose (SelectedPicturePath) as the employee's
+    // Installs the picture the clerk chose as the employee's
     // photograph at once. False when nothing was chosen or it is not a readable picture.
     bool assignPhotograph(const QString &chosenPath);
 

@@ -3,7 +3,6 @@
 #include "personnel/EmployeeRepository.h"
 #include "personnel/EmployeeListColumns.h"
 #include "personnel/GridHeadings.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 namespace {
@@ -42,17 +41,16 @@ QString EmployeeNamePicker::chosenCode() const
     return m_chosen < 0 ? QString() : QString::number(rows()[size_t(m_chosen)].code);
 }
 
-void EmployeeNamePicker::confirm()
+bool EmployeeNamePicker::confirm()
 {
-    if (m_chosen >= 0 && rows()[size_t(m_chosen)].code > 0) {
-        m_context.state.SearchCondition = chosenCode();
-        m_context.state.DetailSaved = true;
-    } else {
-        m_context.state.DetailSaved = false;
-    }
+    if (m_chosen >= 0 && rows()[size_t(m_chosen)].code > 0)
+        m_picked = chosenCode();
+    else
+        m_picked.reset();
+    return m_picked.has_value();
 }
 
 void EmployeeNamePicker::cancel()
 {
-    m_context.state.DetailSaved = false;
+    m_picked.reset();
 }

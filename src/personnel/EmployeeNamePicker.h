@@ -4,10 +4,11 @@
 #include "personnel/EmployeeListRow.h"
 #include "app/AppContext.h"
 
+#include <optional>
 #include <vector>
 
 // Choosing one employee by family name (SearchName): every employee, enabled or not,
-// sorted by family name; the chosen one's code goes back through SearchCondition.
+// sorted by family name; the confirmed one's code is the result.
 class EmployeeNamePicker
 {
 public:
@@ -24,12 +25,15 @@ public:
     QString chosenName() const;   // name, two blanks, family name
     QString chosenCode() const;
 
-    // Confirms the choice: DetailSaved tells whether an employee was chosen.
-    void confirm();
+    // Confirms the choice; false when no employee is chosen.
+    bool confirm();
     void cancel();
+    // The confirmed employee's code; none until confirmed, or after a cancel.
+    const std::optional<QString> &picked() const { return m_picked; }
 
 private:
     AppContext m_context;
     RegisterList<EmployeeListRow> m_list;
     int m_chosen = -1;
+    std::optional<QString> m_picked;
 };

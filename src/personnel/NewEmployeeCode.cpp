@@ -4,7 +4,6 @@
 #include "family/NewCodeScreen.h"
 #include "personnel/EmployeeRepository.h"
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 const CodeFamilyMember::NewCode &NewEmployeeCode::rule()
@@ -50,6 +49,5 @@ NewCodeLogic::Outcome NewEmployeeCode::accept(const QString &typed)
     if (!created)
         return Outcome::Ignored;   // no staff group: the list window does not get this far
     m_code = screened.code;
-    m_context.state.CodeAccepted = true;
     return Outcome::Accepted;
 }

@@ -21,7 +21,7 @@ public:
 
     // Creates the employee and its reference-list row when the code is new and allowed;
     // otherwise tells the clerk why (or nothing, for a code of 0 or less) and leaves the
-    // dialog open. Sets CodeAccepted.
+    // dialog open.
     Outcome accept(const QString &typed) override;
     // The accepted employee's code.
     int64_t acceptedKey() const override { return m_code; }

@@ -1,7 +1,6 @@
 #include "shell/MainMenuController.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 MainMenuController::MainMenuController(AppContext context)
@@ -58,8 +57,6 @@ bool MainMenuController::trigger(const QString &commandObjectName)
         return false;
     if (!guardPasses(*entry))
         return false;
-    if (entry->clearsDetailSaved)
-        m_context.state.DetailSaved = false;
     m_openers.value(entry->window)();
     return true;
 }

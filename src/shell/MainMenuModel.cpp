@@ -76,9 +76,6 @@ std::vector<MenuEntry> build()
         menu("Help_M", "&راهنما"),
         command("AboutM", "درباره", "", "Help_M", "About"),
     };
-    for (MenuEntry &entry : all)
-        if (entry.objectName == QLatin1String("Formul_M"))
-            entry.clearsDetailSaved = true;
     return all;
 }
 

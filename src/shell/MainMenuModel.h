@@ -17,7 +17,6 @@ struct MenuEntry
     QString parent;     // object name of the menu it belongs to; empty for a top-level entry
     QString window;     // the window a command opens
     Guard guard = Guard::None;
-    bool clearsDetailSaved = false;
 };
 
 // The six picture buttons of the main window and the menu command each one stands for.

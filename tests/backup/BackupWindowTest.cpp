@@ -77,15 +77,14 @@ private slots:
         QCOMPARE(prompt->windowTitle(), QStringLiteral("دريافت ديسك"));
         QCOMPARE(child<QLabel>(*prompt, "Label1")->text(), QStringLiteral("request"));
         prompt->show();
-        folder.state.DiskPromptAnswer = false;
         QVERIFY(click(prompt.get(), QStringLiteral("OkCmd")));
-        QCOMPARE(folder.state.DiskPromptAnswer, said.isEmpty());
+        QCOMPARE(prompt->result() == QDialog::Accepted, said.isEmpty());
         QCOMPARE(prompt->isVisible(), !said.isEmpty());
         QCOMPARE(folder.messages.last(), said);
         if (prompt->isVisible()) {
             QVERIFY(click(prompt.get(), QStringLiteral("ExitCmd")));
             QVERIFY(!prompt->isVisible());
-            QVERIFY(!folder.state.DiskPromptAnswer);
+            QCOMPARE(prompt->result(), int(QDialog::Rejected));
         }
     }
 

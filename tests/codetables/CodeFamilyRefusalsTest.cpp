@@ -91,8 +91,6 @@ void CodeFamilyRefusalsTest::init()
     for (const char *table : Members)
         m_folder.base().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     m_folder.messages.clear();
-    m_folder.state.CodeAccepted = false;
-    m_folder.state.DetailSaved = false;
 }
 
 void CodeFamilyRefusalsTest::newCode_data()
@@ -145,7 +143,7 @@ void CodeFamilyRefusalsTest::newCode()
         auto first = windows.code(folder.context());
         type(first.get(), QStringLiteral("Text1"), QStringLiteral("5"));
         click(first.get(), QStringLiteral("OkCmd"));
-        QVERIFY(folder.state.CodeAccepted);
+        QCOMPARE(first->result(), int(QDialog::Accepted));
     }
     folder.messages.clear();
 
@@ -159,7 +157,7 @@ void CodeFamilyRefusalsTest::newCode()
         QCOMPARE(folder.messages.entries.first().kind, RecordingMessages::Kind::Staying);
     QCOMPARE(folder.data().rowCount(table), rowsAfter);
     QCOMPARE(dialog->isVisible(), rowsAfter == 1);
-    QCOMPARE(folder.state.CodeAccepted, rowsAfter == 2);
+    QCOMPARE(dialog->result() == QDialog::Accepted, rowsAfter == 2);
     if (rowsAfter == 1)
         QCOMPARE(control<QLineEdit>(dialog.get(), QStringLiteral("Text1"))->text(), boxAfter);
 }
@@ -189,9 +187,8 @@ void CodeFamilyRefusalsTest::emptyName()
     auto code = windows.code(folder.context());
     type(code.get(), QStringLiteral("Text1"), QStringLiteral("8"));
     click(code.get(), QStringLiteral("OkCmd"));
-    QVERIFY(folder.state.CodeAccepted);
+    QCOMPARE(code->result(), int(QDialog::Accepted));
 
-    folder.state.DetailSaved = true;
     auto detail = windows.detail(folder.context(), 1);
     detail->show();
     type(detail.get(), QStringLiteral("Text1"), typedName);
@@ -202,7 +199,7 @@ void CodeFamilyRefusalsTest::emptyName()
 
     // leaving keeps the new row with its code as its name
     click(detail.get(), QStringLiteral("ExitCmd"));
-    QVERIFY(!folder.state.DetailSaved);
+    QCOMPARE(detail->result(), int(QDialog::Rejected));
     Statement name = folder.base().prepare(QStringLiteral("SELECT Name FROM %1").arg(table));
     QVERIFY(name.step());
     QCOMPARE(name.text(0).trimmed(), QStringLiteral("8"));

@@ -148,7 +148,7 @@ void StaffGroupsTest::failedTemplateCopyIsReported()
     // neither the group nor its file: the clerk is told and the dialog stays
     QCOMPARE(folder.messages.entries.size(), 1);
     QVERIFY(folder.messages.last().contains(folder.paths().groupFile(4)));
-    QVERIFY(!folder.state.CodeAccepted);
+    QVERIFY(dialog.result() != QDialog::Accepted);
     QVERIFY(dialog.isVisible());
     QCOMPARE(folder.data().rowCount(QStringLiteral("StaffGroup")), 0);
     QVERIFY(!QFile::exists(folder.paths().groupFile(4)));

@@ -198,7 +198,7 @@ void ColumnTitlesTest::newCodeRefusals()
     QCOMPARE(folder.messages.texts(), QStringList{message});
     QCOMPARE(folder.messages.entries.first().kind, RecordingMessages::Kind::Staying);
     QVERIFY(dialog->isVisible());
-    QVERIFY(!folder.state.CodeAccepted);
+    QVERIFY(dialog->result() != QDialog::Accepted);
     QCOMPARE(control<QLineEdit>(dialog.get(), QStringLiteral("Text1"))->text(), boxAfter);
     Statement active = folder.base().prepare(QStringLiteral("SELECT COUNT(*) FROM RefTitles WHERE Activity AND AutoCode <= 190"));
     QVERIFY(active.step());

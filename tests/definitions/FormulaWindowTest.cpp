@@ -33,7 +33,6 @@ private slots:
         CalculationFixture::addVariable(folder, 1, QStringLiteral("bonus"), 10000);
         CalculationFixture::addFormula(folder, QStringLiteral("first"), QStringLiteral("1"));
         CalculationFixture::addFormula(folder, QStringLiteral("second"), QStringLiteral("pay*2"));
-        folder.state.DetailSaved = false;
         Formul_Define window(folder.context());
         window.show();
 
@@ -105,7 +104,6 @@ private slots:
         CalculationFixture::addFormula(folder, QStringLiteral("a"), QStringLiteral("1"));
         CalculationFixture::addFormula(folder, QStringLiteral("b"), QStringLiteral("2"));
         GroupColumnFile file(folder.paths().groupFile(4));
-        folder.state.DetailSaved = true;
         Formul_Define window(folder.context(), nullptr, &file, 6);
         window.show();
         auto *combo = child<QComboBox>(window, "FormulCombo");
@@ -118,7 +116,6 @@ private slots:
         child<QPushButton>(window, "Command1")->click();
         child<QPushButton>(window, "OkCmd")->click();
         QCOMPARE(file.column(6)->Formul.value_or(-1), 3);
-        QVERIFY(folder.state.DetailSaved); // read, never changed here
     }
 
     // A write aimed at a formula or a column the file does not hold is refused, so that it cannot

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Rejected)); // not closed by Enter
         QVERIFY(child<QLabel>(window, "FolderShown")->text().contains(QStringLiteral("inner")));
         QCOMPARE(child<QListWidget>(window, "File1")->count(), 1);
-        QVERIFY(folder.state.SelectedPicturePath.isEmpty());
+        QVERIFY(window.chosenPath().isEmpty());
     }
 
     void driveOf_data()
@@ -145,7 +145,7 @@ private slots:
             QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
             QVERIFY(!window.isVisible());
             QCOMPARE(window.result(), int(QDialog::Accepted));
-            QCOMPARE(folder.state.SelectedPicturePath, pictures + QStringLiteral("/face.png"));
+            QCOMPARE(window.chosenPath(), pictures + QStringLiteral("/face.png"));
         }
         {
             SelectPic window(folder.context());

@@ -129,7 +129,7 @@ private slots:
         dialog.show();
         type(&dialog, QStringLiteral("Text1"), typed);
         click(&dialog, QStringLiteral("OkCmd"));
-        QCOMPARE(folder.state.CodeAccepted, accepted);
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         QCOMPARE(dialog.isVisible(), !accepted);
         if (accepted)
             QCOMPARE(dialog.acceptedNumber(), typed.toInt());
@@ -274,7 +274,6 @@ private slots:
             QVERIFY(detail->isVisible());
             click(detail, QStringLiteral("ExitCmd"));
         });
-        QVERIFY(!folder.state.DetailSaved);
         QCOMPARE(gridRows(list), 0);
         QCOMPARE(LoanFixture::snapshot(folder.base(), QStringLiteral("VamDeliver")), QStringList());
         QCOMPARE(LoanFixture::snapshot(folder.base(), QStringLiteral("RefList")), refList);

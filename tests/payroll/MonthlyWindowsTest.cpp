@@ -354,7 +354,6 @@ private slots:
             QCOMPARE(printed[0].familyName, QStringLiteral("خانواده1001"));
             QCOMPARE(printed[0].constants.size(), size_t(1));
             QCOMPARE(printed[0].constants[0].amount, Amount::fromWhole(1000000));
-            QCOMPARE(folder.state.DecreeSlotCount, int16_t(1));
             WindowSteps::click(detail, QStringLiteral("NextEMPCmd"));
             WindowSteps::click(detail, QStringLiteral("Command1"));
             QCOMPARE(printed.size(), size_t(1));

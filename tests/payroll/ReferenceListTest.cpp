@@ -217,7 +217,6 @@ private slots:
         QCOMPARE(valueAt(folder.base(), 5, 199), Amount::fromWhole(2'500'000'000));
         QCOMPARE(valueAt(folder.base(), 5, 200), Amount::fromWhole(77));   // the sixth, not editable here
         QCOMPARE(at(grid(window), 0, 5), QStringLiteral("2,500,000,000"));
-        QVERIFY(folder.state.DetailSaved);
     }
 
     // The database refuses: the clerk reads why, the window stays open with what was typed,
@@ -245,7 +244,6 @@ private slots:
         QVERIFY(folder.messages.last().contains(QStringLiteral("disk full")));
         QCOMPARE(valueAt(folder.base(), 5, 195), Amount::fromWhole(30));
         QCOMPARE(valueAt(folder.base(), 5, 196), Amount());
-        QVERIFY(!folder.state.DetailSaved);
     }
 
     void commandsNeedAnEmployee_data()

@@ -89,7 +89,7 @@ void allot(TestDataFolder &folder, int64_t number)
     JobRecordCode dialog(folder.context(), Employee);
     child<QLineEdit>(dialog, "Text1")->setText(QString::number(number));
     child<QPushButton>(dialog, "OkCmd")->click();
-    QVERIFY(folder.state.CodeAccepted);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 // Every field of the employee's rows in the three tables a save writes.
@@ -204,7 +204,6 @@ private slots:
                                  QStringLiteral("JobRecordCode"));
         QVERIFY(!issueDecree(folder.context(), Employee, nullptr));
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(DecreeRepository(folder.base()).count(), 0);
     }
 
@@ -257,7 +256,7 @@ private slots:
         child<QPushButton>(dialog, "OkCmd")->click();
         QCOMPARE(folder.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(child<QLineEdit>(dialog, "Text1")->text(), boxAfter);
-        QVERIFY(!folder.state.CodeAccepted);
+        QVERIFY(dialog.result() != QDialog::Accepted);
         QCOMPARE(DecreeRepository(folder.base()).count(), 1);
     }
 
@@ -403,7 +402,7 @@ private slots:
         folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON JobSetup BEGIN SELECT RAISE(ABORT, 'disk refuses'); END"));
         JobRecordCode dialog(folder.context(), Employee);
         child<QPushButton>(dialog, "OkCmd")->click();
-        QVERIFY(!folder.state.CodeAccepted);
+        QVERIFY(dialog.result() != QDialog::Accepted);
         QVERIFY(folder.messages.last().contains(QStringLiteral("disk refuses")));
         QCOMPARE(DecreeRepository(folder.base()).count(), 0);
     }
@@ -506,7 +505,6 @@ private slots:
         print->click();
         QCOMPARE(printed.size(), size_t(1));
         const DecreePrintData &decree = printed.front();
-        QCOMPARE(folder.state.DecreeSlotCount, int16_t(2));
         QCOMPARE(decree.number, QStringLiteral("1"));
         QCOMPARE(decree.familyName, QStringLiteral("رضايي"));
         QCOMPARE(decree.fatherName, QStringLiteral("حسين"));

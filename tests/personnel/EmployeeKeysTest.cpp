@@ -108,7 +108,7 @@ private slots:
 
         QVERIFY(shown.window->isVisible());
         QVERIFY(shown.window->result() != QDialog::Accepted);
-        QVERIFY(!shown.folder.state.DetailSaved);
+        QVERIFY(!shown.window->saved());
         QCOMPARE(shown.folder.messages.entries.size(), 1);
         QVERIFY2(shown.folder.messages.last().contains(boxName), qPrintable(shown.folder.messages.last()));
         QCOMPARE(*EmployeeRepository(shown.folder.base()).load(40), before);
@@ -125,7 +125,7 @@ private slots:
         shown.window->findChild<QComboBox *>(QStringLiteral("EducateCombo"))->setCurrentIndex(0);
         child<QPushButton>(*shown.window, "OkCmd")->click();
         QCOMPARE(shown.folder.messages.entries.size(), 0);
-        QVERIFY(shown.folder.state.DetailSaved);
+        QVERIFY(shown.window->saved());
         const EmployeeRecord stored = *EmployeeRepository(shown.folder.base()).load(40);
         QCOMPARE(stored.Staff_Code, 3);
         QCOMPARE(stored.Job_Code, 8);

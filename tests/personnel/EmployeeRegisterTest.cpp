@@ -31,7 +31,6 @@ private slots:
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(typed), NewCodeLogic::Outcome::Ignored);
         QVERIFY(folder.messages.entries.isEmpty());
-        QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
     }
 
@@ -42,7 +41,6 @@ private slots:
         PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("abc12")), NewCodeLogic::Outcome::ResetToZero);
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند")});
-        QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
     }
 
@@ -65,7 +63,6 @@ private slots:
         NewEmployeeCode logic(folder.context());
         QCOMPARE(logic.accept(QStringLiteral("12.4")), NewCodeLogic::Outcome::Accepted);
         QCOMPARE(logic.acceptedKey(), 12);
-        QVERIFY(folder.state.CodeAccepted);
         const EmployeeRecord r = *EmployeeRepository(folder.base()).load(12);
         QCOMPARE(r.AutoCode, 1);
         QCOMPARE(r.Name, QStringLiteral("-"));
@@ -102,7 +99,6 @@ private slots:
         QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("12")), NewCodeLogic::Outcome::Refused);
         QCOMPARE(folder.messages.entries.size(), 1);
         QVERIFY(folder.messages.last().startsWith(QStringLiteral("اطلاعات ثبت نشد")));
-        QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
     }
 
@@ -192,9 +188,8 @@ private slots:
         EmployeeDetailForm form(folder.context(), 5);
         EmployeeRecord edited = form.record();
         edited.Name = QStringLiteral("new");
-        form.save(edited);
+        QVERIFY(form.save(edited));
         QCOMPARE(EmployeeRepository(folder.base()).load(5)->Name, QStringLiteral("new"));
-        QVERIFY(folder.state.DetailSaved);
         const QString missing = QStringLiteral(" كارمند مورد نظر در ليست مرجع وجود ندارد!!");
         QCOMPARE(folder.messages.last(), missing);
 
@@ -258,14 +253,15 @@ private slots:
         PersonnelFixture::addEmployee(folder.base(), 8, QStringLiteral("Reza"), QStringLiteral("Ahmadi"));
         EmployeeRepository(folder.base()).disable(8);   // still choosable
         EmployeeNamePicker picker(folder.context());
-        picker.confirm();
-        QVERIFY(!folder.state.DetailSaved);   // nothing chosen
+        QVERIFY(!picker.confirm());   // nothing chosen
+        QVERIFY(!picker.picked());
         QCOMPARE(picker.find(QStringLiteral("zzz")), -1);
         picker.choose(picker.find(QStringLiteral("k")));
         QCOMPARE(picker.chosenName(), QStringLiteral("Ali  Karimi"));
-        picker.confirm();
-        QVERIFY(folder.state.DetailSaved);
-        QCOMPARE(folder.state.SearchCondition, QStringLiteral("7"));
+        QVERIFY(picker.confirm());
+        QCOMPARE(picker.picked(), std::optional<QString>(QStringLiteral("7")));
+        picker.cancel();
+        QVERIFY(!picker.picked());
         QCOMPARE(picker.find(QStringLiteral("a")), 0);
     }
 };

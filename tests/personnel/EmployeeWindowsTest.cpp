@@ -120,7 +120,6 @@ private slots:
         }, QStringLiteral("EmployeeDTL"));
         click(&list, "CorrectCmd");
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(!folder.state.DetailSaved);
         QCOMPARE(EmployeeRepository(base).load(501)->Name, QStringLiteral("علي"));
 
         // delete, answering yes to the question where Escape answers no
@@ -148,7 +147,6 @@ private slots:
         }, QStringLiteral("EmployeeCode"));
         click(&list, "NewCmd");
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(!folder.state.CodeAccepted);
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 1);
         QCOMPARE(folder.data().rowCount(QStringLiteral("RefList")), 1);
     }
@@ -286,7 +284,6 @@ private slots:
         ModalDriver::onNextModal([](QWidget *chooser) { click(chooser, "OkCmd"); }, QStringLiteral("SelectPic"));
         detail.choosePhotograph();
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(folder.state.SelectedPicturePath.isEmpty());
         QFile unchanged(photo);
         QVERIFY(unchanged.open(QIODevice::ReadOnly));
         QCOMPARE(unchanged.readAll(), before);
@@ -301,9 +298,21 @@ private slots:
         }, QStringLiteral("SelectPic"));
         detail.choosePhotograph();
         QVERIFY(!ModalDriver::failed());
-        QCOMPARE(folder.state.SelectedPicturePath, chosen);
         click(&detail, "ExitCmd");
         QCOMPARE(QImage(photo).pixelColor(4, 4).green() > 200, true);
+    }
+
+    // An employee gone since the list was read: OK closes the window, and the list is told
+    // nothing was saved, so it does not reread a row that is not there.
+    void detailOfMissingEmployeeClosesUnsaved()
+    {
+        TestDataFolder folder;
+        EmployeeDTL detail(folder.context(), 999);
+        detail.show();
+        click(&detail, "OkCmd");
+        QCOMPARE(detail.result(), int(QDialog::Accepted));
+        QVERIFY(!detail.saved());
+        QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
     }
 
     void searchNameReturnsCode()
@@ -317,8 +326,8 @@ private slots:
         child<QLineEdit>(&window, "Text1")->setText(QStringLiteral("na"));
         QCOMPARE(child<QLabel>(&window, "First_Last_Name")->text(), QStringLiteral("Sara  Navabi"));
         click(&window, "OkCmd");
-        QVERIFY(folder.state.DetailSaved);
-        QCOMPARE(folder.state.SearchCondition, QStringLiteral("77"));
+        QCOMPARE(window.pickedCode(), std::optional<QString>(QStringLiteral("77")));
+        QVERIFY(folder.state.SearchCondition.isEmpty());   // the lists' search stays as it was
     }
 
     // The picker's grid: four columns in family-name order, the typed name becomes the
@@ -350,8 +359,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, where);
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QVERIFY(folder.state.DetailSaved);
-        QCOMPARE(folder.state.SearchCondition, QStringLiteral("473"));
+        QCOMPARE(window.pickedCode(), std::optional<QString>(QStringLiteral("473")));
         QCOMPARE(child<QLabel>(&window, "First_Last_Name")->text(), QStringLiteral("n27  f27"));
     }
 

@@ -100,7 +100,7 @@ private slots:
         box(&editor, QStringLiteral("Text13(1)"))->setText(QStringLiteral("12"));
         editor.findChild<QCheckBox *>(QStringLiteral("Check6"))->setChecked(false);
         click(&editor, QStringLiteral("OkCmd"));
-        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("اطلاعات با موفقيت ثبت شد")});
         Database &base = folder.base();
         QCOMPARE(stored(base, 1, QStringLiteral("Name")).toString(), QStringLiteral("حقوق ماهانه"));
@@ -150,7 +150,6 @@ private slots:
         }, QStringLiteral("ReportDefinition"));
         QTest::keyClick(&list, Qt::Key_Return);
         QVERIFY(!ModalDriver::failed());
-        QVERIFY(!folder.state.DetailSaved);
         QCOMPARE(stored(folder.base(), 1, QStringLiteral("Name")).toString(), QStringLiteral("گزارش  1"));
         QCOMPARE(stored(folder.base(), 1, QStringLiteral("HF1")).toInt(), 0);
     }
@@ -189,7 +188,7 @@ private slots:
             editor.show();
             click(&editor, QStringLiteral("OkCmd"));
             QVERIFY(editor.isVisible());   // stays open with what was typed
-            QVERIFY(!folder.state.DetailSaved);
+            QVERIFY(editor.result() != QDialog::Accepted);
             QCOMPARE(box(&editor, QStringLiteral("Text2"))->text(), QStringLiteral("عنوان تازه"));
             QCOMPARE(stored(folder.base(), 1, QStringLiteral("Title")).toString(), QStringLiteral("گزارش  1"));
         }
@@ -239,7 +238,7 @@ private slots:
         editor.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
         QCOMPARE(box(&editor, QStringLiteral("Text5(0)"))->maxLength(), 4);
         click(&editor, QStringLiteral("OkCmd"));
-        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
         Database &base = folder.base();
         QCOMPARE(storedPayslip(base, 1, QStringLiteral("Name")).toString(), QStringLiteral("فيش ماهانه"));
         QCOMPARE(storedPayslip(base, 1, QStringLiteral("Motto")).toString(), QStringLiteral("صرفه جويي"));
@@ -331,11 +330,11 @@ private slots:
         QCOMPARE(box(&editor, QStringLiteral("Text2"))->text(), stored);
         click(&editor, QStringLiteral("OkCmd"));
         QVERIFY(editor.isVisible());
-        QVERIFY(!folder.state.DetailSaved);
+        QVERIFY(editor.result() != QDialog::Accepted);
         QCOMPARE(storedPayslip(folder.base(), 1, QStringLiteral("Name")).toString(), stored);
         box(&editor, QStringLiteral("Text2"))->setText(stored.left(90));
         click(&editor, QStringLiteral("OkCmd"));
-        QVERIFY(folder.state.DetailSaved);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(storedPayslip(folder.base(), 1, QStringLiteral("Name")).toString(), stored.left(90));
     }
 

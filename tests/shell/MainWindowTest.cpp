@@ -215,14 +215,6 @@ private slots:
         QCOMPARE(m_folder->messages.last(), QStringLiteral("هيچ ليستي جهت تصحيح وجود ندارد !!"));
     }
 
-    void formulaCommandClearsDetailSaved()
-    {
-        registerRecorder(QStringLiteral("Formul_Define"));
-        m_folder->state.DetailSaved = true;
-        QVERIFY(m_controller->trigger(QStringLiteral("Formul_M")));
-        QVERIFY(!m_folder->state.DetailSaved);
-    }
-
     // Enabled buttons (the employee list, exit) highlight as disabled ones do: a move over
     // an enabled button must not reach the background, which clears the highlight.
     void hoverMovesFromButtonToButton()

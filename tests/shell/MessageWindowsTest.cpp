@@ -1,4 +1,3 @@
-#include "app/WorkingState.h"
 #include "personnel/ui/OnePic.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/WidgetMessages.h"
@@ -41,8 +40,7 @@ private slots:
 
     void timedMessageClosesItselfAfterThreeSeconds()
     {
-        WorkingState state;
-        WidgetMessages messages(state);
+        WidgetMessages messages;
         QElapsedTimer clock;
         clock.start();
         QString shown;
@@ -112,9 +110,7 @@ private slots:
         QFETCH(bool, destructive);
         QFETCH(QString, how);
         QFETCH(bool, answer);
-        WorkingState state;
-        state.YesNoAnswer = !answer;
-        WidgetMessages messages(state);
+        WidgetMessages messages;
         QString question, focused;
         ModalDriver::onNextModal([how, &question, &focused](QWidget *w) {
             question = w->findChild<QLabel *>(QStringLiteral("Label"))->text();
@@ -131,7 +127,6 @@ private slots:
         QVERIFY(!ModalDriver::failed());
         QCOMPARE(question, text);
         QCOMPARE(focused, destructive ? QStringLiteral("Command1") : QStringLiteral("OkCmd"));
-        QCOMPARE(state.YesNoAnswer, answer);
     }
 };
 

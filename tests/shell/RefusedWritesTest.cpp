@@ -124,7 +124,7 @@ std::function<void(TestDataFolder &)> hasRow()
         CodeWindow code(folder.context());
         type(&code, QStringLiteral("Text1"), QStringLiteral("3"));
         click(&code, QStringLiteral("OkCmd"));
-        QVERIFY(folder.state.CodeAccepted);
+        QCOMPARE(code.result(), int(QDialog::Accepted));
     };
 }
 
@@ -222,7 +222,6 @@ const QMap<QString, Case> &cases()
 
         Case formula = typing(
             [](TestDataFolder &folder, Opened &opened) {
-                folder.state.DetailSaved = false;
                 opened.window = std::make_unique<Formul_Define>(folder.context());
             },
             QStringLiteral("Formul_Table"), text1, QStringLiteral("pay*3"));
@@ -235,7 +234,6 @@ const QMap<QString, Case> &cases()
         Case assigned = formula;
         assigned.open = [](TestDataFolder &folder, Opened &opened) {
             opened.groupFile = std::make_unique<GroupColumnFile>(folder.paths().groupFile(4));
-            folder.state.DetailSaved = true;
             opened.window = std::make_unique<Formul_Define>(folder.context(), nullptr, opened.groupFile.get(), 6);
             chooseFirst(child<QComboBox>(*opened.window, "FormulCombo"));
         };

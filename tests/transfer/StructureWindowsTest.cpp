@@ -218,11 +218,10 @@ private slots:
             if (stayedOpen)
                 click(settings, "ExitCmd");
         }, "Bank_Bimeh_Work");
-        runStructSettings(s, folder.context(), nullptr);
+        QCOMPARE(runStructSettings(s, folder.context(), nullptr), saved);
         QVERIFY(!ModalDriver::failed());
 
         QCOMPARE(stayedOpen, !saved);
-        QCOMPARE(folder.state.DetailSaved, saved);
         QCOMPARE(folder.messages.texts(), saved ? QStringList() : QStringList{QStringLiteral("هيچ يك از مشخصات بيمه وارد نشده است")});
         const std::optional<TransferStructure> stored = TransferStructures::find(folder.base(), 4);
         QVERIFY(stored);

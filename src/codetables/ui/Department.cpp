@@ -5,7 +5,6 @@
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/SelectPic.h"
-#include "app/WorkingState.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -75,7 +74,7 @@ void Department::chooseLogo(DepartmentDetails::Logo which)
 {
     SelectPic chooser(m_context, this);
     chooser.exec();
-    if (m_details.replaceLogo(which, m_context.state.SelectedPicturePath))
+    if (m_details.replaceLogo(which, chooser.chosenPath()))
         showLogo(which);
 }
 

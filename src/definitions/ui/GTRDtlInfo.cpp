@@ -2,7 +2,6 @@
 
 #include "definitions/CalculationTexts.h"
 #include "definitions/ui/Formul_Define.h"
-#include "app/WorkingState.h"
 #include "family/ui/EnterMovesFocus.h"
 
 #include <QComboBox>
@@ -116,10 +115,7 @@ GTRDtlInfo::GTRDtlInfo(AppContext context, QWidget *parent)
     m_codeText->installEventFilter(this);
     connect(m_funcCmd, &QPushButton::clicked, this, &GTRDtlInfo::assignFormula);
     connect(saveCmd, &QPushButton::clicked, this, &GTRDtlInfo::save);
-    connect(exitCmd, &QPushButton::clicked, this, [this] {
-        m_context.state.DetailSaved = false;
-        reject();
-    });
+    connect(exitCmd, &QPushButton::clicked, this, &GTRDtlInfo::reject);
     new EnterMovesFocus(this);
 }
 
@@ -191,7 +187,6 @@ void GTRDtlInfo::assignFormula()
 {
     if (!m_logic.file())
         return;
-    m_context.state.DetailSaved = true;
     Formul_Define window(m_context, this, m_logic.file(), m_logic.currentPosition());
     window.exec();
     m_logic.formulaAssigned();

@@ -3,7 +3,6 @@
 #include "family/ui/CodeFamilyGrid.h"
 #include "definitions/DefinitionMembers.h"
 #include "definitions/ui/RowDtlInfo.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <QHBoxLayout>
@@ -49,8 +48,7 @@ TableDtlInfo::TableDtlInfo(AppContext context, int64_t key, QWidget *parent)
 bool TableDtlInfo::runRow(int64_t key)
 {
     RowDtlInfo window(context(), m_rows.file(), key, this);
-    window.exec();
-    return context().state.DetailSaved;
+    return window.exec() == QDialog::Accepted;
 }
 
 void TableDtlInfo::newRow()

@@ -7,7 +7,6 @@
 #include "definitions/ui/TitleIncCode.h"
 #include "definitions/ui/TitleVarCode.h"
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <QGridLayout>
@@ -27,8 +26,7 @@ const ColumnKind *const Kinds[] = {&ColumnKinds::variables(), &ColumnKinds::earn
 int64_t runNewCode(const ColumnKind &kind, AppContext context, QWidget *parent)
 {
     auto run = [&](auto &&dialog) {
-        dialog.exec();
-        return context.state.CodeAccepted ? dialog.acceptedKey() : 0;
+        return dialog.exec() == QDialog::Accepted ? dialog.acceptedKey() : int64_t(0);
     };
     if (&kind == &ColumnKinds::variables())
         return run(TitleVarCode(context, parent));
@@ -108,8 +106,7 @@ void TitleList::showRow(const ColumnKind &kind, int position)
 bool TitleList::runRename(int position)
 {
     TitleDtlInfo window(m_context, position, this);
-    window.exec();
-    return m_context.state.DetailSaved;
+    return window.exec() == QDialog::Accepted;
 }
 
 void TitleList::openColumn(const ColumnKind &kind)

@@ -3,7 +3,6 @@
 #include "common/NumericKeyValidator.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
-#include "app/WorkingState.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -92,13 +91,5 @@ void CodeDetailWindow::ok()
         typed.insert(it.key(), it.value()->text());
     if (!m_logic.save(typed))
         return;
-    m_context.state.DetailSaved = true;
     accept();
-}
-
-void CodeDetailWindow::reject()
-{
-    // nothing was written while the window was open, so leaving discards every change
-    m_context.state.DetailSaved = false;
-    QDialog::reject();
 }

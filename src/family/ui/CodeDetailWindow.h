@@ -13,15 +13,13 @@ class QLineEdit;
 class QVBoxLayout;
 
 // The detail window of the family on one row: the code, the edited boxes, OK and exit.
-// It reports through DetailSaved. Enter moves to the next box.
+// exec() returns Accepted once the row is saved; nothing is written while the window is
+// open, so leaving discards every change. Enter moves to the next box.
 class CodeDetailWindow : public QDialog
 {
     Q_OBJECT
 public:
     CodeDetailWindow(const CodeFamilyMember &member, Database &db, AppContext context, int64_t key, QWidget *parent = nullptr);
-
-public slots:
-    void reject() override;
 
 protected:
     // Where a member with more to show adds its widgets, above the buttons.

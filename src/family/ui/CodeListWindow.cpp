@@ -2,7 +2,6 @@
 
 #include "family/ui/CodeFamilyGrid.h"
 #include "family/ui/ListWindowKeys.h"
-#include "app/WorkingState.h"
 #include "storage/DataLink.h"
 
 #include <QHBoxLayout>
@@ -82,7 +81,6 @@ void CodeListWindow::correct()
     const std::optional<int64_t> key = m_list.chooseForCorrection(gridRow);
     if (!key)
         return;
-    m_context.state.NewRecord = false;
     if (runDetail(*key)) {
         m_list.refresh(*key);
         m_grid->showRow(m_list, gridRow);

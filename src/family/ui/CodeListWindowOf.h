@@ -1,7 +1,6 @@
 #pragma once
 
 #include "family/ui/CodeListWindow.h"
-#include "app/WorkingState.h"
 
 // A list window that opens the member's own new-code dialog and detail window classes.
 template <class CodeDialog, class DetailWindow>
@@ -14,8 +13,7 @@ protected:
     std::optional<int64_t> runNewCode() override
     {
         CodeDialog dialog(context(), this);
-        dialog.exec();
-        if (!context().state.CodeAccepted)
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.acceptedKey();
     }
@@ -23,7 +21,6 @@ protected:
     bool runDetail(int64_t key) override
     {
         DetailWindow window(context(), key, this);
-        window.exec();
-        return context().state.DetailSaved;
+        return window.exec() == QDialog::Accepted;
     }
 };

@@ -4,7 +4,6 @@
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
 #include "storage/DataLink.h"
-#include "app/WorkingState.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,7 +19,6 @@ NewCodeDialog::NewCodeDialog(const CodeFamilyMember::NewCode &texts, std::unique
     setObjectName(texts.window);
     setWindowTitle(texts.caption);
     setLayoutDirection(Qt::RightToLeft);
-    m_context.state.CodeAccepted = false;
 
     auto *label = new QLabel(texts.label, this);
     m_code = new QLineEdit(this);
@@ -53,7 +51,6 @@ void NewCodeDialog::ok()
 {
     switch (m_logic->accept(m_code->text())) {
     case NewCodeLogic::Outcome::Accepted:
-        m_context.state.CodeAccepted = true;
         accept();
         return;
     case NewCodeLogic::Outcome::ResetToZero:
@@ -64,10 +61,4 @@ void NewCodeDialog::ok()
         break;
     }
     m_code->setFocus();
-}
-
-void NewCodeDialog::reject()
-{
-    m_context.state.CodeAccepted = false;
-    QDialog::reject();
 }

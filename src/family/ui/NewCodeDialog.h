@@ -11,7 +11,8 @@ class QLineEdit;
 class QPushButton;
 
 // The new-code dialog of the family: one box for the code, OK (also Enter) and exit (also
-// Escape). It reports through CodeAccepted; what OK does is the logic's.
+// Escape). exec() returns Accepted once the logic accepted a code, and acceptedKey() tells
+// which row it made; what OK does is the logic's.
 class NewCodeDialog : public QDialog
 {
     Q_OBJECT
@@ -22,9 +23,6 @@ public:
     NewCodeDialog(const CodeFamilyMember &member, AppContext context, QWidget *parent = nullptr);
 
     int64_t acceptedKey() const { return m_logic->acceptedKey(); }
-
-public slots:
-    void reject() override;
 
 private:
     void ok();

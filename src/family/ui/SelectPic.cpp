@@ -2,7 +2,6 @@
 
 #include "family/PictureFile.h"
 #include "family/ui/PictureBox.h"
-#include "app/WorkingState.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +17,6 @@ SelectPic::SelectPic(AppContext context, QWidget *parent)
     setObjectName(QStringLiteral("SelectPic"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("انتصاب تصوير "));
-    m_context.state.SelectedPicturePath.clear();
 
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
@@ -121,13 +119,7 @@ void SelectPic::fileClicked()
 
 void SelectPic::confirm()
 {
-    m_context.state.SelectedPicturePath = m_chooser.result();
+    m_chosenPath = m_chooser.result();
     m_chooser.rememberFolder();
     accept();
-}
-
-void SelectPic::reject()
-{
-    m_context.state.SelectedPicturePath.clear();
-    QDialog::reject();
 }

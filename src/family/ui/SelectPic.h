@@ -12,8 +12,8 @@ class PictureBox;
 class QListWidget;
 
 // Choosing a picture (any format the program reads): drive, folder, file, with a preview;
-// a double click on a file chooses it. The choice is left in
-// SelectedPicturePath (empty when none).
+// a double click on a file chooses it. After exec(), chosenPath() holds the choice (empty
+// when none).
 class SelectPic : public QDialog
 {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
     SelectPic(AppContext context, QWidget *parent = nullptr);
 
     void showFolder(const QString &folder);
-    // ExitCmd and Escape: no picture chosen.
-    void reject() override;
+    // Empty unless a picture was confirmed: ExitCmd and Escape choose none.
+    const QString &chosenPath() const { return m_chosenPath; }
 
 protected:
     // Enter on a folder opens it; the window stays.
@@ -40,4 +40,5 @@ private:
     QListWidget *m_files;
     QLabel *m_folderShown;
     PictureBox *m_preview;
+    QString m_chosenPath;
 };

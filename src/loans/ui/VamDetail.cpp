@@ -1,6 +1,5 @@
 #include "loans/ui/VamDetail.h"
 
-#include "app/WorkingState.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/OkExitButtons.h"
 #include "family/ui/PictureBox.h"
@@ -132,10 +131,9 @@ void VamDetail::pickByName()
 {
     SearchName picker(m_context, this);
     picker.exec();
-    if (!m_context.state.DetailSaved)
+    if (!picker.pickedCode())
         return;
-    m_context.state.DetailSaved = false;
-    m_code->setText(m_context.state.SearchCondition);
+    m_code->setText(*picker.pickedCode());
     lookUp();
 }
 
@@ -156,10 +154,4 @@ void VamDetail::save()
 {
     if (m_detail.save(m_base->text(), m_share->text(), m_remained->text()))
         accept();
-}
-
-void VamDetail::reject()
-{
-    m_detail.cancel();
-    QDialog::reject();
 }

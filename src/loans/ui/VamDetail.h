@@ -18,7 +18,6 @@ class VamDetail : public QDialog
     Q_OBJECT
 public:
     VamDetail(AppContext context, LoanGrant grant, bool isNew, QWidget *parent = nullptr);
-    void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

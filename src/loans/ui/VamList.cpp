@@ -71,14 +71,12 @@ void VamList::newGrant()
     if (m_list.isNarrowed() || !m_list.canCreate())
         return;
     VamCode dialog(m_context, this);
-    dialog.exec();
-    if (!m_context.state.CodeAccepted)
+    if (dialog.exec() != QDialog::Accepted)
         return;
     LoanGrant grant;
     m_grid->changeRows([this, &dialog, &grant] { grant = m_list.appendNew(dialog.acceptedNumber()); });
     VamDetail detail(m_context, grant, true, this);
-    detail.exec();
-    const bool saved = m_context.state.DetailSaved;
+    const bool saved = detail.exec() == QDialog::Accepted;
     m_grid->changeRows([this, saved] { m_list.settleNew(saved); });
 }
 
@@ -88,8 +86,7 @@ void VamList::showAndCorrect()
     if (!grant)
         return;
     VamDetail detail(m_context, *grant, false, this);
-    detail.exec();
-    if (m_context.state.DetailSaved) {
+    if (detail.exec() == QDialog::Accepted) {
         m_list.refreshCurrent();
         m_grid->currentRowChanged();
     }

@@ -1,6 +1,5 @@
 #include "loans/ui/Vam_Save_Declare.h"
 
-#include "app/WorkingState.h"
 #include "family/ui/CodeFamilyGrid.h"
 #include "loans/ui/VamDTL.h"
 
@@ -73,8 +72,7 @@ void Vam_Save_Declare::openType()
     if (!type)
         return;
     VamDTL detail(m_context, *type, false, this);
-    detail.exec();
-    if (m_context.state.DetailSaved) {
+    if (detail.exec() == QDialog::Accepted) {
         m_declare.refresh(type->AutoCode);
         m_grid->setCells(row, LoanTypeDeclare::cells(m_declare.types()[size_t(row)]));
     }

@@ -1,6 +1,5 @@
 #include "media/ui/DiskMsg.h"
 
-#include "app/WorkingState.h"
 #include "media/DiskCheck.h"
 #include "family/ui/OkExitButtons.h"
 
@@ -28,7 +27,6 @@ DiskMsg::DiskMsg(AppContext context, const QString &request, const QString &fold
     layout->addWidget(place);
     layout->addLayout(buttons.row);
 
-    m_context.state.DiskPromptAnswer = false;
     connect(buttons.ok, &QPushButton::clicked, this, &DiskMsg::confirm);
     connect(buttons.exit, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -43,6 +41,5 @@ void DiskMsg::confirm()
     DiskCheck check(m_context.messages, m_folder);
     if (!suits(check))
         return;
-    m_context.state.DiskPromptAnswer = true;
     accept();
 }

@@ -9,7 +9,7 @@ class DiskCheck;
 class QLabel;
 
 // Asks for an empty removable medium in the drive folder before writing to it. OkCmd closes
-// only when the medium suits (DiskPromptAnswer true); ExitCmd cancels (false).
+// only when the medium suits (exec() returns Accepted); ExitCmd cancels.
 class DiskMsg : public QDialog
 {
     Q_OBJECT

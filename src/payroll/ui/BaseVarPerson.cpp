@@ -97,9 +97,3 @@ void BaseVarPerson::save()
     if (m_defaults.save(typed))
         accept();
 }
-
-void BaseVarPerson::reject()
-{
-    m_defaults.cancel();
-    QDialog::reject();
-}

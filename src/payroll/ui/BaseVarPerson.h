@@ -14,8 +14,6 @@ class BaseVarPerson : public QDialog
 public:
     BaseVarPerson(AppContext context, int32_t employeeCode, QWidget *parent = nullptr);
 
-    void reject() override;
-
 private:
     void save();
 

@@ -1,7 +1,6 @@
 #include "payroll/ui/MonthDTLPerson.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
 #include "family/ui/OkExitButtons.h"
@@ -189,7 +188,6 @@ void MonthDTLPerson::print()
         m_context.messages.showTimedMessage(QStringLiteral("امكان چاپ وجود ندارد"));
         return;
     }
-    m_context.state.DecreeSlotCount = int16_t(m_variables.size());
     m_context.printDecree(decree, this);
 }
 

@@ -88,7 +88,6 @@ void MonthListfrm::correctEmployee()
 {
     if (!m_model.selectedCode())
         return;
-    m_context.state.NewRecord = false;
     MonthDTLPerson detail(m_context, m_model, this);
     detail.exec();
     // prev/next may have moved the current row and saves may have changed any of the rows visited

@@ -80,10 +80,9 @@ void ReferenceList::showAndCorrect()
     const std::optional<int32_t> code = m_model.selectedCode();
     if (!code)
         return;
-    m_context.state.NewRecord = false;
     EmployeeDTL detail(m_context, *code, this);
     detail.exec();
-    if (m_context.state.DetailSaved)
+    if (detail.saved())
         rereadCurrent();
 }
 
@@ -119,8 +118,7 @@ void ReferenceList::baseVariables()
     if (!code)
         return;
     BaseVarPerson window(m_context, *code, this);
-    window.exec();
-    if (m_context.state.DetailSaved)
+    if (window.exec() == QDialog::Accepted)
         rereadCurrent();
 }
 

@@ -2,7 +2,6 @@
 
 #include "family/ui/NewCodeDialog.h"
 #include "personnel/NewEmployeeCode.h"
-#include "app/WorkingState.h"
 
 #include <optional>
 
@@ -25,8 +24,7 @@ public:
         if (!NewEmployeeCode::staffGroupExists(context))
             return std::nullopt;
         EmployeeCode dialog(context, parent);
-        dialog.exec();
-        if (!context.state.CodeAccepted)
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.acceptedCode();
     }

@@ -7,7 +7,6 @@
 #include "family/ui/PictureBox.h"
 #include "personnel/ui/OnePic.h"
 #include "family/ui/SelectPic.h"
-#include "app/WorkingState.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,7 +57,6 @@ EmployeeDTL::EmployeeDTL(AppContext context, int32_t code, QWidget *parent)
     setObjectName(QStringLiteral("EmployeeDTL"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("مشخصات كارمند"));
-    m_context.state.DetailSaved = false;
 
     // Two columns of short fields beside the photograph; the long address and the phone on
     // full-width rows below them, so every box is as wide as what it holds.
@@ -208,13 +206,8 @@ void EmployeeDTL::save()
         }
         return;
     }
+    m_saved = m_form.found();
     accept();
-}
-
-void EmployeeDTL::reject()
-{
-    m_form.cancel();
-    QDialog::reject();
 }
 
 void EmployeeDTL::showPhotograph()
@@ -228,7 +221,7 @@ void EmployeeDTL::choosePhotograph()
 {
     SelectPic chooser(m_context, this);
     chooser.exec();
-    if (m_form.assignPhotograph(m_context.state.SelectedPicturePath))
+    if (m_form.assignPhotograph(chooser.chosenPath()))
         showPhotograph();
 }
 

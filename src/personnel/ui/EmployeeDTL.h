@@ -20,7 +20,9 @@ public:
 
     // The photograph's double click: choose a picture and install it at once.
     void choosePhotograph();
-    void reject() override;
+    // After exec(): whether the employee was written (an employee that was not found is
+    // closed without saving).
+    bool saved() const { return m_saved; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,4 +40,5 @@ private:
     QHash<QString, QLineEdit *> m_texts;
     QHash<QString, QComboBox *> m_combos;
     PictureBox *m_picture;
+    bool m_saved = false;
 };

@@ -67,7 +67,7 @@ void EmployeeList::showAndCorrect()
         return;
     EmployeeDTL detail(m_context, *code, this);
     detail.exec();
-    if (m_context.state.DetailSaved) {
+    if (detail.saved()) {
         m_model.refreshCurrent();
         m_grid->currentRowChanged();
     }

@@ -1,7 +1,6 @@
 #include "personnel/ui/JobRecord.h"
 
 #include "app/Messages.h"
-#include "app/WorkingState.h"
 #include "family/ui/BoxWidth.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/EntryBoxes.h"
@@ -282,7 +281,6 @@ void JobRecord::print()
     QStringList slotTexts;
     for (size_t k = 0; k < used; ++k)
         slotTexts << m_slotBoxes[k]->text();
-    m_context.state.DecreeSlotCount = int16_t(used);
     DecreePrintData decree;
     try {
         decree = m_form.printData(slotTexts);

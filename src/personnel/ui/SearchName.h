@@ -9,7 +9,7 @@ class QLineEdit;
 class RegisterGridModel;
 class QTableView;
 
-// Picks one employee by family name; the code goes back through SearchCondition.
+// Picks one employee by family name; after exec(), pickedCode() holds the chosen code.
 class SearchName : public QDialog
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
     SearchName(AppContext context, QWidget *parent = nullptr);
     ~SearchName() override;
     void reject() override;
+    const std::optional<QString> &pickedCode() const { return m_picker.picked(); }
 
 private:
     void choose(int row);

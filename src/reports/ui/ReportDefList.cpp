@@ -1,6 +1,5 @@
 #include "reports/ui/ReportDefList.h"
 
-#include "app/WorkingState.h"
 #include "reports/ui/ReportDefinition.h"
 #include "storage/DataLink.h"
 
@@ -24,6 +23,5 @@ std::optional<int64_t> ReportDefList::runNewCode()
 bool ReportDefList::runDetail(int64_t key)
 {
     ReportDefinition window(context(), key, m_kind, this);
-    window.exec();
-    return context().state.DetailSaved;
+    return window.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,5 @@
 #include "reports/ui/ReportDefinition.h"
 
-#include "app/WorkingState.h"
 #include "common/NumericKeyValidator.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/FocusColours.h"
@@ -98,7 +97,6 @@ ReportDefinition::ReportDefinition(AppContext context, int64_t number, ReportDef
 
     new EnterMovesFocus(this);
     EnterMovesFocus::startAtFirstBox(this);
-    context.state.DetailSaved = false;
 }
 
 QLabel *ReportDefinition::caption(const QString &text, QWidget *buddy)
@@ -281,12 +279,10 @@ void ReportDefinition::save()
         typed.insert(it.key(), it.value()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!m_form.save(typed))
         return;
-    m_context.state.DetailSaved = true;
     accept();
 }
 
 void ReportDefinition::leave()
 {
-    m_context.state.DetailSaved = false;
     reject();
 }

@@ -1,13 +1,12 @@
 #include "shell/ui/WidgetMessages.h"
 
-#include "app/WorkingState.h"
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/YesNoFrm.h"
 
 #include <QApplication>
 
-WidgetMessages::WidgetMessages(WorkingState &state, QWidget *parent)
-    : m_state(state), m_parent(parent)
+WidgetMessages::WidgetMessages(QWidget *parent)
+    : m_parent(parent)
 {
 }
 
@@ -40,6 +39,5 @@ bool WidgetMessages::ask(const QString &text, YesNoFrm::Stakes stakes)
     QApplication::beep();
     YesNoFrm window(text, m_parent, stakes);
     window.exec();
-    m_state.YesNoAnswer = window.answer();
-    return m_state.YesNoAnswer;
+    return window.answer();
 }

@@ -4,13 +4,12 @@
 #include "shell/ui/YesNoFrm.h"
 
 class QWidget;
-class WorkingState;
 
 // The program's way of speaking to the clerk: a beep, then MessageFrm or YesNoFrm, modal.
 class WidgetMessages : public Messages
 {
 public:
-    WidgetMessages(WorkingState &state, QWidget *parent = nullptr);
+    explicit WidgetMessages(QWidget *parent = nullptr);
 
     void setParent(QWidget *parent) { m_parent = parent; }
     void showMessage(const QString &text) override;
@@ -21,6 +20,5 @@ public:
 private:
     bool ask(const QString &text, YesNoFrm::Stakes stakes);
 
-    WorkingState &m_state;
     QWidget *m_parent;
 };

@@ -1,6 +1,5 @@
 #include "transfer/ui/BankList.h"
 
-#include "app/WorkingState.h"
 #include "transfer/StructureActions.h"
 #include "transfer/ui/BankStructCode.h"
 #include "transfer/ui/StructSettingsWindow.h"
@@ -13,8 +12,7 @@ BankList::BankList(AppContext context, QWidget *parent)
 std::optional<int64_t> BankList::runNewCode()
 {
     BankStructCode dialog(context(), this);
-    dialog.exec();
-    if (!context().state.CodeAccepted)
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.acceptedKey();
 }

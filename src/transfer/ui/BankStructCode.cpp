@@ -1,6 +1,5 @@
 #include "transfer/ui/BankStructCode.h"
 
-#include "app/WorkingState.h"
 #include "family/ui/EnterMovesFocus.h"
 #include "family/ui/OkExitButtons.h"
 #include "transfer/StructureActions.h"
@@ -18,7 +17,6 @@ BankStructCode::BankStructCode(AppContext context, QWidget *parent)
     setObjectName(QStringLiteral("BankStructCode"));
     setWindowTitle(QStringLiteral("تخصيص كد ساختار جديد"));
     setLayoutDirection(Qt::RightToLeft);
-    m_context.state.CodeAccepted = false;
 
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("Text1"));
@@ -48,7 +46,6 @@ void BankStructCode::ok()
     const auto kind = TransferKind(m_kind->currentData().toInt());
     switch (StructureActions(m_context).create(m_code->text(), kind, &m_key)) {
     case StructureActions::NewCodeResult::Added:
-        m_context.state.CodeAccepted = true;
         accept();
         return;
     case StructureActions::NewCodeResult::TooLarge:
@@ -58,10 +55,4 @@ void BankStructCode::ok()
         break;
     }
     m_code->setFocus();
-}
-
-void BankStructCode::reject()
-{
-    m_context.state.CodeAccepted = false;
-    QDialog::reject();
 }

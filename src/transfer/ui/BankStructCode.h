@@ -18,7 +18,6 @@ public:
 
 private:
     void ok();
-    void reject() override;
 
     AppContext m_context;
     QLineEdit *m_code;

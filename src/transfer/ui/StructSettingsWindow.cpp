@@ -1,6 +1,5 @@
 #include "transfer/ui/StructSettingsWindow.h"
 
-#include "app/WorkingState.h"
 #include "common/NumericKeyValidator.h"
 #include "common/TypedNumber.h"
 #include "family/ui/EnterMovesFocus.h"
@@ -54,7 +53,6 @@ StructSettingsWindow::StructSettingsWindow(const QString &windowName, const QStr
     setObjectName(windowName);
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);
-    m_context.state.DetailSaved = false;
 
     auto *form = new QFormLayout;
     m_name = box(QStringLiteral("Text1"), 50);
@@ -196,21 +194,13 @@ void StructSettingsWindow::ok()
 {
     if (!StructureActions(m_context).save(edited()))
         return;   // refused: the window stays with what was typed
-    m_context.state.DetailSaved = true;
     accept();
-}
-
-void StructSettingsWindow::reject()
-{
-    m_context.state.DetailSaved = false;
-    QDialog::reject();
 }
 
 bool runStructSettings(const TransferStructure &structure, AppContext context, QWidget *parent)
 {
     const auto run = [&](auto &&window) {
-        window.exec();
-        return context.state.DetailSaved;
+        return window.exec() == QDialog::Accepted;
     };
     switch (structure.kind) {
     case TransferKind::BankMelli: return run(BankMelli(structure, context, parent));

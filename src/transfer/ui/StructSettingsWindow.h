@@ -23,7 +23,6 @@ public:
 
 private:
     void ok();
-    void reject() override;
     QLineEdit *box(const QString &name, int maxLength);
     TransferStructure edited() const;
 
