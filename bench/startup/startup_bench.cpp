@@ -31,7 +31,7 @@ double startOnce(const QString &root)
     QElapsedTimer clock;
     clock.start();
     WorkingState state;
-    WidgetMessages messages(state);
+    WidgetMessages messages;
     Session startup(state, root);
     if (!startup.run()) {
         std::fprintf(stderr, "start failed: %s\n", qPrintable(startup.errorText()));

@@ -40,6 +40,7 @@ public:
     QString SearchCondition;      // readable text of the last search filter; empty for none
     SearchFilter SearchConditionFilter;   // the same selection as terms, compiled with bound values
 
-    // Passed between windows.
+    // The days of the working month: set by creating a list or in the list window, divided by in
+    // its corrections.
     int16_t MonthDays = 30;
 };

@@ -34,7 +34,7 @@ int walk(const QString &outDir, const QString &dataRoot)
     }
     // the program's own start-up, on a data folder of its own
     WorkingState state;
-    WidgetMessages messages(state);
+    WidgetMessages messages;
     Session startup(state, dataRoot);
     if (!startup.run()) {
         log.fail(QStringLiteral("the data folder could not be started"));
