@@ -4,6 +4,7 @@
 #include "definitions/GroupColumnFile.h"
 #include "definitions/ui/Formul_Define.h"
 #include "formula/FormulaEvaluator.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -118,10 +119,6 @@ private slots:
     }
 };
 
-int runFormulaWindowTest(int argc, char **argv)
-{
-    FormulaWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FormulaWindowTest)
 
 #include "FormulaWindowTest.moc"

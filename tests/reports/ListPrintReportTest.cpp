@@ -6,6 +6,7 @@
 #include "reports/ReportCsv.h"
 #include "reports/ReportPdf.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QFile>
 #include <QtTest>
@@ -394,10 +395,6 @@ private slots:
     }
 };
 
-int runListPrintReportTest(int argc, char **argv)
-{
-    ListPrintReportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ListPrintReportTest)
 
 #include "ListPrintReportTest.moc"

@@ -4,6 +4,7 @@
 #include "shell/ui/WidgetMessages.h"
 #include "shell/ui/YesNoFrm.h"
 #include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -135,10 +136,6 @@ private slots:
     }
 };
 
-int runMessageWindowsTest(int argc, char **argv)
-{
-    MessageWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MessageWindowsTest)
 
 #include "MessageWindowsTest.moc"
