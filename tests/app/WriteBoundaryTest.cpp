@@ -4,6 +4,7 @@
 #include "storage/StorageError.h"
 #include "storage/Transaction.h"
 #include "support/RecordingMessages.h"
+#include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,10 +118,6 @@ private slots:
     }
 };
 
-int runWriteBoundaryTest(int argc, char **argv)
-{
-    WriteBoundaryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(WriteBoundaryTest)
 
 #include "WriteBoundaryTest.moc"

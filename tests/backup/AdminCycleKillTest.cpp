@@ -5,6 +5,7 @@
 #include "storage/Database.h"
 #include "support/DatabaseContent.h"
 #include "storage/DataPaths.h"
+#include "support/TestRegistry.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -270,10 +271,6 @@ void allowLongKillRuns()
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + qint64(killRuns()) * 5000));
 }
 
-int runAdminCycleKillTest(int argc, char **argv)
-{
-    AdminCycleKillTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(AdminCycleKillTest)
 
 #include "AdminCycleKillTest.moc"

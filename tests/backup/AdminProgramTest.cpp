@@ -8,6 +8,7 @@
 #include "storage/DataFolderLock.h"
 #include "storage/FailureCause.h"
 #include "support/ChildProgram.h"
+#include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -360,10 +361,6 @@ private:
     QTemporaryDir m_elsewhere;
 };
 
-int runAdminProgramTest(int argc, char **argv)
-{
-    AdminProgramTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(AdminProgramTest)
 
 #include "AdminProgramTest.moc"

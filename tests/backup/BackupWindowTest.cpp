@@ -8,6 +8,7 @@
 #include "storage/DataLink.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
+#include "support/TestRegistry.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -187,10 +188,6 @@ private slots:
     }
 };
 
-int runBackupWindowTest(int argc, char **argv)
-{
-    BackupWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(BackupWindowTest)
 
 #include "BackupWindowTest.moc"

@@ -7,6 +7,7 @@
 #include "backup/FolderSnapshot.h"
 #include "storage/SqlArchive.h"
 #include "support/DataFolderCopy.h"
+#include "support/TestRegistry.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -292,10 +293,6 @@ private:
     int m_failedWrites = 0;
 };
 
-int runFolderAdminTest(int argc, char **argv)
-{
-    FolderAdminTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FolderAdminTest)
 
 #include "FolderAdminTest.moc"

@@ -12,6 +12,7 @@
 #include "storage/SchemaVersion.h"
 #include "storage/SqlArchive.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QLabel>
@@ -382,10 +383,6 @@ private slots:
     }
 };
 
-int runFolderBackupTest(int argc, char **argv)
-{
-    FolderBackupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FolderBackupTest)
 
 #include "FolderBackupTest.moc"

@@ -13,6 +13,7 @@
 #include "storage/SchemaVersion.h"
 #include "storage/TableSchema.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -547,10 +548,6 @@ private slots:
     }
 };
 
-int runHardDiskBackupTest(int argc, char **argv)
-{
-    HardDiskBackupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(HardDiskBackupTest)
 
 #include "HardDiskBackupTest.moc"

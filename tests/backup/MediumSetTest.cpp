@@ -11,6 +11,7 @@
 #include "media/DiskRequests.h"
 #include "storage/DataLink.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,10 +339,6 @@ private slots:
     }
 };
 
-int runMediumSetTest(int argc, char **argv)
-{
-    MediumSetTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MediumSetTest)
 
 #include "MediumSetTest.moc"

@@ -18,6 +18,7 @@
 #include "definitions/ui/VarDtlInfo.h"
 #include "definitions/ui/VarList.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QtTest>
@@ -239,10 +240,6 @@ void CodeFamilyRefusalsTest::noneSelected()
     QCOMPARE(folder.messages.entries.first().kind, RecordingMessages::Kind::Timed);
 }
 
-int runCodeFamilyRefusalsTest(int argc, char **argv)
-{
-    CodeFamilyRefusalsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(CodeFamilyRefusalsTest)
 
 #include "CodeFamilyRefusalsTest.moc"

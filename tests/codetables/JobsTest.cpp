@@ -4,6 +4,8 @@
 #include "codetables/ui/JobsFRM.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QtTest>
@@ -17,14 +19,6 @@ void addJob(TestDataFolder &folder, int code)
     JobCode dialog(folder.context());
     type(&dialog, QStringLiteral("Text1"), QString::number(code));
     click(&dialog, QStringLiteral("OkCmd"));
-}
-
-void addEmployee(Database &base, int code, int jobCode)
-{
-    base.prepare(QStringLiteral("INSERT INTO Employee (AutoCode, HandyCode, Name, Job_Code, Enabled) VALUES (?1, ?1, 'x', ?2, 1)"))
-        .bind(1, code)
-        .bind(2, jobCode)
-        .run();
 }
 
 QList<int> employeeJobs(Database &base)
@@ -65,9 +59,10 @@ void JobsTest::codeChangeReachesEmployees()
     QVERIFY(folder.ok());
     addJob(folder, 12);
     addJob(folder, 20);
-    addEmployee(folder.base(), 1, 12);
-    addEmployee(folder.base(), 2, 20);
-    addEmployee(folder.base(), 3, 12);
+    TestOrganisation(folder.base())
+        .employee({.code = 1, .name = QStringLiteral("x"), .jobCode = 12})
+        .employee({.code = 2, .name = QStringLiteral("x"), .jobCode = 20})
+        .employee({.code = 3, .name = QStringLiteral("x"), .jobCode = 12});
 
     JobsFRM list(folder.context());
     list.show();
@@ -110,7 +105,7 @@ void JobsTest::refusals()
     QVERIFY(folder.ok());
     addJob(folder, 12);
     addJob(folder, 20);
-    addEmployee(folder.base(), 1, 12);
+    TestOrganisation(folder.base()).employee({.code = 1, .name = QStringLiteral("x"), .jobCode = 12});
 
     JobDtlInfo detail(folder.context(), 1);
     detail.show();
@@ -131,7 +126,7 @@ void JobsTest::codeBoxTakesPersianDigits()
     TestDataFolder folder;
     QVERIFY(folder.ok());
     addJob(folder, 12);
-    addEmployee(folder.base(), 1, 12);
+    TestOrganisation(folder.base()).employee({.code = 1, .name = QStringLiteral("x"), .jobCode = 12});
 
     JobDtlInfo detail(folder.context(), 1);
     detail.show();
@@ -148,10 +143,6 @@ void JobsTest::codeBoxTakesPersianDigits()
     QCOMPARE(employeeJobs(folder.base()), QList<int>{15});
 }
 
-int runJobsTest(int argc, char **argv)
-{
-    JobsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(JobsTest)
 
 #include "JobsTest.moc"

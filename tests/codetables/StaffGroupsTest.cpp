@@ -6,6 +6,7 @@
 #include "shell/ui/WindowCatalog.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QFile>
@@ -166,10 +167,6 @@ void StaffGroupsTest::menuCommandsAreEnabled()
         QVERIFY2(controller.isAvailable(QString::fromLatin1(command)), command);
 }
 
-int runStaffGroupsTest(int argc, char **argv)
-{
-    StaffGroupsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(StaffGroupsTest)
 
 #include "StaffGroupsTest.moc"

@@ -1,4 +1,5 @@
 #include "common/Amount.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -72,10 +73,6 @@ private slots:
     }
 };
 
-int runAmountTest(int argc, char **argv)
-{
-    AmountTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(AmountTest)
 
 #include "AmountTest.moc"

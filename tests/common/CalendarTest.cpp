@@ -1,4 +1,5 @@
 #include "common/Calendar.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -152,10 +153,6 @@ private slots:
     }
 };
 
-int runCalendarTest(int argc, char **argv)
-{
-    CalendarTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(CalendarTest)
 
 #include "CalendarTest.moc"

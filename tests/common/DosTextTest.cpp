@@ -1,4 +1,5 @@
 #include "common/TAVIL_WINTODOS.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -54,10 +55,6 @@ private slots:
     }
 };
 
-int runDosTextTest(int argc, char **argv)
-{
-    DosTextTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DosTextTest)
 
 #include "DosTextTest.moc"

@@ -1,5 +1,6 @@
 #include "common/Numbers.h"
 #include "common/TypedNumber.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -87,10 +88,6 @@ private slots:
     }
 };
 
-int runNumbersTest(int argc, char **argv)
-{
-    NumbersTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(NumbersTest)
 
 #include "NumbersTest.moc"

@@ -1,5 +1,6 @@
 #include "common/PersianOrder.h"
 #include "common/PersianSortKey.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -122,10 +123,6 @@ private slots:
     }
 };
 
-int runPersianOrderTest(int argc, char **argv)
-{
-    PersianOrderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(PersianOrderTest)
 
 #include "PersianOrderTest.moc"

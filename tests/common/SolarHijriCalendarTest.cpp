@@ -1,4 +1,5 @@
 #include "common/SolarHijriCalendar.h"
+#include "support/TestRegistry.h"
 
 #include <QCalendar>
 #include <QtTest>
@@ -111,10 +112,6 @@ private slots:
     }
 };
 
-int runSolarHijriCalendarTest(int argc, char **argv)
-{
-    SolarHijriCalendarTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(SolarHijriCalendarTest)
 
 #include "SolarHijriCalendarTest.moc"

@@ -1,4 +1,5 @@
 #include "common/TypedNumber.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 #include <limits>
@@ -73,10 +74,6 @@ private slots:
     }
 };
 
-int runTypedNumberTest(int argc, char **argv)
-{
-    TypedNumberTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(TypedNumberTest)
 
 #include "TypedNumberTest.moc"

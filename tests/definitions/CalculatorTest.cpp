@@ -3,6 +3,7 @@
 #include "definitions/ui/CalculatorFRM.h"
 #include "support/DrawnText.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QLineEdit>
@@ -121,10 +122,6 @@ private slots:
     }
 };
 
-int runCalculatorTest(int argc, char **argv)
-{
-    CalculatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(CalculatorTest)
 
 #include "CalculatorTest.moc"

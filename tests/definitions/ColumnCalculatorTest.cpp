@@ -3,6 +3,7 @@
 #include "definitions/ColumnCalculator.h"
 #include "formula/FormulaEvaluator.h"
 #include "storage/RefListRow.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 #include <optional>
@@ -131,10 +132,6 @@ private slots:
     }
 };
 
-int runColumnCalculatorTest(int argc, char **argv)
-{
-    ColumnCalculatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ColumnCalculatorTest)
 
 #include "ColumnCalculatorTest.moc"

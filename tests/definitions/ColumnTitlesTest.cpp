@@ -8,6 +8,7 @@
 #include "shell/ui/WindowCatalog.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QLabel>
@@ -277,10 +278,6 @@ void ColumnTitlesTest::menuCommandsAreEnabled()
         QVERIFY2(controller.isAvailable(QString::fromLatin1(command)), command);
 }
 
-int runColumnTitlesTest(int argc, char **argv)
-{
-    ColumnTitlesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ColumnTitlesTest)
 
 #include "ColumnTitlesTest.moc"

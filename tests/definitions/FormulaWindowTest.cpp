@@ -8,6 +8,7 @@
 #include "storage/StorageError.h"
 #include "definitions/ui/Formul_Define.h"
 #include "formula/FormulaEvaluator.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -171,10 +172,6 @@ private slots:
     }
 };
 
-int runFormulaWindowTest(int argc, char **argv)
-{
-    FormulaWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FormulaWindowTest)
 
 #include "FormulaWindowTest.moc"

@@ -3,6 +3,7 @@
 #include "definitions/GroupColumnFile.h"
 #include "definitions/ui/GTRDtlInfo.h"
 #include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -197,10 +198,6 @@ private slots:
     }
 };
 
-int runGroupColumnsWindowTest(int argc, char **argv)
-{
-    GroupColumnsWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(GroupColumnsWindowTest)
 
 #include "GroupColumnsWindowTest.moc"

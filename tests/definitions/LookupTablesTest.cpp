@@ -5,6 +5,7 @@
 #include "definitions/ui/TableList.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QFile>
@@ -173,10 +174,6 @@ void LookupTablesTest::failedTemplateCopyIsReported()
     QCOMPARE(folder.data().rowCount(QStringLiteral("TablesName")), 0);
 }
 
-int runLookupTablesTest(int argc, char **argv)
-{
-    LookupTablesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(LookupTablesTest)
 
 #include "LookupTablesTest.moc"

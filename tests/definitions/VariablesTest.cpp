@@ -4,6 +4,7 @@
 #include "definitions/ui/VarList.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QtTest>
@@ -120,10 +121,6 @@ void VariablesTest::typedValues()
     QCOMPARE(cell(&list, QStringLiteral("MSFG1"), 0, 3), shown);
 }
 
-int runVariablesTest(int argc, char **argv)
-{
-    VariablesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(VariablesTest)
 
 #include "VariablesTest.moc"

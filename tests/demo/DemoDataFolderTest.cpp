@@ -17,6 +17,7 @@
 #include "personnel/EmployeeRepository.h"
 #include "reports/ReportDefinitionRow.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -233,10 +234,6 @@ private:
     TestDataFolder m_folder;
 };
 
-int runDemoDataFolderTest(int argc, char **argv)
-{
-    DemoDataFolderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DemoDataFolderTest)
 
 #include "DemoDataFolderTest.moc"

@@ -1,4 +1,5 @@
 #include "RecordedWindows.h"
+#include "support/TestRegistry.h"
 
 #include "shell/ui/WindowCatalog.h"
 #include "support/TestDataFolder.h"
@@ -94,10 +95,6 @@ private slots:
     }
 };
 
-int runGalleryTest(int argc, char **argv)
-{
-    GalleryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(GalleryTest)
 
 #include "GalleryTest.moc"

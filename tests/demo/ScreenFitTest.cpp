@@ -4,6 +4,7 @@
 #include "GalleryScreen.h"
 #include "GalleryWindows.h"
 #include "RecordedWindows.h"
+#include "support/TestRegistry.h"
 #include "WindowGallery.h"
 
 #include "demo/DemoDataFolder.h"
@@ -175,10 +176,6 @@ private:
     GalleryWindows::Windows m_windows;
 };
 
-int runScreenFitTest(int argc, char **argv)
-{
-    ScreenFitTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ScreenFitTest)
 
 #include "ScreenFitTest.moc"

@@ -1,11 +1,10 @@
 #include "GalleryScreen.h"
 
 #include "shell/ui/ApplicationLook.h"
+#include "support/TestRegistry.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-
-int runScreenFitTest(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -15,5 +14,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dolvira"));
     ApplicationLook::apply(app);
-    return runScreenFitTest(argc, argv) == 0 ? 0 : 1;
+    return runRegisteredTests(argc, argv);
 }

@@ -2,6 +2,7 @@
 // cursor, moving all, and both orders.
 #include "family/EmployeePicks.h"
 #include "family/ui/EmployeePickPanel.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QTableView>
@@ -153,10 +154,6 @@ private slots:
     }
 };
 
-int runEmployeePicksTest(int argc, char **argv)
-{
-    EmployeePicksTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(EmployeePicksTest)
 
 #include "EmployeePicksTest.moc"

@@ -6,6 +6,7 @@
 #include "family/ui/SelectPic.h"
 #include "support/FaultInjection.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -244,10 +245,6 @@ private slots:
     }
 };
 
-int runSelectPicTest(int argc, char **argv)
-{
-    SelectPicTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(SelectPicTest)
 
 #include "SelectPicTest.moc"

@@ -16,6 +16,7 @@
 #include "support/DatabaseContent.h"
 #include "support/FaultInjection.h"
 #include "support/RecordingMessages.h"
+#include "support/TestRegistry.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -317,10 +318,6 @@ private:
     QTemporaryDir m_demo;
 };
 
-int runFaultLoopTest(int argc, char **argv)
-{
-    FaultLoopTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FaultLoopTest)
 
 #include "FaultLoopTest.moc"

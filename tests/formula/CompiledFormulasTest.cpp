@@ -2,6 +2,7 @@
 #include "formula/CompiledFormulas.h"
 #include "formula/FormulaEvaluator.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -158,10 +159,6 @@ private slots:
     }
 };
 
-int runCompiledFormulasTest(int argc, char **argv)
-{
-    CompiledFormulasTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(CompiledFormulasTest)
 
 #include "CompiledFormulasTest.moc"

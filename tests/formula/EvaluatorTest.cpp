@@ -2,6 +2,7 @@
 #include "formula/CompiledFormulas.h"
 #include "formula/FormulaEvaluator.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -214,10 +215,6 @@ private slots:
     }
 };
 
-int runEvaluatorTest(int argc, char **argv)
-{
-    EvaluatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(EvaluatorTest)
 
 #include "EvaluatorTest.moc"

@@ -1,5 +1,6 @@
 #include "formula/FormulaNames.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -44,10 +45,6 @@ private slots:
     }
 };
 
-int runFormulaNamesTest(int argc, char **argv)
-{
-    FormulaNamesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FormulaNamesTest)
 
 #include "FormulaNamesTest.moc"

@@ -1,6 +1,5 @@
 #include "LoanFixture.h"
 
-#include "personnel/PersonnelFixture.h"
 #include "loans/LoanGrantDetail.h"
 #include "storage/Database.h"
 #include "storage/RefListRow.h"
@@ -23,15 +22,6 @@ void addType(Database &base, const QString &name, const QString &kind, int colum
     count.step();
     Statement insert = base.prepare(QStringLiteral("INSERT INTO VamType (AutoCode, Name, Type, ColumnCode) VALUES (?1, ?2, ?3, ?4)"));
     insert.bind(1, count.int64(0) + 1).bind(2, name).bind(3, kind).bind(4, columnCode).run();
-}
-
-void addEmployee(Database &base, int32_t code, const QString &name, const QString &family)
-{
-    Statement groups = base.prepare(QStringLiteral("SELECT COUNT(*) FROM StaffGroup"));
-    groups.step();
-    if (groups.int64(0) == 0)
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("رسمي"));
-    PersonnelFixture::addEmployee(base, code, name, family);
 }
 
 void grant(TestDataFolder &folder, int32_t number, int32_t employee, int typeIndex, const QString &remainder)

@@ -16,8 +16,6 @@ namespace LoanFixture {
 void activateDeduction(Database &base, int position, const QString &name);
 // A type row as the definitions window leaves it.
 void addType(Database &base, const QString &name, const QString &kind, int columnCode);
-// An employee with a reference-list row (a staff group is made when there is none).
-void addEmployee(Database &base, int32_t code, const QString &name, const QString &family);
 // A grant saved as the detail window saves it: stored, and the slot of its type assigned.
 void grant(TestDataFolder &folder, int32_t number, int32_t employee, int typeIndex, const QString &remainder);
 // Every row of a table, each as one text, in table order: what a refused write must not change.

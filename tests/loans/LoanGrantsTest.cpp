@@ -9,6 +9,8 @@
 #include "storage/RefListLayout.h"
 #include "storage/SearchFilter.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -38,8 +40,9 @@ void setUp(TestDataFolder &folder)
     LoanFixture::addType(base, QStringLiteral("پس انداز"), QStringLiteral("پس انداز"), 104);
     LoanFixture::addType(base, QStringLiteral("-"), QStringLiteral("وام"), 0);
     LoanFixture::addType(base, QStringLiteral("-"), QStringLiteral("وام"), 0);
-    LoanFixture::addEmployee(base, Parvin, QStringLiteral("پروين"), QStringLiteral("پاکزاد"));
-    LoanFixture::addEmployee(base, Changiz, QStringLiteral("چنگيز"), QStringLiteral("چمنی"));
+    TestOrganisation(base)
+        .employee({.code = Parvin, .name = QStringLiteral("پروين"), .family = QStringLiteral("پاکزاد")})
+        .employee({.code = Changiz, .name = QStringLiteral("چنگيز"), .family = QStringLiteral("چمنی")});
     PersonnelFixture::writePicture(folder.data().paths().employeePicture(Parvin), 0x3366aa);
 }
 
@@ -456,10 +459,6 @@ private slots:
     }
 };
 
-int runLoanGrantsTest(int argc, char **argv)
-{
-    LoanGrantsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(LoanGrantsTest)
 
 #include "LoanGrantsTest.moc"

@@ -4,6 +4,7 @@
 #include "shell/MainMenuController.h"
 #include "shell/ui/WindowCatalog.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -199,10 +200,6 @@ private slots:
     }
 };
 
-int runLoanTypesTest(int argc, char **argv)
-{
-    LoanTypesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(LoanTypesTest)
 
 #include "LoanTypesTest.moc"

@@ -2,6 +2,7 @@
 #include "storage/Database.h"
 #include "storage/DataPaths.h"
 #include "storage/SchemaVersion.h"
+#include "support/TestRegistry.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -87,10 +88,6 @@ private slots:
     }
 };
 
-int runProgramVersionTest(int argc, char **argv)
-{
-    ProgramVersionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ProgramVersionTest)
 
 #include "ProgramVersionTest.moc"

@@ -5,6 +5,7 @@
 #include "storage/DataLink.h"
 #include "storage/RefListRow.h"
 #include "storage/StorageError.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -122,10 +123,6 @@ private slots:
     }
 };
 
-int runEmployeeCalculationTest(int argc, char **argv)
-{
-    EmployeeCalculationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(EmployeeCalculationTest)
 
 #include "EmployeeCalculationTest.moc"

@@ -2,6 +2,7 @@
 #include "loans/LoanRegister.h"
 #include "loans/LoanTexts.h"
 #include "storage/RefListRow.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -160,10 +161,6 @@ private slots:
     }
 };
 
-int runLoanSettlementTest(int argc, char **argv)
-{
-    LoanSettlementTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(LoanSettlementTest)
 
 #include "LoanSettlementTest.moc"

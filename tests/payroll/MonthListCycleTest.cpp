@@ -20,6 +20,7 @@
 #include "storage/RefListRow.h"
 #include "storage/SearchFilter.h"
 #include "storage/StorageError.h"
+#include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,9 +41,10 @@ void organisation(TestDataFolder &folder)
     CalculationFixture::openColumn(folder, 6, QStringLiteral("حقوق پايه"));
     CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
     MonthlyFixture::setGroupColumn(folder, 1, 6, CalculationTexts::WayDecreeConstant());
-    MonthlyFixture::addEmployee(folder, 1001, 1, {{6, 1000000}, {191, 30}});
-    MonthlyFixture::addEmployee(folder, 1002, 1, {{6, 2000000}, {191, 30}}, false);
-    MonthlyFixture::addEmployee(folder, 1003, 1, {{6, 500000}, {191, 15}});
+    TestOrganisation(folder.base())
+        .employee(MonthlyFixture::person(1001, 1, {{6, 1000000}, {191, 30}}))
+        .employee(MonthlyFixture::person(1002, 1, {{6, 2000000}, {191, 30}}, false))
+        .employee(MonthlyFixture::person(1003, 1, {{6, 500000}, {191, 15}}));
     MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, true, 1000000, 2500000);
     MonthlyFixture::addGrant(folder, Savings, 1001, 2, SavingsColumn, false, 500, 4000);
 }
@@ -126,7 +128,7 @@ private slots:
             QCOMPARE(groupState(folder, 1, position), CalculationTexts::WayMonthlyVariable());
         QCOMPARE(groupState(folder, 1, 6), QString()); // an ordinary column waits for its way
         MonthlyFixture::setGroupColumn(folder, 1, 6, CalculationTexts::WayDecreeConstant());
-        MonthlyFixture::addEmployee(folder, 1001, 1, {{6, 1000000}});
+        TestOrganisation(folder.base()).employee(MonthlyFixture::person(1001, 1, {{6, 1000000}}));
 
         BaseVariableDefaults defaults(folder.context(), 1001);
         QVERIFY(!defaults.boxes().empty());
@@ -299,7 +301,7 @@ private slots:
         TestDataFolder folder;
         CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
         MonthlyFixture::setGroupColumn(folder, 1, LoanColumn, CalculationTexts::WayMonthlyVariable());
-        MonthlyFixture::addEmployee(folder, 1001, 1, {{191, 30}});
+        TestOrganisation(folder.base()).employee(MonthlyFixture::person(1001, 1, {{191, 30}}));
         MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, loan, share, remained);
         QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
         if (!corrected.isEmpty())
@@ -322,7 +324,7 @@ private slots:
     {
         TestDataFolder folder;
         CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
-        MonthlyFixture::addEmployee(folder, 1001, 1, {{191, 30}});
+        TestOrganisation(folder.base()).employee(MonthlyFixture::person(1001, 1, {{191, 30}}));
         MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, true, 300, 1000);
         MonthlyFixture::addGrant(folder, Savings, 1001, 2, LoanColumn, true, 2000, 5000); // a second loan
         QVERIFY(MonthListCreation(folder.context()).create(1401, 1, 30));
@@ -695,10 +697,6 @@ private slots:
     }
 };
 
-int runMonthListCycleTest(int argc, char **argv)
-{
-    MonthListCycleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MonthListCycleTest)
 
 #include "MonthListCycleTest.moc"

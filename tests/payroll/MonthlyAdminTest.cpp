@@ -17,6 +17,7 @@
 #include "storage/RefListRow.h"
 #include "support/ChildProgram.h"
 #include "support/DataFolderCopy.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -99,8 +100,9 @@ private slots:
         CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
         MonthlyFixture::setGroupColumn(folder, 1, Salary, CalculationTexts::WayDecreeConstant());
         MonthlyFixture::setGroupColumn(folder, 1, Allowance, CalculationTexts::WayDecreeConstant());
-        MonthlyFixture::addEmployee(folder, 1001, 1, {{Salary, 1000000}, {Allowance, 777777}, {Days, 30}});
-        MonthlyFixture::addEmployee(folder, 1003, 1, {{Salary, 500000}, {Allowance, 123457}, {Days, 15}});
+        TestOrganisation(folder.base())
+            .employee(MonthlyFixture::person(1001, 1, {{Salary, 1000000}, {Allowance, 777777}, {Days, 30}}))
+            .employee(MonthlyFixture::person(1003, 1, {{Salary, 500000}, {Allowance, 123457}, {Days, 15}}));
         MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, true, 1000000, 2500000);
         QVERIFY(MonthListCreation(folder.context()).create(1401, month, 30));
         const std::vector<RefListRow> created = MonthlyFixture::monthRows(folder, 1401, month);
@@ -178,7 +180,7 @@ private slots:
 
         TestDataFolder folder(QDate::currentDate()); // the command's today
         CalculationFixture::addGroup(folder, 1, QStringLiteral("staff"));
-        MonthlyFixture::addEmployee(folder, 1001, 1, {{Days, 30}});
+        TestOrganisation(folder.base()).employee(MonthlyFixture::person(1001, 1, {{Days, 30}}));
         if (!last.isEmpty()) {
             const int lastYear = last.section(u'/', 0, 0).toInt();
             const int lastMonth = last.section(u'/', 1, 1).toInt();
@@ -236,10 +238,6 @@ private slots:
     }
 };
 
-int runMonthlyAdminTest(int argc, char **argv)
-{
-    MonthlyAdminTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MonthlyAdminTest)
 
 #include "MonthlyAdminTest.moc"

@@ -11,28 +11,14 @@
 
 namespace MonthlyFixture {
 
-void addEmployee(TestDataFolder &folder, int code, int group, const QMap<int, qint64> &values, bool enabled)
+TestOrganisation::Person person(int code, int group, const QMap<int, qint64> &values, bool enabled)
 {
-    Database &base = folder.base();
-    const QString name = QStringLiteral("نام%1").arg(code);
-    const QString family = QStringLiteral("خانواده%1").arg(code);
-    base.prepare(QStringLiteral("INSERT INTO Employee (AutoCode, HandyCode, Name, Family_Name, Staff_Code, Enabled) "
-                                "VALUES ((SELECT COUNT(*) FROM Employee) + 1, ?1, ?2, ?3, ?4, ?5)"))
-        .bind(1, code).bind(2, name).bind(3, family).bind(4, group).bind(5, enabled).run();
-    RefListRow row;
-    Statement count = base.prepare(QStringLiteral("SELECT COUNT(*) FROM RefList"));
-    count.step();
-    row.AutoCode = int32_t(count.int64(0) + 1);
-    row.HandyCode = code;
-    row.Name = name;
-    row.Family_Name = family;
-    row.Staff_Code = group;
-    row.Enabled = enabled;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        row.setColumn(it.key(), Amount::fromWhole(it.value()));
-    Statement insert = base.prepare(RefListRow::insertSql());
-    row.bindAll(insert);
-    insert.run();
+    return {.code = code,
+            .name = QStringLiteral("نام%1").arg(code),
+            .family = QStringLiteral("خانواده%1").arg(code),
+            .group = group,
+            .columns = values,
+            .enabled = enabled};
 }
 
 void setGroupColumn(TestDataFolder &folder, int group, int position, const QString &state, std::optional<int> formul,

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
 
 #include <QMap>
 #include <optional>
 
 class RefListRow;
 
-// Employees, group columns and grants of a data folder, written straight into its files.
+// Group columns and grants of a data folder, written straight into its files; employees go in
+// through TestOrganisation.
 namespace MonthlyFixture {
 
-// An Employee row and its reference row with the given column values (position → whole amount).
-void addEmployee(TestDataFolder &folder, int code, int group, const QMap<int, qint64> &values, bool enabled = true);
+// Employee `code` of a group, named after the code, with these reference values (position → whole amount).
+TestOrganisation::Person person(int code, int group, const QMap<int, qint64> &values, bool enabled = true);
 // Switches a column on in a group's file with its way of calculation.
 void setGroupColumn(TestDataFolder &folder, int group, int position, const QString &state,
                     std::optional<int> formul = std::nullopt, int table = 0, std::optional<double> compareTable = std::nullopt);

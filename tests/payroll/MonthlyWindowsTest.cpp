@@ -19,6 +19,7 @@
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
+#include "support/TestRegistry.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -47,8 +48,9 @@ void organisation(TestDataFolder &folder)
         MonthlyFixture::setGroupColumn(folder, group, Salary, CalculationTexts::WayDecreeConstant());
         MonthlyFixture::setGroupColumn(folder, group, Days, CalculationTexts::WayMonthlyVariable());
     }
-    MonthlyFixture::addEmployee(folder, 1001, 1, {{Salary, 1000000}, {Days, 30}});
-    MonthlyFixture::addEmployee(folder, 1002, 2, {{Salary, 2000000}, {Days, 30}});
+    TestOrganisation(folder.base())
+        .employee(MonthlyFixture::person(1001, 1, {{Salary, 1000000}, {Days, 30}}))
+        .employee(MonthlyFixture::person(1002, 2, {{Salary, 2000000}, {Days, 30}}));
     MonthlyFixture::addGrant(folder, Loan, 1001, 1, LoanColumn, true, 1000000, 2500000);
 }
 
@@ -473,10 +475,6 @@ private slots:
     }
 };
 
-int runMonthlyWindowsTest(int argc, char **argv)
-{
-    MonthlyWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MonthlyWindowsTest)
 
 #include "MonthlyWindowsTest.moc"

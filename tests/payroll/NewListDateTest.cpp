@@ -3,6 +3,7 @@
 #include "payroll/MonthFile.h"
 #include "payroll/NewListDate.h"
 #include "storage/DataPaths.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -127,10 +128,6 @@ private slots:
     }
 };
 
-int runNewListDateTest(int argc, char **argv)
-{
-    NewListDateTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(NewListDateTest)
 
 #include "NewListDateTest.moc"

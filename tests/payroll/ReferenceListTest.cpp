@@ -1,7 +1,8 @@
 #include "payroll/ui/ReferenceList.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 
 #include "common/Amount.h"
-#include "personnel/PersonnelFixture.h"
 #include "storage/AtomicFile.h"
 #include "storage/Database.h"
 #include "storage/RefListLayout.h"
@@ -48,7 +49,7 @@ Amount valueAt(Database &base, int32_t code, int ordinal)
 // A staff group whose file makes base-variable columns 191.. monthly variables.
 void addGroupWithMonthlyVariables(TestDataFolder &folder, int32_t code, int count)
 {
-    PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), code, QStringLiteral("g"));
+    TestOrganisation(folder.base()).staffGroup(code, QStringLiteral("g"));
     const QString path = folder.paths().groupFile(code);
     AtomicFile::copy(folder.paths().groupTemplate(), path);
     Database group(path);
@@ -96,8 +97,9 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 0);
-        PersonnelFixture::addEmployee(folder.base(), 7, QStringLiteral("علي"), QStringLiteral("كريمي"));
-        PersonnelFixture::addEmployee(folder.base(), 8, QStringLiteral("رضا"), QStringLiteral("حذفي"));
+        TestOrganisation(folder.base())
+            .employee({.code = 7, .name = QStringLiteral("علي"), .family = QStringLiteral("كريمي")})
+            .employee({.code = 8, .name = QStringLiteral("رضا"), .family = QStringLiteral("حذفي")});
         folder.base().prepare(QStringLiteral("UPDATE RefList SET Enabled = 0 WHERE HandyCode = 8")).run();
         folder.base().execute(QStringLiteral("UPDATE RefTitles SET Activity = 0"));
         activate(folder.base(), 101, QStringLiteral("ماليات  "));
@@ -131,10 +133,11 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 0);
-        PersonnelFixture::addEmployee(folder.base(), 100, QStringLiteral("a"), QStringLiteral("گودرزي"));
-        PersonnelFixture::addEmployee(folder.base(), 9, QStringLiteral("b"), QStringLiteral("پارسا"));
-        PersonnelFixture::addEmployee(folder.base(), 20, QStringLiteral("c"), QStringLiteral("كريمي"));
-        PersonnelFixture::addEmployee(folder.base(), 1000, QStringLiteral("d"), QStringLiteral("بهرامي"));
+        TestOrganisation(folder.base())
+            .employee({.code = 100, .name = QStringLiteral("a"), .family = QStringLiteral("گودرزي")})
+            .employee({.code = 9, .name = QStringLiteral("b"), .family = QStringLiteral("پارسا")})
+            .employee({.code = 20, .name = QStringLiteral("c"), .family = QStringLiteral("كريمي")})
+            .employee({.code = 1000, .name = QStringLiteral("d"), .family = QStringLiteral("بهرامي")});
 
         ReferenceList window(folder.context());
         window.show();
@@ -161,9 +164,10 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 0);
-        PersonnelFixture::addEmployee(folder.base(), 1, QStringLiteral("a"), QStringLiteral("كريمي"));
-        PersonnelFixture::addEmployee(folder.base(), 2, QStringLiteral("b"), QStringLiteral("کريمزاده"));
-        PersonnelFixture::addEmployee(folder.base(), 3, QStringLiteral("c"), QStringLiteral("احمدي"));
+        TestOrganisation(folder.base())
+            .employee({.code = 1, .name = QStringLiteral("a"), .family = QStringLiteral("كريمي")})
+            .employee({.code = 2, .name = QStringLiteral("b"), .family = QStringLiteral("کريمزاده")})
+            .employee({.code = 3, .name = QStringLiteral("c"), .family = QStringLiteral("احمدي")});
 
         ReferenceList window(folder.context());
         window.show();
@@ -187,7 +191,7 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 6);
-        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("a"), QStringLiteral("b"));
+        TestOrganisation(folder.base()).employee({.code = 5, .name = QStringLiteral("a"), .family = QStringLiteral("b")});
         folder.base().execute(QStringLiteral("UPDATE RefTitles SET Activity = 0"));
         activate(folder.base(), 195, QStringLiteral("var4"));
         setValue(folder.base(), 5, 192, Amount::fromWhole(4'000'000'000));
@@ -225,7 +229,7 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 2);
-        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("a"), QStringLiteral("b"));
+        TestOrganisation(folder.base()).employee({.code = 5, .name = QStringLiteral("a"), .family = QStringLiteral("b")});
         setValue(folder.base(), 5, 191, Amount::fromWhole(30));
         folder.base().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON RefList BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
 
@@ -269,7 +273,7 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 0);
-        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("a"), QStringLiteral("b"));
+        TestOrganisation(folder.base()).employee({.code = 5, .name = QStringLiteral("a"), .family = QStringLiteral("b")});
         ReferenceList window(folder.context());
         window.show();
         bool opened = false;
@@ -289,7 +293,7 @@ private slots:
     {
         TestDataFolder folder;
         addGroupWithMonthlyVariables(folder, 1, 0);
-        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("a"), QStringLiteral("b"));
+        TestOrganisation(folder.base()).employee({.code = 5, .name = QStringLiteral("a"), .family = QStringLiteral("b")});
         ReferenceList window(folder.context());
         window.show();
         QTableView *view = grid(window);
@@ -315,10 +319,6 @@ private slots:
     }
 };
 
-int runReferenceListTest(int argc, char **argv)
-{
-    ReferenceListTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ReferenceListTest)
 
 #include "ReferenceListTest.moc"

@@ -5,6 +5,7 @@
 #include "reports/TextFit.h"
 #include "support/PdfPage.h"
 #include "support/PdfText.h"
+#include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,10 +150,6 @@ private slots:
     }
 };
 
-int runDecreePrintoutTest(int argc, char **argv)
-{
-    DecreePrintoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DecreePrintoutTest)
 
 #include "DecreePrintoutTest.moc"

@@ -1,4 +1,5 @@
 #include "PayslipFixture.h"
+#include "support/TestRegistry.h"
 
 #include "reports/PayslipFiles.h"
 #include "reports/PayslipLayout.h"
@@ -347,10 +348,6 @@ private slots:
     }
 };
 
-int runPayslipReportTest(int argc, char **argv)
-{
-    PayslipReportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(PayslipReportTest)
 
 #include "PayslipReportTest.moc"

@@ -15,6 +15,8 @@
 #include "storage/Database.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -66,12 +68,13 @@ void organisation(TestDataFolder &folder)
     CalculationFixture::addGroup(folder, 2, Contract);
     decreeConstants(folder, 1, {{6, QStringLiteral("حقوق پايه")}, {7, QStringLiteral("حق مسكن")}});
     decreeConstants(folder, 2, {{6, QStringLiteral("حقوق پايه")}, {8, QStringLiteral("حق اولاد")}});
-    PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 11, QStringLiteral("حسابدار"));
-    PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 12, QStringLiteral("راننده"));
-    PersonnelFixture::addCodeRow(base, QStringLiteral("Place"), 21, QStringLiteral("تهران"));
-    PersonnelFixture::addCodeRow(base, QStringLiteral("EducationDegree"), 31, QStringLiteral("ديپلم"));
-    PersonnelFixture::addCodeRow(base, QStringLiteral("EducationDegree"), 32, QStringLiteral("كارشناسي"));
-    PersonnelFixture::addEmployee(base, Employee, QStringLiteral("علي"), QStringLiteral("رضايي"), QStringLiteral("حسابدار"));
+    TestOrganisation(base)
+        .job(11, QStringLiteral("حسابدار"))
+        .job(12, QStringLiteral("راننده"))
+        .codeRow(QStringLiteral("Place"), 21, QStringLiteral("تهران"))
+        .codeRow(QStringLiteral("EducationDegree"), 31, QStringLiteral("ديپلم"))
+        .codeRow(QStringLiteral("EducationDegree"), 32, QStringLiteral("كارشناسي"))
+        .employee({.code = Employee, .name = QStringLiteral("علي"), .family = QStringLiteral("رضايي"), .job = QStringLiteral("حسابدار")});
     EmployeeRepository employees(base);
     EmployeeRecord record = *employees.load(Employee);
     record.Job_Code = 11;
@@ -522,10 +525,6 @@ private slots:
     }
 };
 
-int runDecreeTest(int argc, char **argv)
-{
-    DecreeTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DecreeTest)
 
 #include "DecreeTest.moc"

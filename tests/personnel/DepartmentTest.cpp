@@ -3,6 +3,7 @@
 #include "family/ui/SelectPic.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -92,10 +93,6 @@ private slots:
     }
 };
 
-int runDepartmentTest(int argc, char **argv)
-{
-    DepartmentTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DepartmentTest)
 
 #include "DepartmentTest.moc"

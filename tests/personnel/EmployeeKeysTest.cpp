@@ -1,8 +1,9 @@
-#include "PersonnelFixture.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/EmployeeList.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QApplication>
@@ -24,11 +25,12 @@ struct ShownEmployee
     ShownEmployee()
     {
         Database &base = folder.base();
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 3, QStringLiteral("رسمي"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 8, QStringLiteral("كارشناس"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("Place"), 4, QStringLiteral("دفتر مركزي"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("EducationDegree"), 2, QStringLiteral("ليسانس"));
-        PersonnelFixture::addEmployee(base, 40, QStringLiteral("علي"), QStringLiteral("رضايي"), QStringLiteral("كارشناس"));
+        TestOrganisation(base)
+            .staffGroup(3, QStringLiteral("رسمي"))
+            .job(8, QStringLiteral("كارشناس"))
+            .codeRow(QStringLiteral("Place"), 4, QStringLiteral("دفتر مركزي"))
+            .codeRow(QStringLiteral("EducationDegree"), 2, QStringLiteral("ليسانس"))
+            .employee({.code = 40, .name = QStringLiteral("علي"), .family = QStringLiteral("رضايي"), .job = QStringLiteral("كارشناس")});
         window = std::make_unique<EmployeeDTL>(folder.context(), 40);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -137,7 +139,7 @@ private slots:
     void newEmployeeStartsInTheNameBoxSelected()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("رسمي"));
+        TestOrganisation(folder.base()).staffGroup(3, QStringLiteral("رسمي"));
         EmployeeList list(folder.context());
         QString focused, selected;
         WindowSteps::inNext(QStringLiteral("EmployeeCode"), {{QStringLiteral("Text1"), QStringLiteral("501")}}, QStringLiteral("OkCmd"), [&] {
@@ -157,10 +159,6 @@ private slots:
     }
 };
 
-int runEmployeeKeysTest(int argc, char **argv)
-{
-    EmployeeKeysTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(EmployeeKeysTest)
 
 #include "EmployeeKeysTest.moc"

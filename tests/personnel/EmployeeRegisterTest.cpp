@@ -1,10 +1,11 @@
-#include "PersonnelFixture.h"
 #include "personnel/EmployeeDetailForm.h"
 #include "personnel/EmployeeListModel.h"
 #include "personnel/EmployeeNamePicker.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/NewEmployeeCode.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -28,7 +29,7 @@ private slots:
     {
         QFETCH(QString, typed);
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
+        TestOrganisation(folder.base()).staffGroup(3, QStringLiteral("g"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(typed), NewCodeLogic::Outcome::Ignored);
         QVERIFY(folder.messages.entries.isEmpty());
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
@@ -38,7 +39,7 @@ private slots:
     void lettersAreRefused()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
+        TestOrganisation(folder.base()).staffGroup(3, QStringLiteral("g"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("abc12")), NewCodeLogic::Outcome::ResetToZero);
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند")});
         QCOMPARE(folder.data().rowCount(QStringLiteral("Employee")), 0);
@@ -47,7 +48,7 @@ private slots:
     void codeAboveLimitIsReplacedByZero()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 3, QStringLiteral("g"));
+        TestOrganisation(folder.base()).staffGroup(3, QStringLiteral("g"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("1000000001")), NewCodeLogic::Outcome::ResetToZero);
         QCOMPARE(folder.messages.texts(), QStringList{QStringLiteral("كد كارمند نبايد از عدد 1000000000 تجاوز كند")});
         QCOMPARE(folder.messages.entries[0].kind, Kind::Staying);
@@ -58,8 +59,9 @@ private slots:
     void newEmployeeValues()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 7, QStringLiteral("كارمندان  "));
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 2, QStringLiteral("other"));
+        TestOrganisation(folder.base())
+            .staffGroup(7, QStringLiteral("كارمندان  "))
+            .staffGroup(2, QStringLiteral("other"));
         NewEmployeeCode logic(folder.context());
         QCOMPARE(logic.accept(QStringLiteral("12.4")), NewCodeLogic::Outcome::Accepted);
         QCOMPARE(logic.acceptedKey(), 12);
@@ -82,8 +84,9 @@ private slots:
     void deletedCodeIsDuplicate()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 44, QStringLiteral("a"), QStringLiteral("b"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 44, .name = QStringLiteral("a"), .family = QStringLiteral("b")});
         EmployeeRepository(folder.base()).disable(44);
         QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("44")), NewCodeLogic::Outcome::Refused);
         QCOMPARE(folder.messages.last(), QStringLiteral("كد كارمند تكراري ميباشد آنرا تصحيح كنيد"));
@@ -94,7 +97,7 @@ private slots:
     void refusedWriteKeepsNothing()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        TestOrganisation(folder.base()).staffGroup(1, QStringLiteral("g"));
         folder.base().execute(QStringLiteral("DROP TABLE RefList"));
         QCOMPARE(NewEmployeeCode(folder.context()).accept(QStringLiteral("12")), NewCodeLogic::Outcome::Refused);
         QCOMPARE(folder.messages.entries.size(), 1);
@@ -124,12 +127,13 @@ private slots:
     void orderAndIncrementalSearch()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 30, QStringLiteral("n"), QStringLiteral("beta"));
-        PersonnelFixture::addEmployee(folder.base(), 10, QStringLiteral("n"), QStringLiteral("Alpha"));
-        PersonnelFixture::addEmployee(folder.base(), 20, QStringLiteral("n"), QStringLiteral("ALPHA"));
-        PersonnelFixture::addEmployee(folder.base(), 40, QStringLiteral("n"), QStringLiteral("alpha"));
-        PersonnelFixture::addEmployee(folder.base(), 50, QStringLiteral("n"), QStringLiteral("Gamma"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 30, .name = QStringLiteral("n"), .family = QStringLiteral("beta")})
+            .employee({.code = 10, .name = QStringLiteral("n"), .family = QStringLiteral("Alpha")})
+            .employee({.code = 20, .name = QStringLiteral("n"), .family = QStringLiteral("ALPHA")})
+            .employee({.code = 40, .name = QStringLiteral("n"), .family = QStringLiteral("alpha")})
+            .employee({.code = 50, .name = QStringLiteral("n"), .family = QStringLiteral("Gamma")});
         EmployeeListModel model(folder.context());
         model.open();
         QStringList families;
@@ -155,8 +159,9 @@ private slots:
     void deletingTheOnlyEmployee()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("n"), QStringLiteral("f"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 5, .name = QStringLiteral("n"), .family = QStringLiteral("f")});
         EmployeeListModel model(folder.context());
         model.open();
         folder.messages.answers = {false};
@@ -182,8 +187,9 @@ private slots:
     void missingReferenceRow()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("n"), QStringLiteral("f"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 5, .name = QStringLiteral("n"), .family = QStringLiteral("f")});
         folder.base().execute(QStringLiteral("DELETE FROM RefList"));
         EmployeeDetailForm form(folder.context(), 5);
         EmployeeRecord edited = form.record();
@@ -219,11 +225,12 @@ private slots:
     {
         TestDataFolder folder;
         Database &base = folder.base();
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 9, QStringLiteral("رسمي"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 4, QStringLiteral("O'Hara_1"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("Place"), 6, QStringLiteral("مركز"));
-        PersonnelFixture::addEmployee(base, 5, QStringLiteral("n"), QStringLiteral("f"));
+        TestOrganisation(base)
+            .staffGroup(1, QStringLiteral("g"))
+            .staffGroup(9, QStringLiteral("رسمي"))
+            .job(4, QStringLiteral("O'Hara_1"))
+            .codeRow(QStringLiteral("Place"), 6, QStringLiteral("مركز"))
+            .employee({.code = 5, .name = QStringLiteral("n"), .family = QStringLiteral("f")});
         EmployeeDetailForm form(folder.context(), 5);
         EmployeeRecord edited = form.record();
         edited.Staff_Name = QStringLiteral("رسمی");
@@ -248,9 +255,10 @@ private slots:
     void namePicker()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 7, QStringLiteral("Ali"), QStringLiteral("Karimi"));
-        PersonnelFixture::addEmployee(folder.base(), 8, QStringLiteral("Reza"), QStringLiteral("Ahmadi"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 7, .name = QStringLiteral("Ali"), .family = QStringLiteral("Karimi")})
+            .employee({.code = 8, .name = QStringLiteral("Reza"), .family = QStringLiteral("Ahmadi")});
         EmployeeRepository(folder.base()).disable(8);   // still choosable
         EmployeeNamePicker picker(folder.context());
         QVERIFY(!picker.confirm());   // nothing chosen
@@ -266,10 +274,6 @@ private slots:
     }
 };
 
-int runEmployeeRegisterTest(int argc, char **argv)
-{
-    EmployeeRegisterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(EmployeeRegisterTest)
 
 #include "EmployeeRegisterTest.moc"

@@ -11,6 +11,8 @@
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,9 +70,10 @@ private slots:
     {
         TestDataFolder folder;
         Database &base = folder.base();
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 2, QStringLiteral("قراردادي"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 3, QStringLiteral("رسمي"));
-        PersonnelFixture::addCodeRow(base, QStringLiteral("Job"), 8, QStringLiteral("كارشناس"));
+        TestOrganisation(base)
+            .staffGroup(2, QStringLiteral("قراردادي"))
+            .staffGroup(3, QStringLiteral("رسمي"))
+            .job(8, QStringLiteral("كارشناس"));
         EmployeeList list(folder.context());
         auto *grid = child<QTableView>(&list, "MSFG1");
         QCOMPARE(rowCount(grid), 0);
@@ -154,9 +157,10 @@ private slots:
     void searchWindowNarrowsTheList()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 1, QStringLiteral("n"), QStringLiteral("ماهر"));
-        PersonnelFixture::addEmployee(folder.base(), 2, QStringLiteral("n"), QStringLiteral("رضايي"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 1, .name = QStringLiteral("n"), .family = QStringLiteral("ماهر")})
+            .employee({.code = 2, .name = QStringLiteral("n"), .family = QStringLiteral("رضايي")});
         EmployeeList list(folder.context());
         auto *grid = child<QTableView>(&list, "MSFG1");
         QCOMPARE(rowCount(grid), 2);
@@ -198,10 +202,11 @@ private slots:
     void incrementalSearchAndOrder()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 30, QStringLiteral("n"), QStringLiteral("c"));
-        PersonnelFixture::addEmployee(folder.base(), 20, QStringLiteral("n"), QStringLiteral("a"));
-        PersonnelFixture::addEmployee(folder.base(), 10, QStringLiteral("n"), QStringLiteral("b"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 30, .name = QStringLiteral("n"), .family = QStringLiteral("c")})
+            .employee({.code = 20, .name = QStringLiteral("n"), .family = QStringLiteral("a")})
+            .employee({.code = 10, .name = QStringLiteral("n"), .family = QStringLiteral("b")});
         EmployeeList list(folder.context());
         auto *grid = child<QTableView>(&list, "MSFG1");
         QCOMPARE(grid->model()->columnCount(), 6);
@@ -223,10 +228,10 @@ private slots:
     void shownGridDrivesTheCommands()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        TestOrganisation organisation(folder.base());
+        organisation.staffGroup(1, QStringLiteral("g"));
         for (int i = 0; i < 60; ++i)
-            PersonnelFixture::addEmployee(folder.base(), 900 - i, QStringLiteral("n"),
-                                          QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+            organisation.employee({.code = 900 - i, .name = QStringLiteral("n"), .family = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'))});
         EmployeeList list(folder.context());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -267,8 +272,9 @@ private slots:
     void photographAndPictureChooser()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 9, QStringLiteral("n"), QStringLiteral("f"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 9, .name = QStringLiteral("n"), .family = QStringLiteral("f")});
         const QString photo = folder.paths().employeePicture(9);
         PersonnelFixture::writePicture(photo, 0xff0000);
         const QByteArray before = [&] { QFile f(photo); f.open(QIODevice::ReadOnly); return f.readAll(); }();
@@ -318,8 +324,9 @@ private slots:
     void searchNameReturnsCode()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 77, QStringLiteral("Sara"), QStringLiteral("Navabi"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 77, .name = QStringLiteral("Sara"), .family = QStringLiteral("Navabi")});
         SearchName window(folder.context());
         child<QLineEdit>(&window, "Text1")->setText(QStringLiteral("zz"));
         QVERIFY(child<QLabel>(&window, "EMPCODE")->text().isEmpty());
@@ -335,10 +342,10 @@ private slots:
     void searchNameGridFollowsSearchAndPicksOnDoubleClick()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        TestOrganisation organisation(folder.base());
+        organisation.staffGroup(1, QStringLiteral("g"));
         for (int i = 0; i < 100; ++i)
-            PersonnelFixture::addEmployee(folder.base(), 500 - i, QStringLiteral("n%1").arg(i),
-                                          QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+            organisation.employee({.code = 500 - i, .name = QStringLiteral("n%1").arg(i), .family = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'))});
         SearchName window(folder.context());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -381,8 +388,9 @@ private slots:
     void persianDigitsInEmployeeWindow()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 40, QStringLiteral("n"), QStringLiteral("f"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 40, .name = QStringLiteral("n"), .family = QStringLiteral("f")});
         EmployeeDTL window(folder.context(), 40);
         window.show();
         QLineEdit *entry = child<QLineEdit>(&window, "EntryDateText");
@@ -402,8 +410,9 @@ private slots:
     void boxesHoldTheirFieldsAndTheWindowFitsTheScreen()
     {
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 40, QStringLiteral("n"), QStringLiteral("f"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 40, .name = QStringLiteral("n"), .family = QStringLiteral("f")});
         EmployeeDTL window(folder.context(), 40);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -437,9 +446,10 @@ private slots:
     {
         QFETCH(int, width);
         TestDataFolder folder;
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
+        TestOrganisation organisation(folder.base());
+        organisation.staffGroup(1, QStringLiteral("g"));
         for (int code = 1; code <= 40; ++code)
-            PersonnelFixture::addEmployee(folder.base(), code, QStringLiteral("نام %1").arg(code), QStringLiteral("خانواده"));
+            organisation.employee({.code = code, .name = QStringLiteral("نام %1").arg(code), .family = QStringLiteral("خانواده")});
         EmployeeList window(folder.context());
         if (width > 0)
             window.resize(width, window.height());
@@ -477,10 +487,6 @@ private slots:
     }
 };
 
-int runEmployeeWindowsTest(int argc, char **argv)
-{
-    EmployeeWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(EmployeeWindowsTest)
 
 #include "EmployeeWindowsTest.moc"

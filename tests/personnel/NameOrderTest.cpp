@@ -7,6 +7,8 @@
 #include "personnel/ui/Search_PRN.h"
 #include "storage/Database.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QComboBox>
@@ -76,8 +78,8 @@ private slots:
             ++code;
             const QString text = QString::fromUtf8(name);
             for (const char *table : {"StaffGroup", "Job", "Place", "EducationDegree"})
-                PersonnelFixture::addCodeRow(m_folder->base(), QString::fromLatin1(table), code, text);
-            PersonnelFixture::addEmployee(m_folder->base(), 100 + code, QStringLiteral("n"), text);
+                TestOrganisation(m_folder->base()).codeRow(QString::fromLatin1(table), code, text);
+            TestOrganisation(m_folder->base()).employee({.code = 100 + code, .name = QStringLiteral("n"), .family = text});
         }
     }
     void cleanupTestCase() { delete m_folder; }
@@ -173,10 +175,6 @@ private slots:
     }
 };
 
-int runNameOrderTest(int argc, char **argv)
-{
-    NameOrderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(NameOrderTest)
 
 #include "NameOrderTest.moc"

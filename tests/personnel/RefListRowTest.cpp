@@ -3,6 +3,7 @@
 #include "storage/Database.h"
 #include "storage/RefListRow.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -96,10 +97,6 @@ private slots:
     }
 };
 
-int runRefListRowTest(int argc, char **argv)
-{
-    RefListRowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(RefListRowTest)
 
 #include "RefListRowTest.moc"

@@ -1,4 +1,3 @@
-#include "PersonnelFixture.h"
 #include "personnel/EmployeeRepository.h"
 #include "personnel/EmployeeSearchCriteria.h"
 #include "storage/EmployeeSelection.h"
@@ -8,6 +7,8 @@
 #include "storage/AtomicFile.h"
 #include "storage/RefListRow.h"
 #include "support/TestDataFolder.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -120,16 +121,17 @@ private slots:
         TestDataFolder folder;
         QVERIFY(folder.ok());
         Database &base = folder.base();
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(base, 1, QStringLiteral("n"), QStringLiteral("O'Brien"));
-        PersonnelFixture::addEmployee(base, 2, QStringLiteral("n"), QStringLiteral("50%off"));
-        PersonnelFixture::addEmployee(base, 3, QStringLiteral("n"), QStringLiteral("a_b"));
-        PersonnelFixture::addEmployee(base, 8, QStringLiteral("n"), QStringLiteral("axb"));
-        PersonnelFixture::addEmployee(base, 4, QStringLiteral("n"), QStringLiteral("علي رضايي"));
-        PersonnelFixture::addEmployee(base, 5, QStringLiteral("n"), QStringLiteral("كاظمي"));
-        PersonnelFixture::addEmployee(base, 6, QStringLiteral("n"), QStringLiteral("نیکو"));
-        PersonnelFixture::addEmployee(base, 7, QStringLiteral("n"), QStringLiteral("Smith"));
-        PersonnelFixture::addEmployee(base, 9, QStringLiteral("n"), QStringLiteral("x' OR 'a' LIKE 'ab"));
+        TestOrganisation(base)
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 1, .name = QStringLiteral("n"), .family = QStringLiteral("O'Brien")})
+            .employee({.code = 2, .name = QStringLiteral("n"), .family = QStringLiteral("50%off")})
+            .employee({.code = 3, .name = QStringLiteral("n"), .family = QStringLiteral("a_b")})
+            .employee({.code = 8, .name = QStringLiteral("n"), .family = QStringLiteral("axb")})
+            .employee({.code = 4, .name = QStringLiteral("n"), .family = QStringLiteral("علي رضايي")})
+            .employee({.code = 5, .name = QStringLiteral("n"), .family = QStringLiteral("كاظمي")})
+            .employee({.code = 6, .name = QStringLiteral("n"), .family = QStringLiteral("نیکو")})
+            .employee({.code = 7, .name = QStringLiteral("n"), .family = QStringLiteral("Smith")})
+            .employee({.code = 9, .name = QStringLiteral("n"), .family = QStringLiteral("x' OR 'a' LIKE 'ab")});
         EmployeeSearchCriteria criteria;
         criteria.familyName = typed;
         const auto rows = EmployeeRepository(base).listed(criteria.toFilter(folder.state), folder.state.TodayText);
@@ -146,12 +148,13 @@ private slots:
         TestDataFolder folder;   // today 1401/02/05
         QVERIFY(folder.ok());
         Database &base = folder.base();
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(base, 100, QStringLiteral("علي"), QStringLiteral("ماهر"), QStringLiteral("-"), QStringLiteral("1390/01/01"));
-        PersonnelFixture::addEmployee(base, 150, QStringLiteral("عليرضا"), QStringLiteral("مرادي"), QStringLiteral("-"), QStringLiteral("1396/02/05"));
-        PersonnelFixture::addEmployee(base, 200, QStringLiteral("علي"), QStringLiteral("ماهري"), QStringLiteral("-"), QStringLiteral("1396/02/06"));
-        PersonnelFixture::addEmployee(base, 250, QStringLiteral("حسن"), QStringLiteral("مارال"), QStringLiteral("-"), QString());
-        PersonnelFixture::addEmployee(base, 300, QStringLiteral("علي"), QStringLiteral("مالك"));
+        TestOrganisation(base)
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 100, .name = QStringLiteral("علي"), .family = QStringLiteral("ماهر"), .job = QStringLiteral("-"), .entryDate = QStringLiteral("1390/01/01")})
+            .employee({.code = 150, .name = QStringLiteral("عليرضا"), .family = QStringLiteral("مرادي"), .job = QStringLiteral("-"), .entryDate = QStringLiteral("1396/02/05")})
+            .employee({.code = 200, .name = QStringLiteral("علي"), .family = QStringLiteral("ماهري"), .job = QStringLiteral("-"), .entryDate = QStringLiteral("1396/02/06")})
+            .employee({.code = 250, .name = QStringLiteral("حسن"), .family = QStringLiteral("مارال"), .job = QStringLiteral("-"), .entryDate = QString()})
+            .employee({.code = 300, .name = QStringLiteral("علي"), .family = QStringLiteral("مالك")});
         EmployeeRepository employees(base);
         employees.disable(300);
 
@@ -178,10 +181,11 @@ private slots:
         TestDataFolder folder;
         QVERIFY(folder.ok());
         Database &base = folder.base();
-        PersonnelFixture::addCodeRow(base, QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(base, 10, QStringLiteral("a"), QStringLiteral("O'Neil"));
-        PersonnelFixture::addEmployee(base, 20, QStringLiteral("b"), QStringLiteral("Other"));
-        PersonnelFixture::addEmployee(base, 30, QStringLiteral("c"), QStringLiteral("O'Neill"));
+        TestOrganisation(base)
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 10, .name = QStringLiteral("a"), .family = QStringLiteral("O'Neil")})
+            .employee({.code = 20, .name = QStringLiteral("b"), .family = QStringLiteral("Other")})
+            .employee({.code = 30, .name = QStringLiteral("c"), .family = QStringLiteral("O'Neill")});
         const QString monthPath = folder.paths().monthFile(1401, 1);
         QVERIFY(AtomicFile::copy(folder.paths().monthTemplate(), monthPath));
         {
@@ -242,10 +246,6 @@ private slots:
     }
 };
 
-int runSearchFilterTest(int argc, char **argv)
-{
-    SearchFilterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(SearchFilterTest)
 
 #include "SearchFilterTest.moc"

@@ -2,6 +2,7 @@
 // PDF or CSV, and the refusals as exit codes with the reasons on standard error.
 #include "support/PdfText.h"
 #include "PrintFixture.h"
+#include "support/TestRegistry.h"
 
 #include "reports/ListPrintReport.h"
 #include "reports/PrintChoice.h"
@@ -287,10 +288,6 @@ private slots:
     }
 };
 
-int runAdminReportTest(int argc, char **argv)
-{
-    AdminReportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(AdminReportTest)
 
 #include "AdminReportTest.moc"

@@ -1,6 +1,7 @@
 #include "reports/ListLayouts.h"
 #include "reports/PrinterControl.h"
 #include "reports/ReportDefinitionRow.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -143,10 +144,6 @@ private slots:
     }
 };
 
-int runListLayoutTest(int argc, char **argv)
-{
-    ListLayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ListLayoutTest)
 
 #include "ListLayoutTest.moc"

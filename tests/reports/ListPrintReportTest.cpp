@@ -9,6 +9,7 @@
 #include "reports/ReportPdf.h"
 #include "storage/StorageError.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QFile>
 #include <QtTest>
@@ -429,10 +430,6 @@ private slots:
     }
 };
 
-int runListPrintReportTest(int argc, char **argv)
-{
-    ListPrintReportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ListPrintReportTest)
 
 #include "ListPrintReportTest.moc"

@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "support/TestRegistry.h"
 
 #include "reports/PrintChoice.h"
 #include "reports/PrinterControl.h"
@@ -127,10 +128,6 @@ private slots:
     }
 };
 
-int runPrintActionsTest(int argc, char **argv)
-{
-    PrintActionsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(PrintActionsTest)
 
 #include "PrintActionsTest.moc"

@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "support/TestRegistry.h"
 
 #include "personnel/PrintSearchCriteria.h"
 #include "payroll/MonthChoice.h"
@@ -442,10 +443,6 @@ private slots:
     }
 };
 
-int runPrintChoiceTest(int argc, char **argv)
-{
-    PrintChoiceTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(PrintChoiceTest)
 
 #include "PrintChoiceTest.moc"

@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "support/TestRegistry.h"
 
 #include "reports/ui/PrintWindow.h"
 #include "storage/Database.h"
@@ -210,10 +211,6 @@ private slots:
     }
 };
 
-int runPrintWindowTest(int argc, char **argv)
-{
-    PrintWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(PrintWindowTest)
 
 #include "PrintWindowTest.moc"

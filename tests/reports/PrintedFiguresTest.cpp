@@ -7,6 +7,7 @@
 #include "reports/TextFit.h"
 #include "support/PdfText.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -225,10 +226,6 @@ private slots:
     }
 };
 
-int runPrintedFiguresTest(int argc, char **argv)
-{
-    PrintedFiguresTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(PrintedFiguresTest)
 
 #include "PrintedFiguresTest.moc"

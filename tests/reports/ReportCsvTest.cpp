@@ -1,6 +1,7 @@
 // The report as CSV: figures as plain numbers, identifiers kept as text, the clerk's texts
 // never formulas, and every row as wide as the heading.
 #include "CsvReader.h"
+#include "support/TestRegistry.h"
 
 #include "reports/ReportCsv.h"
 #include "reports/ReportDocument.h"
@@ -135,10 +136,6 @@ private slots:
     }
 };
 
-int runReportCsvTest(int argc, char **argv)
-{
-    ReportCsvTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ReportCsvTest)
 
 #include "ReportCsvTest.moc"

@@ -9,6 +9,7 @@
 #include "storage/StorageError.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -351,10 +352,6 @@ private slots:
     }
 };
 
-int runReportDefinitionTest(int argc, char **argv)
-{
-    ReportDefinitionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ReportDefinitionTest)
 
 #include "ReportDefinitionTest.moc"

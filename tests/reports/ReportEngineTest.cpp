@@ -9,6 +9,7 @@
 #include "reports/ReportPdf.h"
 #include "reports/ReportTotals.h"
 #include "storage/FaultPoints.h"
+#include "support/TestRegistry.h"
 
 #include <cerrno>
 
@@ -385,10 +386,6 @@ private slots:
     }
 };
 
-int runReportEngineTest(int argc, char **argv)
-{
-    ReportEngineTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ReportEngineTest)
 
 #include "ReportEngineTest.moc"

@@ -3,6 +3,7 @@
 #include "support/FileDialogAnswer.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"
+#include "support/TestRegistry.h"
 
 #include <QAction>
 #include <QFile>
@@ -112,10 +113,6 @@ private slots:
     }
 };
 
-int runReportPreviewTest(int argc, char **argv)
-{
-    ReportPreviewTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(ReportPreviewTest)
 
 #include "ReportPreviewTest.moc"

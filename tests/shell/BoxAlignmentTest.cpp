@@ -1,7 +1,8 @@
 #include "personnel/ui/EmployeeDTL.h"
 #include "support/DrawnText.h"
 #include "support/TestDataFolder.h"
-#include "../personnel/PersonnelFixture.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -30,8 +31,9 @@ private slots:
         QFETCH(QString, text);
         TestDataFolder folder;
         QVERIFY(folder.ok());
-        PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("g"));
-        PersonnelFixture::addEmployee(folder.base(), 1234, QStringLiteral("علي"), QStringLiteral("رضايي"));
+        TestOrganisation(folder.base())
+            .staffGroup(1, QStringLiteral("g"))
+            .employee({.code = 1234, .name = QStringLiteral("علي"), .family = QStringLiteral("رضايي")});
         EmployeeDTL window(folder.context(), 1234);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -43,10 +45,6 @@ private slots:
     }
 };
 
-int runBoxAlignmentTest(int argc, char **argv)
-{
-    BoxAlignmentTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(BoxAlignmentTest)
 
 #include "BoxAlignmentTest.moc"

@@ -1,5 +1,6 @@
 #include "shell/ui/GuardedApplication.h"
 #include "storage/StorageError.h"
+#include "support/TestRegistry.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -28,10 +29,6 @@ private slots:
     }
 };
 
-int runFaultNetTest(int argc, char **argv)
-{
-    FaultNetTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FaultNetTest)
 
 #include "FaultNetTest.moc"

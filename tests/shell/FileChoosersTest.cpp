@@ -1,5 +1,6 @@
 #include "family/ui/FileChoosers.h"
 #include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,10 +70,6 @@ private slots:
     }
 };
 
-int runFileChoosersTest(int argc, char **argv)
-{
-    FileChoosersTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FileChoosersTest)
 
 #include "FileChoosersTest.moc"

@@ -1,5 +1,6 @@
 #include "codetables/ui/StaffGroupCode.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,10 +59,6 @@ private slots:
     }
 };
 
-int runFocusMarkTest(int argc, char **argv)
-{
-    FocusMarkTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FocusMarkTest)
 
 #include "FocusMarkTest.moc"

@@ -6,6 +6,7 @@
 #include "storage/DataLink.h"
 #include "support/ModalDriver.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 #include "support/WindowSteps.h"
 
 #include <QAction>
@@ -302,10 +303,6 @@ private slots:
     }
 };
 
-int runMainWindowTest(int argc, char **argv)
-{
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MainWindowTest)
 
 #include "MainWindowTest.moc"

@@ -3,6 +3,7 @@
 #include "shell/ui/WidgetMessages.h"
 #include "shell/ui/YesNoFrm.h"
 #include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -130,10 +131,6 @@ private slots:
     }
 };
 
-int runMessageWindowsTest(int argc, char **argv)
-{
-    MessageWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(MessageWindowsTest)
 
 #include "MessageWindowsTest.moc"

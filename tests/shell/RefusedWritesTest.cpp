@@ -23,13 +23,14 @@
 #include "definitions/ui/TitleVarCode.h"
 #include "definitions/ui/VarCode.h"
 #include "definitions/ui/VarDtlInfo.h"
-#include "personnel/PersonnelFixture.h"
 #include "personnel/ui/EmployeeCode.h"
 #include "personnel/ui/EmployeeDTL.h"
 #include "personnel/ui/EmployeeList.h"
 #include "storage/StorageError.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowSteps.h"
+#include "support/TestOrganisation.h"
+#include "support/TestRegistry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -140,8 +141,9 @@ void addMember(QMap<QString, Case> &cases, const QString &name, const QString &t
 
 void withGroupAndEmployee(TestDataFolder &folder)
 {
-    PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("گروه"));
-    PersonnelFixture::addEmployee(folder.base(), 5, QStringLiteral("علي"), QStringLiteral("رضايي"));
+    TestOrganisation(folder.base())
+        .staffGroup(1, QStringLiteral("گروه"))
+        .employee({.code = 5, .name = QStringLiteral("علي"), .family = QStringLiteral("رضايي")});
 }
 
 void withFormula(TestDataFolder &folder)
@@ -201,7 +203,7 @@ const QMap<QString, Case> &cases()
         const QString refList = QStringLiteral("RefList");
         Case employeeCode = typing(opens<EmployeeCode>(), refList, text1, QStringLiteral("12"));
         employeeCode.setUp = [](TestDataFolder &folder) {
-            PersonnelFixture::addCodeRow(folder.base(), QStringLiteral("StaffGroup"), 1, QStringLiteral("گروه"));
+            TestOrganisation(folder.base()).staffGroup(1, QStringLiteral("گروه"));
         };
         c.insert(QStringLiteral("employee new code"), employeeCode);
 
@@ -353,10 +355,6 @@ private slots:
     }
 };
 
-int runRefusedWritesTest(int argc, char **argv)
-{
-    RefusedWritesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(RefusedWritesTest)
 
 #include "RefusedWritesTest.moc"

@@ -3,6 +3,7 @@
 #include "shell/ui/MessageFrm.h"
 #include "shell/ui/YesNoFrm.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -46,10 +47,6 @@ private slots:
     }
 };
 
-int runWindowTitleWidthTest(int argc, char **argv)
-{
-    WindowTitleWidthTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(WindowTitleWidthTest)
 
 #include "WindowTitleWidthTest.moc"

@@ -6,6 +6,7 @@
 #include "storage/Database.h"
 #include "storage/FaultPoints.h"
 #include "storage/StartupError.h"
+#include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -188,10 +189,6 @@ private slots:
     }
 };
 
-int runAtomicFileTest(int argc, char **argv)
-{
-    AtomicFileTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(AtomicFileTest)
 
 #include "AtomicFileTest.moc"

@@ -4,6 +4,7 @@
 #include "storage/PersianCollation.h"
 #include "storage/Transaction.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -193,10 +194,6 @@ private slots:
     }
 };
 
-int runDatabaseTest(int argc, char **argv)
-{
-    DatabaseTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DatabaseTest)
 
 #include "DatabaseTest.moc"

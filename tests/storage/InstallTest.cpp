@@ -3,6 +3,7 @@
 #include "storage/DataFolderInstaller.h"
 #include "storage/DataFolderLock.h"
 #include "storage/StartupError.h"
+#include "support/TestRegistry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -365,10 +366,6 @@ int takeLockAsChild(const char *lockFile, const char *atMs)
     return 0;
 }
 
-int runInstallTest(int argc, char **argv)
-{
-    InstallTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(InstallTest)
 
 #include "InstallTest.moc"

@@ -4,6 +4,7 @@
 #include "storage/StorageError.h"
 #include "storage/TableSchema.h"
 #include "storage/Transaction.h"
+#include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,10 +82,6 @@ private slots:
     }
 };
 
-int runRefListRowWriterTest(int argc, char **argv)
-{
-    RefListRowWriterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(RefListRowWriterTest)
 
 #include "RefListRowWriterTest.moc"

@@ -2,6 +2,7 @@
 #include "storage/Database.h"
 #include "storage/FileSchemas.h"
 #include "support/TestDataFolder.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -209,10 +210,6 @@ private:
     std::unique_ptr<TestDataFolder> m_folder;
 };
 
-int runSchemaTest(int argc, char **argv)
-{
-    SchemaTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(SchemaTest)
 
 #include "SchemaTest.moc"

@@ -4,6 +4,7 @@
 #include "storage/SchemaVersion.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
@@ -292,10 +293,6 @@ private slots:
     }
 };
 
-int runSchemaVersionTest(int argc, char **argv)
-{
-    SchemaVersionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(SchemaVersionTest)
 
 #include "SchemaVersionTest.moc"

@@ -1,5 +1,6 @@
 // dolvira-admin transfer as a child process: the same bytes as the transfer window, and the
 // refusals as exit code 3 with the reasons on standard error.
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "support/ChildProgram.h"
@@ -152,10 +153,6 @@ private slots:
     }
 };
 
-int runAdminTransferTest(int argc, char **argv)
-{
-    AdminTransferTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(AdminTransferTest)
 
 #include "AdminTransferTest.moc"

@@ -1,4 +1,5 @@
 #include "common/TAVIL_WINTODOS.h"
+#include "support/TestRegistry.h"
 #include "transfer/BankRows.h"
 #include "transfer/BankTextFiles.h"
 #include "transfer/TransferText.h"
@@ -155,10 +156,6 @@ private slots:
     }
 };
 
-int runBankTextFilesTest(int argc, char **argv)
-{
-    BankTextFilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(BankTextFilesTest)
 
 #include "BankTextFilesTest.moc"

@@ -1,4 +1,5 @@
 #include "ExternalDbfReaders.h"
+#include "support/TestRegistry.h"
 
 #include "storage/AtomicFile.h"
 #include "storage/DbfTable.h"
@@ -135,10 +136,6 @@ private slots:
     }
 };
 
-int runDbfTableTest(int argc, char **argv)
-{
-    DbfTableTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DbfTableTest)
 
 #include "DbfTableTest.moc"

@@ -1,5 +1,6 @@
 // Delivering the files of a run: the insurance pair goes in whole or not at all, and the files
 // take the mode the umask gives.
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "common/TAVIL_WINTODOS.h"
@@ -141,10 +142,6 @@ private slots:
     }
 };
 
-int runDeliveryTest(int argc, char **argv)
-{
-    DeliveryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DeliveryTest)
 
 #include "DeliveryTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "payroll/HistoryStore.h"
@@ -142,10 +143,6 @@ private slots:
     }
 };
 
-int runDiskBankTest(int argc, char **argv)
-{
-    DiskBankTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(DiskBankTest)
 
 #include "DiskBankTest.moc"

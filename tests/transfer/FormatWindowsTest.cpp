@@ -1,3 +1,4 @@
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "support/WindowSteps.h"
@@ -230,10 +231,6 @@ private slots:
     }
 };
 
-int runFormatWindowsTest(int argc, char **argv)
-{
-    FormatWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(FormatWindowsTest)
 
 #include "FormatWindowsTest.moc"

@@ -1,3 +1,4 @@
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "storage/DataLink.h"
@@ -251,10 +252,6 @@ private slots:
     }
 };
 
-int runStructureWindowsTest(int argc, char **argv)
-{
-    StructureWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(StructureWindowsTest)
 
 #include "StructureWindowsTest.moc"

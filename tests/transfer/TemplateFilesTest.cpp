@@ -2,6 +2,7 @@
 // names): the run reads them and writes a dBASE III file that both outside readers read, with
 // the template's fields as spelt and the right values.
 #include "ExternalDbfReaders.h"
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "common/TAVIL_WINTODOS.h"
@@ -178,10 +179,6 @@ private slots:
     }
 };
 
-int runTemplateFilesTest(int argc, char **argv)
-{
-    TemplateFilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(TemplateFilesTest)
 
 #include "TemplateFilesTest.moc"

@@ -1,4 +1,5 @@
 #include "ExternalDbfReaders.h"
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "common/TAVIL_WINTODOS.h"
@@ -272,10 +273,6 @@ private slots:
     }
 };
 
-int runTransferRunTest(int argc, char **argv)
-{
-    TransferRunTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(TransferRunTest)
 
 #include "TransferRunTest.moc"

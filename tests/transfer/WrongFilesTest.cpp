@@ -1,6 +1,7 @@
 // Settings and values that once gave a bank or the insurance office a wrong file while the run
 // reported success: each now gets a refusal that leaves DATA/BANK and the destination as they
 // were, or the right bytes.
+#include "support/TestRegistry.h"
 #include "TransferFixture.h"
 
 #include "common/TAVIL_WINTODOS.h"
@@ -239,10 +240,6 @@ private slots:
     }
 };
 
-int runWrongFilesTest(int argc, char **argv)
-{
-    WrongFilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOLVIRA_TEST_CLASS(WrongFilesTest)
 
 #include "WrongFilesTest.moc"
