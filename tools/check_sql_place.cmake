@@ -1,9 +1,10 @@
 # Fails when SQL text or a rowid stands outside storage/ and the stores (files named *Store or
 # *Repository), so that logic calls named operations and a second engine is an addition.
-# Run: cmake -DSOURCE_DIRS="<src>;<admin>" -P check_sql_place.cmake
+# Run: cmake -DSOURCE_DIRS=<src>:<admin> -P check_sql_place.cmake
 if(NOT SOURCE_DIRS)
   message(FATAL_ERROR "SOURCE_DIRS not set")
 endif()
+string(REPLACE ":" ";" SOURCE_DIRS "${SOURCE_DIRS}")
 
 # A quoted text holding a statement's keyword in capitals, as every statement of ours is written.
 set(keywords "SELECT|INSERT|UPDATE|DELETE|REPLACE|CREATE|DROP|ALTER|ATTACH|DETACH|PRAGMA|WHERE|ORDER BY|GROUP BY|VALUES|FROM|JOIN|BEGIN|COMMIT|ROLLBACK|SAVEPOINT|VACUUM")
