@@ -107,14 +107,7 @@ std::optional<RefListRow> MonthListStore::row(int32_t code)
 {
     if (!m_select)
         m_select = m_file.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE HandyCode = ?1 ORDER BY rowid LIMIT 1"));
-    Statement &select = *m_select;
-    select.reset();
-    select.bind(1, int64_t(code));
-    if (!select.step())
-        return std::nullopt;
-    RefListRow row = RefListRow::read(select);
-    select.reset();
-    return row;
+    return RefListRow::readByCode(*m_select, code);
 }
 
 void MonthListStore::write(const RefListRow &row)

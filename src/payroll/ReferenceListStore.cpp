@@ -95,14 +95,7 @@ std::optional<RefListRow> ReferenceListStore::row(int32_t code)
 {
     if (!m_row)
         m_row = m_base.prepare(RefListRow::selectSql() + QStringLiteral(" WHERE HandyCode = ?1"));
-    Statement &select = *m_row;
-    select.reset();
-    select.bind(1, int64_t(code));
-    if (!select.step())
-        return std::nullopt;
-    RefListRow row = RefListRow::read(select);
-    select.reset();
-    return row;
+    return RefListRow::readByCode(*m_row, code);
 }
 
 std::optional<int32_t> ReferenceListStore::groupOf(int32_t code)

@@ -92,6 +92,17 @@ QString RefListRow::updateSql(const QString &schema, const QString &key)
         .arg(quoteIdentifier(schema), assignments.join(QStringLiteral(", ")), quoteIdentifier(key));
 }
 
+std::optional<RefListRow> RefListRow::readByCode(Statement &select, int32_t code)
+{
+    select.reset();
+    select.bind(1, int64_t(code));
+    if (!select.step())
+        return std::nullopt;
+    RefListRow row = read(select);
+    select.reset();
+    return row;
+}
+
 RefListRow RefListRow::read(const Statement &statement, int first)
 {
     using namespace RefListLayout;

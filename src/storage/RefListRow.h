@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class Statement;
 
@@ -46,6 +47,9 @@ public:
 
     // Reads a row produced by selectSql() starting at column first.
     static RefListRow read(const Statement &statement, int first = 0);
+    // The first row a prepared select of all fields gives for the code bound as ?1; the
+    // statement is reset before and after, so a store can keep it for the next code.
+    static std::optional<RefListRow> readByCode(Statement &select, int32_t code);
     // Binds all 220 fields as parameters first .. first + 219.
     void bindAll(Statement &statement, int first = 1) const;
     // Binds AutoCode to ?1 and fields 1..219 to ?2..?220, for updateSql().
