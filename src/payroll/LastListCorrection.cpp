@@ -192,21 +192,19 @@ bool LastListCorrection::calculateAll(const std::vector<int32_t> &codes, const P
         skipped.clear();
         // two look-ups in the base database for every employee
         ReadTransaction lookups(m_context.data.base());
-        int64_t done = 0;
-        const int64_t total = int64_t(codes.size());
-        for (int32_t code : codes) {
-            if (std::optional<RefListRow> row = m_rows->row(code)) {
+        m_rows->rewriteRows(
+            codes,
+            [&](RefListRow &row) {
                 QString problem;
-                if (const std::optional<Employee> found = employee(*row, &problem)) {
-                    recalculate(*row, *found);
-                    m_rows->write(*row);
-                } else {
+                const std::optional<Employee> found = employee(row, &problem);
+                if (!found) {
                     skipped << problem;
+                    return false;
                 }
-            }
-            if (progress)
-                progress(++done, total);
-        }
+                recalculate(row, *found);
+                return true;
+            },
+            progress);
     });
     if (saved && !skipped.isEmpty())
         m_context.messages.showMessage(PayrollTexts::EmployeesSkipped().arg(ProblemLines::summary(skipped)));

@@ -56,8 +56,9 @@ public:
     // Writes the typed values (position, text) into the employee's row and recalculates the
     // employee, in one transaction; the success message follows the commit.
     bool save(int32_t code, const std::vector<std::pair<int, QString>> &typed);
-    // Recalculates the given employees in order, in one transaction; an employee that cannot be
-    // calculated is skipped and named in one message after the rest is saved.
+    // Recalculates the given employees, in the list's table order, in one transaction; an
+    // employee that cannot be calculated is skipped and named in one message after the rest is
+    // saved.
     bool calculateAll(const std::vector<int32_t> &codes, const Progress &progress = {});
 
 private:

@@ -6,6 +6,8 @@
 #include "storage/RefListLayout.h"
 #include "storage/StorageError.h"
 
+#include <algorithm>
+
 // Table order is rowid order: a month file indexes no AutoCode, and its title rows carry
 // whatever AutoCode the template had, so only their place in the table gives the position.
 namespace {
@@ -119,4 +121,56 @@ void MonthListStore::write(const RefListRow &row)
     row.bindForUpdate(update);
     update.bind(1, int64_t(row.HandyCode));
     update.run();
+}
+
+void MonthListStore::rewriteRows(const std::vector<int32_t> &codes, const std::function<bool(RefListRow &)> &change,
+                                 const Progress &progress)
+{
+    // Read in table order by place, a batch at a time, and write back by place: no index look-up
+    // per row, and no statement reading the table while it is written.
+    constexpr int64_t BatchRows = 1024;
+    std::vector<int32_t> wanted(codes);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<bool> handed(wanted.size(), false); // a code's first row only, as row(code) reads
+
+    Statement batch = m_file.prepare(RefListRow::selectSql(QStringLiteral("main"), QStringLiteral("rowid"))
+                                     + QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ?2"));
+    Statement update = m_file.prepare(RefListRow::updateSql(QStringLiteral("main"), QStringLiteral("rowid")));
+    std::vector<std::pair<int64_t, RefListRow>> rows;
+    rows.reserve(size_t(BatchRows));
+    int64_t after = 0;
+    int64_t done = 0;
+    const int64_t total = int64_t(codes.size());
+    for (;;) {
+        rows.clear();
+        batch.reset();
+        batch.bind(1, after).bind(2, BatchRows);
+        int64_t read = 0;
+        while (batch.step()) {
+            ++read;
+            after = batch.int64(0);
+            const int32_t code = int32_t(batch.int64(1 + RefListLayout::HandyCode));
+            const auto found = std::lower_bound(wanted.begin(), wanted.end(), code);
+            if (found == wanted.end() || *found != code || handed[size_t(found - wanted.begin())])
+                continue;
+            handed[size_t(found - wanted.begin())] = true;
+            rows.emplace_back(after, RefListRow::read(batch, 1));
+        }
+        batch.reset();
+        for (auto &[place, row] : rows) {
+            if (change(row)) {
+                update.reset();
+                row.bindForUpdate(update);
+                update.bind(1, place);
+                update.run();
+            }
+            if (progress)
+                progress(++done, total);
+        }
+        if (read < BatchRows)
+            break;
+    }
+    if (progress && done < total)
+        progress(total, total);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Progress.h"
 #include "payroll/MonthListRow.h"
 #include "storage/RefListRow.h"
 #include "storage/Statement.h"
@@ -53,6 +54,11 @@ public:
     std::optional<RefListRow> row(int32_t code);
     // Writes every field of the row over the stored row of its employee.
     void write(const RefListRow &row);
+    // Hands the row of each of these employees to change, in table order, a batch of rows read
+    // at a time, and writes back each row change returns true for. An employee with no row is
+    // passed over; progress counts the rows handed out against codes.size().
+    void rewriteRows(const std::vector<int32_t> &codes, const std::function<bool(RefListRow &)> &change,
+                     const Progress &progress = {});
 
 private:
     Database &m_file;

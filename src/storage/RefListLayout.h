@@ -6,6 +6,7 @@ namespace RefListLayout {
 constexpr int ColumnCount = 200;
 constexpr int LoanSlots = 7;
 constexpr int AutoCode = 0;
+constexpr int HandyCode = 1;
 constexpr int FirstColumn = 5;        // column position p is at ordinal p + 4
 constexpr int FirstRemainder = 205;   // loan slot k at 205 + k
 constexpr int FirstGrant = 212;       // loan slot k at 212 + k

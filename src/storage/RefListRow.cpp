@@ -64,9 +64,10 @@ void RefListRow::setValueAt(int ordinal, const QVariant &value)
         grants[size_t(ordinal - FirstGrant)] = value.toInt();
 }
 
-QString RefListRow::selectSql(const QString &schema)
+QString RefListRow::selectSql(const QString &schema, const QString &leading)
 {
-    return QStringLiteral("SELECT %1 FROM %2.RefList").arg(quotedFields(0), quoteIdentifier(schema));
+    const QString first = leading.isEmpty() ? QString() : leading + QStringLiteral(", ");
+    return QStringLiteral("SELECT %1%2 FROM %3.RefList").arg(first, quotedFields(0), quoteIdentifier(schema));
 }
 
 QString RefListRow::insertSql(const QString &schema)

@@ -35,8 +35,9 @@ public:
     QVariant valueAt(int ordinal) const;
     void setValueAt(int ordinal, const QVariant &value);
 
-    // "SELECT <all 220 fields in order> FROM <schema>.RefList"; append WHERE/ORDER as needed.
-    static QString selectSql(const QString &schema = QStringLiteral("main"));
+    // "SELECT <leading, ><all 220 fields in order> FROM <schema>.RefList"; append WHERE/ORDER
+    // as needed.
+    static QString selectSql(const QString &schema = QStringLiteral("main"), const QString &leading = {});
     // "INSERT INTO <schema>.RefList VALUES (?1 … ?220)".
     static QString insertSql(const QString &schema = QStringLiteral("main"));
     // "UPDATE <schema>.RefList SET <fields 1..219> = ?2.. WHERE <key> = ?1", keyed by AutoCode
