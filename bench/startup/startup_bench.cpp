@@ -7,6 +7,7 @@
 //   startup_bench [FOLDER]   FOLDER is made with 100 lists when it holds no data folder, and
 //                            kept, so later runs skip the making; a temporary one otherwise.
 //   STARTUP_RUNS=N           starts measured of each kind (11).
+//   STARTUP_PROGRAM=PATH     another build of the program to start (this build's by default).
 #include "app/Messages.h"
 #include "app/WorkingState.h"
 #include "common/StartupMarks.h"
@@ -88,7 +89,13 @@ bool makeFolder(const QString &root, int lists)
     return true;
 }
 
-using Marks = std::vector<std::pair<QString, double>>;
+struct Mark
+{
+    QString name;
+    double wall = 0;       // ms since the spawn
+    double processor = 0;  // the process's processor ms so far
+};
+using Marks = std::vector<Mark>;
 
 // One start of `program` with `arguments`; its marks in milliseconds from just before the spawn.
 Marks startOnce(const QString &program, const QStringList &arguments, const QString &home)
@@ -109,10 +116,11 @@ Marks startOnce(const QString &program, const QStringList &arguments, const QStr
     Marks marks;
     for (const QByteArray &line : process.readAllStandardError().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() >= 3 && parts[0] == "startup-mark")
-            marks.emplace_back(QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2)), parts[1].toDouble());
+        if (parts.size() >= 4 && parts[0] == "startup-mark")
+            marks.push_back({QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + parts[2].size() + 3)),
+                             parts[1].toDouble(), parts[2].toDouble()});
     }
-    if (marks.empty() || marks.back().first != QLatin1String("shown")) {
+    if (marks.empty() || marks.back().name != QLatin1String("shown")) {
         std::fprintf(stderr, "%s gave no shown mark\n", qPrintable(program));
         std::exit(1);
     }
@@ -122,27 +130,32 @@ Marks startOnce(const QString &program, const QStringList &arguments, const QStr
 struct Series
 {
     std::vector<Marks> runs;
-    double shown() const
+    double shown(double Mark::*field = &Mark::wall) const
     {
         std::vector<double> values;
         for (const Marks &marks : runs)
-            values.push_back(marks.back().second);
+            values.push_back(marks.back().*field);
         return median(values);
     }
-    // Each mark with the median of its instant and of the time since the mark before it.
+    // Each mark with the medians of its instant and of the time since the mark before it, on
+    // the clock and in processor time.
     void print(const char *title) const
     {
         std::printf("%s, median of %zu:\n", title, runs.size());
+        std::printf("  %-22s %9s %8s %9s %8s\n", "mark", "clock ms", "+", "cpu ms", "+");
         const Marks &first = runs.front();
         for (size_t i = 0; i < first.size(); ++i) {
-            std::vector<double> at, step;
+            std::vector<double> at, step, cpu, cpuStep;
             for (const Marks &marks : runs) {
                 if (marks.size() != first.size())
                     continue;
-                at.push_back(marks[i].second);
-                step.push_back(marks[i].second - (i ? marks[i - 1].second : 0.0));
+                at.push_back(marks[i].wall);
+                step.push_back(marks[i].wall - (i ? marks[i - 1].wall : 0.0));
+                cpu.push_back(marks[i].processor);
+                cpuStep.push_back(marks[i].processor - (i ? marks[i - 1].processor : 0.0));
             }
-            std::printf("  %-22s at %7.1f ms  (+%6.1f)\n", qPrintable(first[i].first), median(at), median(step));
+            std::printf("  %-22s %9.1f %8.1f %9.1f %8.1f\n", qPrintable(first[i].name), median(at), median(step), median(cpu),
+                        median(cpuStep));
         }
     }
 };
@@ -175,7 +188,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = qEnvironmentVariableIntValue("STARTUP_RUNS") > 0 ? qEnvironmentVariableIntValue("STARTUP_RUNS") : 11;
-    const QString program = QStringLiteral(DOLVIRA_PROGRAM);
+    // another build of the program may be measured on the same folder, to compare
+    const QString program = qEnvironmentVariableIsEmpty("STARTUP_PROGRAM") ? QStringLiteral(DOLVIRA_PROGRAM)
+                                                                          : qEnvironmentVariable("STARTUP_PROGRAM");
 
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temporary.path();
@@ -211,6 +226,8 @@ int main(int argc, char **argv)
 
     const double shown = later.shown();
     std::printf("start to shown main window: %.1f ms (floor %.1f ms, first start %.1f ms)\n", shown, floor.shown(), first.shown());
+    std::printf("processor time to shown:    %.1f ms (floor %.1f ms, first start %.1f ms)\n", later.shown(&Mark::processor),
+                floor.shown(&Mark::processor), first.shown(&Mark::processor));
     std::printf("ratio: %.3f\n", shown / TargetMs);
     std::printf("seconds: %.4f\n", shown / 1000);
     return 0;

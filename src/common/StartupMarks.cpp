@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace StartupMarks {
 
@@ -35,13 +36,21 @@ const Setting &setting()
     return read;
 }
 
+// The processor time of the whole process so far: the machine's load does not lengthen it.
+double processorMs()
+{
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 void mark(const char *name)
 {
     const Setting &s = setting();
     if (s.on)
-        std::fprintf(stderr, "startup-mark %.3f %s\n", double(now() - s.origin) / 1e6, name);
+        std::fprintf(stderr, "startup-mark %.3f %.3f %s\n", double(now() - s.origin) / 1e6, processorMs(), name);
 }
 
 bool enabled()
