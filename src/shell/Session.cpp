@@ -68,9 +68,9 @@ bool Session::run(const QDate &today)
     m_evaluator = FormulaEvaluator::InitEvaluator(m_dataLink->base());
     StartupMarks::mark("evaluator");
 
-    // A missing or unreadable picture leaves it empty, without a word.
-    m_state.BackgroundLogo = QImage(m_paths.backgroundPicture());
-    m_state.LetterheadLogo = QImage(m_paths.letterheadPicture());
+    // read when a printout first needs them
+    m_state.BackgroundLogo.readOnDemand(m_paths.backgroundPicture());
+    m_state.LetterheadLogo.readOnDemand(m_paths.letterheadPicture());
 
     m_state.MonthNames = Calendar::MonthNamesList();
     m_state.TextConverter.emplace();
