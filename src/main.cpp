@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "common/ProgramVersion.h"
+#include "common/StartupMarks.h"
 #include "shell/Session.h"
 #include "app/WorkingState.h"
 #include "reports/ReportPdf.h"
@@ -44,6 +45,7 @@ int runProgram(WorkingState &state, WidgetMessages &messages)
 
 int main(int argc, char *argv[])
 {
+    StartupMarks::mark("main");
     // answered before any window or data folder is touched, so scripts can ask it anywhere
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("dolvira %s\n", ProgramVersion::Text);
@@ -51,9 +53,11 @@ int main(int argc, char *argv[])
     }
     ReportPdf::keepFreedMemory();   // long printouts are written a third faster
     GuardedApplication app(argc, argv);
+    StartupMarks::mark("application");
     QApplication::setApplicationName(QStringLiteral("Dolvira"));
     QApplication::setOrganizationName(QStringLiteral("Dolvira"));
     ApplicationLook::apply(app);
+    StartupMarks::mark("look");
 
     WorkingState state;
     WidgetMessages messages;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/LazyPicture.h"
 #include "common/Calendar.h"
 #include "common/TAVIL_WINTODOS.h"
 #include "storage/SearchFilter.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,8 +23,8 @@ public:
     int16_t TodayDay = 0;
     QString TodayText;            // " yyyy/mm/dd", 11 characters with the leading blank
     QStringList MonthNames;       // index 0..11 holds months 1..12
-    QImage LetterheadLogo;        // DATA/HEAD.JPG
-    QImage BackgroundLogo;        // DATA/BACK.JPG
+    LazyPicture LetterheadLogo;   // DATA/HEAD.JPG
+    LazyPicture BackgroundLogo;   // DATA/BACK.JPG
     std::optional<TAVIL_WINTODOS> TextConverter; // created at start-up, for bank and insurance files
 
     Calendar::SolarDate today() const { return {TodayYear, TodayMonth, TodayDay}; }

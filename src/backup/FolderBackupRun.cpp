@@ -7,8 +7,6 @@
 #include "backup/FolderRestore.h"
 #include "storage/DataLink.h"
 
-#include <QImage>
-
 FolderBackupRun::FolderBackupRun(AppContext context)
     : m_context(context)
 {
@@ -48,8 +46,8 @@ bool FolderBackupRun::restore(const BackupGenerations::Generation &chosen, const
     try {
         const QString kept = FolderRestore::run(paths, chosen.path, &m_context.data, progress);
         // the restored folder's own pictures
-        m_context.state.BackgroundLogo = QImage(paths.backgroundPicture());
-        m_context.state.LetterheadLogo = QImage(paths.letterheadPicture());
+        m_context.state.BackgroundLogo.readOnDemand(paths.backgroundPicture());
+        m_context.state.LetterheadLogo.readOnDemand(paths.letterheadPicture());
         m_context.messages.showMessage(FolderBackupTexts::RestoreDone.arg(chosen.description(), kept));
         return true;
     } catch (const BackupFailure &failure) {

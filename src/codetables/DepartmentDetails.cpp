@@ -66,8 +66,8 @@ bool DepartmentDetails::replaceLogo(Logo which, const QString &chosenPath)
         return false;
     const QImage picture = PictureFile::load(logoPath(which));
     if (which == Logo::Letterhead)
-        m_context.state.LetterheadLogo = picture;
+        m_context.state.LetterheadLogo.set(picture);
     else
-        m_context.state.BackgroundLogo = picture;
+        m_context.state.BackgroundLogo.set(picture);
     return true;
 }

@@ -176,12 +176,19 @@ Result run(DataLink &data)
     }
     auto exists = [&lists](const QString &name) { return QFileInfo(lists.filePath(name)).isFile(); };
 
-    const QStringList hidden = lists.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // one listing serves every pass unless the passes change the folder
+    const QStringList listed = lists.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList hidden;
+    for (const QString &name : listed)
+        if (name.startsWith(u'.'))
+            hidden << name;
+    bool changed = false;
     // Deletions first: one not committed puts its month file back before the rest is judged.
     for (const QString &name : hidden) {
         const QRegularExpressionMatch match = besideMonth().match(name);
         if (!match.hasMatch() || u'.' + match.captured(2) != DeletingSuffix)
             continue;
+        changed = true;
         const QString month = match.captured(1);
         const QString path = lists.filePath(name);
         if (named.contains(month) && !exists(month)) {
@@ -193,10 +200,12 @@ Result run(DataLink &data)
         if (moveFile(path, kept))
             result.keptDeleted << Moved{lists.filePath(month), kept};
     }
+    bool removing = false;
     for (const QString &name : hidden) {
         const QRegularExpressionMatch match = besideMonth().match(name);
         if (!match.hasMatch() || u'.' + match.captured(2) == DeletingSuffix)
             continue;
+        removing = changed = true;
         const QString month = match.captured(1);
         if (u'.' + match.captured(2) == CreatingSuffix) {
             // a creation killed before History named its file, History as it left it: that
@@ -212,11 +221,14 @@ Result run(DataLink &data)
             removeFile(lists.filePath(name), result); // built or restored under a hidden name
         }
     }
-    AtomicFile::syncDirectory(lists.path());
+    // the removals on disk before anything is judged by them; a folder left as it was needs no flush
+    if (removing)
+        AtomicFile::syncDirectory(lists.path());
 
     QString folder;
-    for (const QString &name : lists.entryList(QDir::Files, QDir::Name)) {
-        if (!monthName().match(name).hasMatch() || named.contains(name))
+    for (const QString &name : changed ? lists.entryList(QDir::Files, QDir::Name) : listed) {
+        // the first listing holds links to nothing and other non-files too: they are not ours to move
+        if (!monthName().match(name).hasMatch() || named.contains(name) || (!changed && !exists(name)))
             continue;
         if (folder.isEmpty())
             folder = freePath(lists.filePath(SetAsidePrefix + stamp()));

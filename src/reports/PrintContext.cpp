@@ -4,5 +4,5 @@
 
 PrintContext PrintContext::of(const WorkingState &state, const QString &period)
 {
-    return {state.TodayText.trimmed(), period, state.LetterheadLogo, state.BackgroundLogo};
+    return {state.TodayText.trimmed(), period, state.LetterheadLogo.image(), state.BackgroundLogo.image()};
 }

@@ -14,6 +14,6 @@ struct PrintContext
     QImage letterhead;    // DATA/HEAD.JPG
     QImage background;    // DATA/BACK.JPG
 
-    // Today and the pictures loaded at start-up, over the given period.
+    // Today and the data folder's pictures, over the given period.
     static PrintContext of(const WorkingState &state, const QString &period = {});
 };

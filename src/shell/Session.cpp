@@ -3,6 +3,7 @@
 #include "backup/FolderBackupTexts.h"
 #include "backup/FolderRestore.h"
 #include "common/Calendar.h"
+#include "common/StartupMarks.h"
 #include "storage/DataFolderInstaller.h"
 #include "storage/StartupError.h"
 #include "storage/StorageError.h"
@@ -33,14 +34,17 @@ bool Session::run(const QDate &today)
     try {
         if (m_install == Install::IfMissing)
             m_installedNow = DataFolderInstaller(m_paths).ensureInstalled();
+        StartupMarks::mark("installed");
         if (m_lockMode == Lock::Take) {
             m_lock = std::make_unique<DataFolderLock>(m_paths.lockFile());
             const QString tidied = takeFolder(*m_lock, m_paths);
             if (!tidied.isEmpty())
                 m_notes << tidied;
         }
+        StartupMarks::mark("locked");
         m_dataLink = std::make_unique<DataLink>(m_paths);
         m_dataLink->open();
+        StartupMarks::mark("databases open");
     } catch (const StartupError &error) {
         m_errorText = error.text();
         m_dataLink.reset();
@@ -55,19 +59,22 @@ bool Session::run(const QDate &today)
     } catch (const StorageError &) {
         m_recoveryFailure = std::current_exception();
     }
+    StartupMarks::mark("lists recovered");
 
     m_state.setToday(Calendar::ComputeToday(today));
     m_state.InstallPath = m_paths.root();
 
     // Before any window can check or evaluate a formula.
     m_evaluator = FormulaEvaluator::InitEvaluator(m_dataLink->base());
+    StartupMarks::mark("evaluator");
 
-    // A missing or unreadable picture leaves it empty, without a word.
-    m_state.BackgroundLogo = QImage(m_paths.backgroundPicture());
-    m_state.LetterheadLogo = QImage(m_paths.letterheadPicture());
+    // read when a printout first needs them
+    m_state.BackgroundLogo.readOnDemand(m_paths.backgroundPicture());
+    m_state.LetterheadLogo.readOnDemand(m_paths.letterheadPicture());
 
     m_state.MonthNames = Calendar::MonthNamesList();
     m_state.TextConverter.emplace();
+    StartupMarks::mark("session");
     return true;
 }
 

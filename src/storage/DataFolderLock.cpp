@@ -89,8 +89,10 @@ void DataFolderLock::acquire()
         throw StartupError(QStringLiteral("امكان استفاده از پوشه اطلاعات برنامه وجود ندارد."));
     }
     m_fd = fd;
-    // information only: a failed write leaves the lock held all the same
+    // information only: a failed write leaves the lock held all the same. Not flushed to the
+    // disk: it is true only while this process lives, which the kernel's lock already tells,
+    // and a flush here held every start up by a disk write.
     const QByteArray info = holderInfo();
-    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, info.constData(), size_t(info.size()), 0) == info.size())
-        ::fsync(fd);
+    if (::ftruncate(fd, 0) == 0)
+        (void)::pwrite(fd, info.constData(), size_t(info.size()), 0);
 }

@@ -2,6 +2,8 @@
 
 #include "storage/Database.h"
 
+#include <QHash>
+
 int TableDef::ordinalOf(const QString &field) const
 {
     for (size_t i = 0; i < fields.size(); ++i)
@@ -32,13 +34,27 @@ QString sqlType(FieldDef::Type type)
     return QStringLiteral("TEXT");
 }
 
-QString createStatement(const TableDef &table, const QString &schema)
+namespace {
+
+QString columnsText(const TableDef &table)
 {
     QStringList columns;
     for (const FieldDef &field : table.fields)
         columns << quoteIdentifier(field.name) + u' ' + sqlType(field.type);
-    return QStringLiteral("CREATE TABLE %1.%2 (%3)")
-        .arg(quoteIdentifier(schema), quoteIdentifier(table.name), columns.join(QStringLiteral(", ")));
+    return columns.join(QStringLiteral(", "));
+}
+
+// The text SQLite keeps for a table this program created: the statement without its schema.
+QString storedText(const TableDef &table)
+{
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table.name), columnsText(table));
+}
+
+} // namespace
+
+QString createStatement(const TableDef &table, const QString &schema)
+{
+    return QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(quoteIdentifier(schema), quoteIdentifier(table.name), columnsText(table));
 }
 
 void create(Database &db, const std::vector<TableDef> &tables)
@@ -58,16 +74,25 @@ void create(Database &db, const std::vector<TableDef> &tables)
 
 QString difference(Database &db, const std::vector<TableDef> &tables)
 {
+    // It runs at every start: one read of the stored statements, and a table's fields are read
+    // only when its statement is not the one this program writes (a file made elsewhere).
+    QHash<QString, QString> stored;
+    Statement statements = db.prepare(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'table'"));
+    while (statements.step())
+        stored.insert(statements.text(0).toLower(), statements.text(1));
     for (const TableDef &table : tables) {
-        if (!db.tableExists(table.name))
+        const auto found = stored.constFind(table.name.toLower());
+        if (found == stored.constEnd())
             return QStringLiteral("table %1 is missing").arg(table.name);
-        const QStringList stored = db.fieldNames(table.name);
+        if (*found == storedText(table))
+            continue;
+        const QStringList names = db.fieldNames(table.name);
         const QStringList expected = table.fieldNames();
-        if (stored.size() != expected.size())
-            return QStringLiteral("table %1 has %2 fields, expected %3").arg(table.name).arg(stored.size()).arg(expected.size());
-        for (int i = 0; i < stored.size(); ++i)
-            if (stored[i].compare(expected[i], Qt::CaseInsensitive) != 0)
-                return QStringLiteral("table %1 field %2 is %3, expected %4").arg(table.name).arg(i).arg(stored[i], expected[i]);
+        if (names.size() != expected.size())
+            return QStringLiteral("table %1 has %2 fields, expected %3").arg(table.name).arg(names.size()).arg(expected.size());
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].compare(expected[i], Qt::CaseInsensitive) != 0)
+                return QStringLiteral("table %1 field %2 is %3, expected %4").arg(table.name).arg(i).arg(names[i], expected[i]);
     }
     return {};
 }

@@ -176,7 +176,7 @@ private slots:
                                                                       PrintContext::of(m_folder.state, request->period), &error);
         QVERIFY2(payslips, qPrintable(error));
         QCOMPARE(payslips->employeeCodes.size(), size_t(listed));
-        QVERIFY(!m_folder.state.LetterheadLogo.isNull());
+        QVERIFY(!m_folder.state.LetterheadLogo.image().isNull());
         choice.close();
     }
 

@@ -563,6 +563,27 @@ private slots:
         QCOMPARE(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
     }
 
+    // A link to nothing or a pipe named like a list is no month file: only the real stray beside
+    // them is set aside, with nothing hidden beside it to change the folder first.
+    void namesThatAreNoFilesAreLeftAlone()
+    {
+        TestDataFolder folder;
+        HistoryStore::append(folder.base(), 1401, 5, 30);
+        const QDir dir(folder.paths().listsDir());
+        QVERIFY(QFile::link(dir.filePath("gone.MDB"), dir.filePath("1401_6.MDB")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("1401_7.MDB")).constData(), 0600), 0);
+        QFile stray(dir.filePath("1401_8.MDB"));
+        QVERIFY(stray.open(QIODevice::WriteOnly) && stray.write("x") == 1);
+        stray.close();
+
+        const MonthListRecovery::Result result = MonthListRecovery::run(folder.data());
+        QCOMPARE(result.setAside.size(), 1);
+        QCOMPARE(QFileInfo(result.setAside[0].from).fileName(), QStringLiteral("1401_8.MDB"));
+        QVERIFY(result.notMoved.isEmpty());
+        QVERIFY(QFileInfo(dir.filePath("1401_6.MDB")).isSymLink());
+        QVERIFY(QFileInfo::exists(dir.filePath("1401_7.MDB")));
+    }
+
     // A created list leaves no marker behind and gets the mode of every other file the umask allows.
     void createdListLeavesOnlyItsFile()
     {

@@ -61,7 +61,7 @@ private slots:
         const QImage head(folder.paths().letterheadPicture());
         QVERIFY(!head.isNull());
         QVERIFY(head.pixelColor(4, 4).blue() > 200);
-        QVERIFY(!folder.state.LetterheadLogo.isNull());
+        QVERIFY(!folder.state.LetterheadLogo.image().isNull());
         QVERIFY(!window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
     }
 

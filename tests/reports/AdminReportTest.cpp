@@ -162,7 +162,7 @@ private slots:
             RecordingMessages messages;
             Session session(state, windowRoot);
             QVERIFY(session.run());
-            QVERIFY(!state.LetterheadLogo.isNull() && !state.BackgroundLogo.isNull());
+            QVERIFY(!state.LetterheadLogo.image().isNull() && !state.BackgroundLogo.image().isNull());
             const AppContext context = session.context(messages);
             PrinterControl control;
             PrintChoice choice(context, payslips ? PrintRequest::Kind::Payslips : PrintRequest::Kind::MonthReport,

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(state.TodayText, QStringLiteral(" 1401/02/05"));
         QCOMPARE(state.InstallPath, p.root());
         QCOMPARE(state.MonthNames.size(), 12);
-        QVERIFY(state.LetterheadLogo.isNull()); // no pictures yet, and no complaint
+        QVERIFY(state.LetterheadLogo.image().isNull()); // no pictures yet, and no complaint
         startup.shutDown();
     }
 
@@ -266,7 +266,7 @@ private slots:
         WorkingState state;
         Session command(state, dir.path(), Session::Install::Never, Session::Lock::HeldByCaller);
         QVERIFY2(command.run(), qPrintable(command.errorText()));
-        QCOMPARE(state.LetterheadLogo.size(), QSize(40, 20));
+        QCOMPARE(state.LetterheadLogo.image().size(), QSize(40, 20));
         command.shutDown();
         WorkingState otherState;
         Session other(otherState, dir.path());

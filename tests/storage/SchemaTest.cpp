@@ -1,9 +1,11 @@
 #include "storage/BaseSchema.h"
 #include "storage/Database.h"
 #include "storage/FileSchemas.h"
+#include "storage/TableSchema.h"
 #include "support/TestDataFolder.h"
 #include "support/TestRegistry.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The installed files against the field orders the payroll relies on. Expected lists are
@@ -96,6 +98,40 @@ private slots:
             QVERIFY2(m_folder->base().tableExists(table), qPrintable(table));
         QCOMPARE(int(BaseSchema::tables().size()), int(expected.size()));
         QCOMPARE(TableSchema::difference(m_folder->base(), BaseSchema::tables()), QString());
+    }
+
+    // The check every start makes of a file's tables: a table this program wrote is known by its
+    // statement, one written otherwise by its fields; names in any letter case.
+    void differenceNamesWhatIsNotOurs_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("found"); // part of the answer; empty when the file is ours
+        QTest::newRow("as this program writes it") << R"(CREATE TABLE "T" ("A" INTEGER, "B" TEXT))" << "";
+        QTest::newRow("written elsewhere, the same fields") << "create table t (a int, b varchar(20), check (a > 0))" << "";
+        QTest::newRow("a field added since") << R"(CREATE TABLE "T" ("A" INTEGER, "B" TEXT); ALTER TABLE "T" ADD COLUMN "C" TEXT)"
+                                           << "T has 3 fields";
+        QTest::newRow("a field missing") << R"(CREATE TABLE "T" ("A" INTEGER))" << "T has 1 fields";
+        QTest::newRow("a field renamed") << R"(CREATE TABLE "T" ("A" INTEGER, "X" TEXT))" << "field 1 is X";
+        QTest::newRow("fields in another order") << R"(CREATE TABLE "T" ("B" TEXT, "A" INTEGER))" << "field 0 is B";
+        QTest::newRow("the table missing") << R"(CREATE TABLE "U" ("A" INTEGER, "B" TEXT))" << "T is missing";
+        QTest::newRow("only a view of that name") << R"(CREATE TABLE "U" ("A" INTEGER, "B" TEXT); CREATE VIEW "T" AS SELECT * FROM "U")"
+                                                  << "T is missing";
+    }
+
+    void differenceNamesWhatIsNotOurs()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("file.db")), Database::Mode::Create);
+        db.execute(sql);
+        db.execute(QStringLiteral(R"(CREATE TABLE "Other" ("Z" TEXT))")); // a table of no concern
+        const TableDef table{QStringLiteral("T"), {{QStringLiteral("A"), FieldDef::Type::Integer}, {QStringLiteral("B"), FieldDef::Type::Text}}, {}};
+        const QString difference = TableSchema::difference(db, {table});
+        if (found.isEmpty())
+            QCOMPARE(difference, QString());
+        else
+            QVERIFY2(difference.contains(found), qPrintable(difference));
     }
 
     void templateFiles_data()

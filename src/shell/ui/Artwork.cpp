@@ -30,6 +30,24 @@ QHash<QString, ButtonLook> looks()
     };
 }
 
+constexpr int StarSpacing = 60;
+
+// One star in the middle of a clear square as wide as the spacing: two squares of 24, the
+// second turned by 45 degrees.
+QPixmap starTile()
+{
+    QPixmap tile(StarSpacing, StarSpacing);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 255, 28), 1.2));
+    painter.translate(StarSpacing / 2, StarSpacing / 2);
+    painter.drawRect(QRectF(-12, -12, 24, 24));
+    painter.rotate(45);
+    painter.drawRect(QRectF(-12, -12, 24, 24));
+    return tile;
+}
+
 } // namespace
 
 QPixmap picture(const QString &name, const QSize &size)
@@ -63,22 +81,20 @@ QPixmap mainBackground(const QSize &size)
 {
     QPixmap pixmap(size);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(0x12, 0x2b, 0x45));
     sky.setColorAt(1, QColor(0x3a, 0x6f, 0x9e));
     painter.fillRect(pixmap.rect(), sky);
-    // a quiet pattern of eight-pointed stars
-    painter.setPen(QPen(QColor(255, 255, 255, 28), 1.2));
-    for (int y = 30; y < size.height(); y += 60)
-        for (int x = 30 + (y / 60 % 2) * 30; x < size.width(); x += 60) {
-            painter.drawRect(QRectF(x - 12, y - 12, 24, 24));
-            painter.save();
-            painter.translate(x, y);
-            painter.rotate(45);
-            painter.drawRect(QRectF(-12, -12, 24, 24));
-            painter.restore();
-        }
+    // a quiet pattern of eight-pointed stars, one every 60 pixels, every other row shifted by
+    // half: one star is drawn on a tile of its own and the tile laid along each row, since
+    // drawing every star took longer than the rest of the window
+    const QPixmap star = starTile();
+    for (int row = 0; StarSpacing * row + StarSpacing / 2 < size.height(); ++row) {
+        const int left = (row % 2) * StarSpacing / 2;
+        const int stars = (size.width() - left - StarSpacing / 2 + StarSpacing - 1) / StarSpacing; // centres inside
+        if (stars > 0)
+            painter.drawTiledPixmap(QRect(left, StarSpacing * row, stars * StarSpacing, StarSpacing), star);
+    }
     return pixmap;
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -50,7 +51,10 @@ QLabel *bannerLabel(const QString &text, const char *name, qreal scale, const ch
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colour)));
+    // the colour by palette: a style sheet would bring the style sheet machinery into every start
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QString::fromLatin1(colour)));
+    label->setPalette(palette);
     return label;
 }
 
@@ -136,7 +140,7 @@ void Dolvira::buildFace()
     for (size_t i = 0; i < entries.size(); ++i) {
         const PictureButtonEntry &entry = entries[i];
         auto *button = new PictureButton(Artwork::picture(entry.normalPicture, ButtonSize),
-                                         Artwork::picture(entry.highlightedPicture, ButtonSize), face);
+                                         [name = entry.highlightedPicture] { return Artwork::picture(name, ButtonSize); }, face);
         button->setObjectName(entry.objectName);
         button->setToolTip(entry.toolTip);
         const int index = int(i);

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureButton::PictureButton(const QPixmap &normal, const QPixmap &highlighted, QWidget *parent)
-    : QAbstractButton(parent), m_normal(normal), m_highlightedPixmap(highlighted)
+PictureButton::PictureButton(const QPixmap &normal, std::function<QPixmap()> highlighted, QWidget *parent)
+    : QAbstractButton(parent), m_normal(normal), m_drawHighlighted(std::move(highlighted))
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -21,6 +21,8 @@ void PictureButton::setHighlighted(bool on)
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
+    if (m_highlighted && m_highlightedPixmap.isNull() && m_drawHighlighted)
+        m_highlightedPixmap = m_drawHighlighted();
     QPainter painter(this);
     if (!isEnabled())
         painter.setOpacity(0.4); // its window is not there yet

@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A button that is only a picture, with a second picture while highlighted.
+#include <functional>
+
+// A button that is only a picture, with a second picture while highlighted. The second is
+// drawn the first time it is shown: most starts never highlight most buttons.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    PictureButton(const QPixmap &normal, const QPixmap &highlighted, QWidget *parent = nullptr);
+    PictureButton(const QPixmap &normal, std::function<QPixmap()> highlighted, QWidget *parent = nullptr);
 
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
@@ -24,6 +27,7 @@ protected:
 
 private:
     QPixmap m_normal;
+    std::function<QPixmap()> m_drawHighlighted;
     QPixmap m_highlightedPixmap;
     bool m_highlighted = false;
 };

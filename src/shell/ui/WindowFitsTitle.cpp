@@ -26,7 +26,9 @@ bool WindowFitsTitle::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
         const Qt::WindowType type = window->windowType();
-        if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog) && !window->windowTitle().trimmed().isEmpty()) {
+        // a frameless window (the main window) has no title bar to fit
+        if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog) && !(window->windowFlags() & Qt::FramelessWindowHint)
+            && !window->windowTitle().trimmed().isEmpty()) {
             const int needed = titleWidth(*window);
             if (window->width() < needed) {
                 if (window->maximumWidth() < needed)
