@@ -1,6 +1,8 @@
 // Times 10,000 payslips to one PDF: the rows put straight into Fish_RPT, then the payslips
-// built from them and drawn into one file. The last line is the time of building and drawing.
-// Arguments: the number of payslips (10,000) and where to keep the PDF (not kept).
+// built from them and drawn into one file; beside it, the same pages as two halves written at
+// once. The last lines are the ratio of the time to its budget of 3 s and the time of building
+// and drawing. Arguments: the number of payslips (10,000) and where to keep the PDF (not kept).
+#include "support/PdfBenchRows.h"
 #include "app/WorkingState.h"
 #include "reports/PayslipReport.h"
 #include "reports/PeriodCaption.h"
@@ -119,6 +121,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
+    const double processorBefore = processorSeconds();
     QString error;
     const std::optional<Payslips> payslips = PayslipReport::build(startup.dataLink().base(), month, 1,
                                                                   PrintContext::of(state, PeriodCaption::month(1401, 1)), &error);
@@ -135,10 +138,15 @@ int main(int argc, char **argv)
         return 1;
     }
     const double total = double(timer.nsecsElapsed()) / 1e9;
+    const double processor = processorSeconds() - processorBefore;
+    printMachineRows();
     std::printf("payslips: %d (%s)\n", employees, qPrintable(payslips->layoutName));
     std::printf("built in: %.2f s\n", built);
-    std::printf("pages: %d\n", pages);
-    std::printf("file size: %.1f MB\n", double(QFileInfo(path).size()) / (1024.0 * 1024.0));
+    std::printf("pages: %d, PDF written in %.2f s\n", pages, total - built);
+    std::printf("processor time, building and PDF: %.2f s\n", processor);
+    std::printf("file size: %.1f MB\n", megabytes(path));
+    printTwoHalvesRow(payslips->document, pages, QDir(dir.path()), total - built);
+    std::printf("ratio: %.2f\n", total / 3.0);
     std::printf("seconds: %.2f\n", total);
     return 0;
 }

@@ -1,7 +1,9 @@
 // Times a monthly report of N employees: the rows of ListPrint (inserted straight, one
 // transaction) under a two-part definition with sums, built into a report and written as a
-// PDF file; beside writing the same report as CSV. The last line is "seconds: X", the whole
-// report (building and PDF). A second argument keeps the PDF there, to look at.
+// PDF file; beside writing the same report as CSV, and its pages as two halves written at
+// once. The last lines are "ratio: X", the time against its budget of 2 s, and "seconds: X",
+// the whole report (building and PDF). A second argument keeps the PDF there, to look at.
+#include "support/PdfBenchRows.h"
 #include "support/RandomName.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
@@ -118,6 +120,7 @@ int main(int argc, char **argv)
     std::printf("ListPrint rows: %d, inserted in %.3f s\n", n, seconds(timer));
 
     timer.restart();
+    const double processorBefore = processorSeconds();
     const std::optional<ListPrintReport::Built> built = ListPrintReport::build(base, month, 1, PrintContext::of(state, PeriodCaption::month(1401, 7)));
     const double building = seconds(timer);
     if (!built) {
@@ -135,12 +138,17 @@ int main(int argc, char **argv)
         return 1;
     }
     const double pdf = seconds(timer);
+    const double processor = processorSeconds() - processorBefore;
+    printMachineRows();
     std::printf("pages: %d, PDF written in %.3f s\n", pages, pdf);
-    std::printf("file size: %.1f MB\n", double(QFileInfo(path).size()) / (1024.0 * 1024.0));
+    std::printf("processor time, building and PDF: %.2f s\n", processor);
+    std::printf("file size: %.1f MB\n", megabytes(path));
+    printTwoHalvesRow(built->document, pages, QDir(dir.path()), pdf);
 
     timer.restart();
     ReportCsv::write(built->document, dir.filePath(QStringLiteral("report.csv")));
     std::printf("peer: the same report as CSV in %.3f s\n", seconds(timer));
+    std::printf("ratio: %.2f\n", (building + pdf) / 2.0);
     std::printf("seconds: %.3f\n", building + pdf);
     return 0;
 }

@@ -5,6 +5,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+PageSpan PageSpan::within(int pages) const
+{
+    PageSpan span;
+    span.last = std::max(pages, 1);
+    span.first = std::clamp(first, 1, span.last);
+    span.last = std::clamp(last, span.first, span.last);
+    return span;
+}
+
 PageFrame::PageFrame(const ReportDocument::Page &page)
     : m_page(page)
 {
@@ -38,20 +47,22 @@ QString PageFrame::pageCaption(const QString &label, int number)
     return label + QLatin1Char(' ') + QString::number(number);
 }
 
-void PageFrame::paint(QPagedPaintDevice &device, int pages, const std::function<void(QPainter &)> &prepare,
-                      const std::function<void(QPainter &, int number)> &paintPage)
+int PageFrame::paint(QPagedPaintDevice &device, int pages, const PageSpan &span, const std::function<void(QPainter &)> &prepare,
+                     const std::function<void(QPainter &, int number)> &paintPage)
 {
+    const PageSpan painted = span.within(pages);
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("the print device cannot be painted on");
     painter.setLayoutDirection(Qt::RightToLeft);
     if (prepare)
         prepare(painter);
-    for (int number = 1; number <= std::max(pages, 1); ++number) {
-        if (number > 1 && !device.newPage())
+    for (int number = painted.first; number <= painted.last; ++number) {
+        if (number > painted.first && !device.newPage())
             throw std::runtime_error("the print device refused a new page");
         paintPage(painter, number);
     }
     if (!painter.end())
         throw std::runtime_error("the print device did not finish");
+    return painted.count();
 }

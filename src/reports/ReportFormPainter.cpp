@@ -185,7 +185,7 @@ int ReportFormPainter::bandsPerPage(const ReportForm &form, double contentHeight
     return std::max(1, int(std::floor((contentHeight + BandGap) / (band + BandGap))));
 }
 
-int ReportFormPainter::paint(QPagedPaintDevice &device, TextCache &cache) const
+int ReportFormPainter::paint(QPagedPaintDevice &device, TextCache &cache, const PageSpan &span) const
 {
     const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Point);
     Frame frame;
@@ -197,7 +197,7 @@ int ReportFormPainter::paint(QPagedPaintDevice &device, TextCache &cache) const
     const int bandCount = int(m_form.bands.size());
     const int pages = std::max(1, (bandCount + perPage - 1) / perPage);
     const auto prepare = [&](QPainter &painter) { layOutIdentity(painter, frame, device.width() / frame.unit); };
-    PageFrame::paint(device, pages, prepare, [&](QPainter &painter, int number) {
+    return PageFrame::paint(device, pages, span, prepare, [&](QPainter &painter, int number) {
         for (int slot = 0; slot < perPage; ++slot) {
             const int index = (number - 1) * perPage + slot;
             if (index >= bandCount)
@@ -205,7 +205,6 @@ int ReportFormPainter::paint(QPagedPaintDevice &device, TextCache &cache) const
             paintBand(painter, frame, m_form.bands[size_t(index)], slot * (band + BandGap));
         }
     });
-    return pages;
 }
 
 // Each field of the identity line is as wide as its label and its widest value need, so that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/PageFrame.h"
 #include "reports/ReportForm.h"
 
 #include <QString>
@@ -20,9 +21,10 @@ public:
 
     // Whole bands on a page of this printable height (points); at least one.
     static int bandsPerPage(const ReportForm &form, double contentHeight);
-    // Draws every page on a device already given its page layout; returns the page count.
-    // Throws std::runtime_error when the device cannot be painted on.
-    int paint(QPagedPaintDevice &device, TextCache &cache) const;
+    // Draws the pages of span (every page by default) on a device already given its page
+    // layout; returns the pages drawn. Throws std::runtime_error when the device cannot be
+    // painted on.
+    int paint(QPagedPaintDevice &device, TextCache &cache, const PageSpan &span = {}) const;
 
 private:
     struct Frame;

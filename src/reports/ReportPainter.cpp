@@ -11,11 +11,11 @@ ReportPainter::ReportPainter(const ReportDocument &document)
 {
 }
 
-int ReportPainter::paint(QPagedPaintDevice &device) const
+int ReportPainter::paint(QPagedPaintDevice &device, const PageSpan &span) const
 {
     PageFrame(m_document.page).applyTo(device);
     TextCache cache;
     if (m_document.form)
-        return ReportFormPainter(m_document).paint(device, cache);
-    return ReportTablePainter(m_document).paint(device, cache);
+        return ReportFormPainter(m_document).paint(device, cache, span);
+    return ReportTablePainter(m_document).paint(device, cache, span);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/PageFrame.h"
+
 class QPagedPaintDevice;
 struct ReportDocument;
 
@@ -12,9 +14,9 @@ class ReportPainter
 public:
     explicit ReportPainter(const ReportDocument &document);
 
-    // Draws every page; returns the page count. Throws std::runtime_error when the device
-    // cannot be painted on.
-    int paint(QPagedPaintDevice &device) const;
+    // Draws the pages of span, every page by default; returns the pages drawn. Throws
+    // std::runtime_error when the device cannot be painted on.
+    int paint(QPagedPaintDevice &device, const PageSpan &span = {}) const;
 
 private:
     const ReportDocument &m_document;

@@ -24,7 +24,7 @@ void keepFreedMemory()
 #endif
 }
 
-bool write(const ReportDocument &document, const QString &path, QString *error, int *pages)
+bool write(const ReportDocument &document, const QString &path, QString *error, int *pages, const PageSpan &span)
 {
     int written = 0;
     const bool done = SavedReportFile::replace(path, [&](const QString &temporary) {
@@ -32,7 +32,7 @@ bool write(const ReportDocument &document, const QString &path, QString *error, 
             QPdfWriter writer(temporary);
             writer.setResolution(600);
             writer.setCreator(QStringLiteral("Dolvira"));
-            written = ReportPainter(document).paint(writer);
+            written = ReportPainter(document).paint(writer, span);
         }
         // copied or searched text gives the letters as typed, not their joined forms
         QString why;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/PageFrame.h"
+
 #include <QString>
 
 struct ReportDocument;
@@ -8,7 +10,9 @@ struct ReportDocument;
 // target and renamed, so a failed write leaves no half-written file behind.
 namespace ReportPdf {
 // False (with the cause in *error) when the file could not be written; the target is untouched.
-bool write(const ReportDocument &document, const QString &path, QString *error = nullptr, int *pages = nullptr);
+// The pages of span only, when given; *pages counts the pages written.
+bool write(const ReportDocument &document, const QString &path, QString *error = nullptr, int *pages = nullptr,
+           const PageSpan &span = {});
 
 // A choice for a program's main, process-wide: memory that is freed stays with the process.
 // Writing a file, Qt frees and takes again large buffers for every page, and glibc's defaults

@@ -294,7 +294,7 @@ ReportPagination::Heights ReportTablePainter::heights(double contentHeight) cons
     return heights;
 }
 
-int ReportTablePainter::paint(QPagedPaintDevice &device, TextCache &cache) const
+int ReportTablePainter::paint(QPagedPaintDevice &device, TextCache &cache, const PageSpan &span) const
 {
     const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Point);
     Frame frame = this->frame(paintRect.width(), PageFrame::scaleOf(device).unit);
@@ -306,7 +306,7 @@ int ReportTablePainter::paint(QPagedPaintDevice &device, TextCache &cache) const
         pen.setWidthF(0.5 * frame.unit);
         painter.setPen(pen);
     };
-    PageFrame::paint(device, int(pages.size()), prepare, [&](QPainter &painter, int number) {
+    return PageFrame::paint(device, int(pages.size()), span, prepare, [&](QPainter &painter, int number) {
         double y = 0;
         paintPageHeader(painter, frame, number, y);
         paintColumnHeads(painter, frame, y);
@@ -316,7 +316,6 @@ int ReportTablePainter::paint(QPagedPaintDevice &device, TextCache &cache) const
         if (page.reportFooter)
             paintReportFooter(painter, frame, y);
     });
-    return int(pages.size());
 }
 
 void ReportTablePainter::paintPageHeader(QPainter &painter, const Frame &frame, int pageNumber, double &y) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/PageFrame.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportPagination.h"
 
@@ -26,9 +27,10 @@ public:
     explicit ReportTablePainter(const ReportDocument &document);
 
     ReportPagination::Heights heights(double contentHeight) const;
-    // Draws every page on a device already given the document's page layout; returns the page
-    // count. Throws std::runtime_error when the device cannot be painted on.
-    int paint(QPagedPaintDevice &device, TextCache &cache) const;
+    // Draws the pages of span (every page by default) on a device already given the document's
+    // page layout; returns the pages drawn. Throws std::runtime_error when the device cannot be
+    // painted on.
+    int paint(QPagedPaintDevice &device, TextCache &cache, const PageSpan &span = {}) const;
 
     // The layout's choices, for the tests and the gallery.
     int titleLines() const { return m_titleLines; }       // text lines per stacked title

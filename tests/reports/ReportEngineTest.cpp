@@ -372,6 +372,55 @@ private slots:
         QVERIFY(pages >= 1);
     }
 
+    // A run of pages written apart is those pages as the whole printout has them: the same
+    // rows, page numbers and totals; a span past the end keeps the last page.
+    void aSpanWritesThosePagesOfTheWhole_data()
+    {
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("painted");
+        QTest::newRow("table, middle pages") << false << 2 << 3 << 2;
+        QTest::newRow("table, the last page past the end") << false << 999 << 1000 << 1;
+        QTest::newRow("form, middle pages") << true << 2 << 3 << 2;
+        QTest::newRow("form, from the first page") << true << 0 << 1 << 1;
+    }
+
+    void aSpanWritesThosePagesOfTheWhole()
+    {
+        QFETCH(bool, form);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, painted);
+        ReportDocument document = smallReport();
+        if (form) {
+            ReportForm slip;
+            slip.heading = QStringLiteral("شركت نمونه");
+            slip.bandHeightTwips = 4000;
+            slip.identity = {{QStringLiteral(":نام"), 0}};
+            slip.lines = {{{{QStringLiteral("حقوق پايه"), 1, 1, true}}}};
+            for (int k = 1; k <= 40; ++k)
+                slip.bands.push_back({QStringLiteral("كارمند %1").arg(k), QString::number(k * 1000)});
+            document.form = slip;
+        } else {
+            const ReportDocument::Row row = document.rows.front();
+            document.rows.assign(150, row);
+            for (size_t index = 0; index < document.rows.size(); ++index)
+                document.rows[index][0][0].text = QString::number(index + 1);
+        }
+        QTemporaryDir dir;
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf")), part = dir.filePath(QStringLiteral("part.pdf"));
+        int pages = 0, partPages = 0;
+        QVERIFY(ReportPdf::write(document, whole, nullptr, &pages));
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+        QVERIFY(ReportPdf::write(document, part, nullptr, &partPages, PageSpan{first, last}));
+        QCOMPARE(partPages, painted);
+        const int from = std::clamp(first, 1, pages);
+        const QString expected = pdfText(whole, from, from + painted - 1);
+        QVERIFY(!expected.trimmed().isEmpty());
+        QCOMPARE(pdfText(part), expected);
+    }
+
     void unwritableTargetLeavesNothing()
     {
         QTemporaryDir dir;
