@@ -1,7 +1,8 @@
 // Times the reference list at N employees with 60 active list columns: the model's one query
-// and sort, the window opening offscreen, re-sorting and an incremental search, beside a raw
-// SQLite read of the same fields. Prints the median of several openings; the last line is the
-// window opening at 100,000 employees.
+// and sort, the window opening offscreen and its first paint, re-sorting and an incremental
+// search, beside a raw SQLite read of the same fields. Prints the median of several openings;
+// the last line is the window opened and first painted at 100,000 employees (what the clerk
+// waits for). `reference_list_bench N` runs one size only (for a profiler).
 #include "support/RandomName.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -50,7 +52,7 @@ double median(Step step)
     return times[times.size() / 2];
 }
 
-// Returns the window opening's median in ms.
+// Returns the median of the window opened and first painted, in ms.
 double run(int n)
 {
     QTemporaryDir dir;
@@ -111,6 +113,11 @@ double run(int n)
     });
     double sortMs = 0, searchMs = 0;
     const double windowMs = median([&] { ReferenceList window(context); });
+    const double paintedMs = median([&] {
+        ReferenceList window(context);
+        window.show();
+        (void)window.grab();
+    });
     {
         ReferenceList window(context);
         QElapsedTimer step;
@@ -127,10 +134,11 @@ double run(int n)
     std::printf("  raw SQLite read of the same fields  %9.1f ms (median)\n", rawReadMs);
     std::printf("  model: query + rows + sort          %9.1f ms = %.2f x raw read\n", modelMs, modelMs / rawReadMs);
     std::printf("  ReferenceList window opening        %9.1f ms = %.2f x raw read\n", windowMs, windowMs / rawReadMs);
+    std::printf("  window opened and first painted     %9.1f ms = %.2f x raw read\n", paintedMs, paintedMs / rawReadMs);
     std::printf("  window re-sort                      %9.1f ms\n", sortMs);
     std::printf("  window incremental search           %9.1f ms\n", searchMs);
     startup.shutDown();
-    return windowMs;
+    return paintedMs;
 }
 
 } // namespace
@@ -139,6 +147,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1) {
+        run(QByteArray(argv[1]).toInt());
+        return 0;
+    }
     run(10000);
     const double opening = run(100000);
     std::printf("seconds: %.3f\n", opening / 1000.0);

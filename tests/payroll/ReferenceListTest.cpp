@@ -199,6 +199,8 @@ private slots:
 
         ReferenceList window(folder.context());
         window.show();
+        // the values shown before the save are the ones read again after it
+        QCOMPARE(at(grid(window), 0, 5), QStringLiteral("0"));
         QStringList shown;
         ModalDriver::onNextModal([&shown](QWidget *person) {
             for (int i = 0; i < 5; ++i)
