@@ -1,6 +1,8 @@
 // Times the employee list on a register of N employees: the list's one query, the window
 // opening (query and grid model), sorting both ways, an incremental search and the first
-// paint; beside raw SQLite inserts and reads of the same rows.
+// paint; beside raw SQLite inserts and reads of the same rows. The last lines are the window
+// opened and first painted at the largest size (what the clerk waits for), as a ratio to the
+// raw read and in seconds. `employee_list_bench N` runs one size only (for a profiler).
 #include "support/RandomName.h"
 #include "personnel/EmployeeListModel.h"
 #include "personnel/EmployeeRecord.h"
@@ -35,7 +37,13 @@ public:
 
 double ms(QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
-void run(int n)
+struct Opening
+{
+    double clerkMs = 0;   // window opened and first painted
+    double rawReadMs = 0;
+};
+
+Opening run(int n)
 {
     QTemporaryDir dir;
     WorkingState state;
@@ -43,7 +51,7 @@ void run(int n)
     Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed\n");
-        return;
+        return {};
     }
     Database &base = startup.dataLink().base();
     base.execute(QStringLiteral("INSERT INTO StaffGroup (AutoCode, HandyCode, Name) VALUES (1, 1, 'g')"));
@@ -108,6 +116,15 @@ void run(int n)
     const auto filtered = EmployeeRepository(base).listed(criteria.toFilter(state), state.TodayText);
     const double filteredMs = ms(timer);
 
+    Opening opening;
+    opening.rawReadMs = rawReadMs;
+    timer.restart();
+    {
+        EmployeeList window(context);
+        window.show();
+        (void)window.grab();
+        opening.clerkMs = ms(timer);
+    }
     timer.restart();
     {
         EmployeeList window(context);
@@ -134,8 +151,10 @@ void run(int n)
         std::printf("  window re-sort (OP2)               %9.1f ms\n", windowSortMs);
         std::printf("  window incremental search          %9.1f ms\n", windowSearchMs);
         std::printf("  window shown and first painted     %9.1f ms  (%dx%d)\n", paintMs, painted.width(), painted.height());
+        std::printf("  window opened and first painted    %9.1f ms  = %.2f x raw read\n", opening.clerkMs, opening.clerkMs / rawReadMs);
     }
     startup.shutDown();
+    return opening;
 }
 
 } // namespace
@@ -144,7 +163,13 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    for (int n : {10000, 100000})
-        run(n);
+    if (argc > 1) {
+        run(QByteArray(argv[1]).toInt());
+        return 0;
+    }
+    run(10000);
+    const Opening opening = run(100000);
+    std::printf("ratio: %.2f\n", opening.clerkMs / opening.rawReadMs);
+    std::printf("seconds: %.3f\n", opening.clerkMs / 1000.0);
     return 0;
 }

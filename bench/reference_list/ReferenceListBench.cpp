@@ -1,7 +1,9 @@
 // Times the reference list at N employees with 60 active list columns: the model's one query
-// and sort, the window opening offscreen, re-sorting and an incremental search, beside a raw
-// SQLite read of the same fields. Prints the median of several openings; the last line is the
-// window opening at 100,000 employees.
+// and sort, the window opening offscreen and its first paint, re-sorting and an incremental
+// search, beside a raw SQLite read of the same fields. Prints the median of several openings;
+// the last lines are the window opened and first painted at 100,000 employees (what the clerk
+// waits for), as a ratio to the raw read of the same fields and in seconds.
+// `reference_list_bench N` runs one size only (for a profiler).
 #include "support/RandomName.h"
 #include "app/Messages.h"
 #include "app/WorkingState.h"
@@ -13,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -50,8 +53,13 @@ double median(Step step)
     return times[times.size() / 2];
 }
 
-// Returns the window opening's median in ms.
-double run(int n)
+struct Opening
+{
+    double paintedMs = 0;   // window opened and first painted
+    double rawReadMs = 0;   // the same fields of every row, read raw
+};
+
+Opening run(int n)
 {
     QTemporaryDir dir;
     WorkingState state;
@@ -59,7 +67,7 @@ double run(int n)
     Session startup(state, dir.path());
     if (!startup.run(QDate(2022, 4, 25))) {
         std::printf("start-up failed\n");
-        return 0;
+        return {};
     }
     Database &base = startup.dataLink().base();
     base.execute(QStringLiteral("INSERT INTO StaffGroup (AutoCode, HandyCode, Name) VALUES (1, 1, 'g')"));
@@ -105,12 +113,23 @@ double run(int n)
                 (void)raw.int64(c);
         }
     });
+    // what the list reads of every row at opening
+    const double rawIdentityMs = median([&] {
+        Statement raw = base.prepare(QStringLiteral("SELECT HandyCode, Family_Name, Name, Staff_Code FROM RefList WHERE Enabled <> 0"));
+        while (raw.step())
+            (void)raw.int64(0), (void)raw.text(1), (void)raw.text(2), (void)raw.int64(3);
+    });
     const double modelMs = median([&] {
         ReferenceListModel model(context);
         model.load(SearchFilter());
     });
     double sortMs = 0, searchMs = 0;
     const double windowMs = median([&] { ReferenceList window(context); });
+    const double paintedMs = median([&] {
+        ReferenceList window(context);
+        window.show();
+        (void)window.grab();
+    });
     {
         ReferenceList window(context);
         QElapsedTimer step;
@@ -125,12 +144,14 @@ double run(int n)
     std::printf("N=%d, %d active columns (%zu)\n", n, ActiveColumns, probe.activeColumns().size());
     std::printf("  raw SQLite insert of the rows       %9.1f ms\n", insertMs);
     std::printf("  raw SQLite read of the same fields  %9.1f ms (median)\n", rawReadMs);
+    std::printf("  raw SQLite read of the identity     %9.1f ms (median)\n", rawIdentityMs);
     std::printf("  model: query + rows + sort          %9.1f ms = %.2f x raw read\n", modelMs, modelMs / rawReadMs);
     std::printf("  ReferenceList window opening        %9.1f ms = %.2f x raw read\n", windowMs, windowMs / rawReadMs);
+    std::printf("  window opened and first painted     %9.1f ms = %.2f x raw read\n", paintedMs, paintedMs / rawReadMs);
     std::printf("  window re-sort                      %9.1f ms\n", sortMs);
     std::printf("  window incremental search           %9.1f ms\n", searchMs);
     startup.shutDown();
-    return windowMs;
+    return {paintedMs, rawReadMs};
 }
 
 } // namespace
@@ -139,8 +160,13 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1) {
+        run(QByteArray(argv[1]).toInt());
+        return 0;
+    }
     run(10000);
-    const double opening = run(100000);
-    std::printf("seconds: %.3f\n", opening / 1000.0);
+    const Opening opening = run(100000);
+    std::printf("ratio: %.2f\n", opening.paintedMs / opening.rawReadMs);
+    std::printf("seconds: %.3f\n", opening.paintedMs / 1000.0);
     return 0;
 }

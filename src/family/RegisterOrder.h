@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <vector>
 
 // The two orders of a register list (employees, reference list, loans): by a name in Persian
@@ -17,10 +19,19 @@ namespace RegisterOrdering {
 template <typename Row>
 void sort(std::vector<Row> &rows, RegisterOrder order)
 {
+    // The places are sorted, then each row moves once: a row moved at every merge step would
+    // copy its prepared key (a shared key has no cheap move) some seventeen times for 100,000.
+    std::vector<uint32_t> places(rows.size());
+    std::iota(places.begin(), places.end(), 0u);
     if (order == RegisterOrder::Text)
-        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.sortKey < b.sortKey; });
+        std::stable_sort(places.begin(), places.end(), [&rows](uint32_t a, uint32_t b) { return rows[a].sortKey < rows[b].sortKey; });
     else
-        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.code < b.code; });
+        std::stable_sort(places.begin(), places.end(), [&rows](uint32_t a, uint32_t b) { return rows[a].code < rows[b].code; });
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (uint32_t place : places)
+        sorted.push_back(std::move(rows[place]));
+    rows = std::move(sorted);
 }
 
 // The first row from the top at or after the typed text: the name in Persian order, or the

@@ -2,7 +2,6 @@
 
 #include "app/Messages.h"
 #include "common/Numbers.h"
-#include "payroll/ReferenceListStore.h"
 #include "storage/DataLink.h"
 
 namespace {
@@ -10,7 +9,8 @@ namespace {
 const QString NoneSelected = QStringLiteral("هيچ كارمندي انتخاب نشده است");
 constexpr int ValueWidth = 110;
 
-std::vector<RegisterColumn<ReferenceListRow>> gridColumns(const std::vector<ReferenceListModel::ActiveColumn> &active)
+std::vector<RegisterColumn<ReferenceListRow>> gridColumns(const std::vector<ReferenceListModel::ActiveColumn> &active,
+                                                         const ReferenceListModel &model)
 {
     using Column = RegisterColumn<ReferenceListRow>;
     std::vector<Column> columns{
@@ -22,14 +22,18 @@ std::vector<RegisterColumn<ReferenceListRow>> gridColumns(const std::vector<Refe
     };
     for (size_t i = 0; i < active.size(); ++i)
         columns.push_back({active[i].name,
-                           [i](const ReferenceListRow &row, int) { return Numbers::FormatAmount(row.values[i]); }, true, ValueWidth});
+                           [i, &model](const ReferenceListRow &row, int) {
+                               const std::vector<Amount> &values = model.valuesOf(row.code);
+                               return i < values.size() ? Numbers::FormatAmount(values[i]) : QString();
+                           },
+                           true, ValueWidth});
     return columns;
 }
 
 } // namespace
 
 ReferenceListModel::ReferenceListModel(AppContext context)
-    : m_context(context), m_active(ReferenceListStore(context.data.base()).activeColumns()), m_list(gridColumns(m_active))
+    : m_context(context), m_store(context.data.base()), m_active(m_store.activeColumns()), m_list(gridColumns(m_active, *this))
 {
     for (const ActiveColumn &column : m_active)
         m_positions.push_back(column.position);
@@ -37,8 +41,19 @@ ReferenceListModel::ReferenceListModel(AppContext context)
 
 void ReferenceListModel::load(const SearchFilter &filter)
 {
-    m_list.replace(ReferenceListStore(m_context.data.base()).enabledRows(m_positions, filter));
+    m_values.clear();
+    m_list.replace(m_store.enabledRows(filter));
     m_filter = filter;
+}
+
+const std::vector<Amount> &ReferenceListModel::valuesOf(int32_t code) const
+{
+    auto known = m_values.find(code);
+    if (known == m_values.end()) {
+        std::optional<std::vector<Amount>> read = m_store.values(code, m_positions);
+        known = m_values.emplace(code, read ? std::move(*read) : std::vector<Amount>()).first;
+    }
+    return known->second;
 }
 
 std::optional<int32_t> ReferenceListModel::selectedCode()
@@ -53,7 +68,7 @@ std::optional<int32_t> ReferenceListModel::selectedCode()
 
 void ReferenceListModel::appendCreated(int32_t code)
 {
-    if (std::optional<ReferenceListRow> found = ReferenceListStore(m_context.data.base()).listRow(m_positions, code))
+    if (std::optional<ReferenceListRow> found = m_store.listRow(code))
         m_list.append(std::move(*found));
 }
 
@@ -62,6 +77,7 @@ void ReferenceListModel::refreshCurrent()
     const ReferenceListRow *row = m_list.currentRow();
     if (!row)
         return;
-    if (std::optional<ReferenceListRow> found = ReferenceListStore(m_context.data.base()).listRow(m_positions, row->code))
+    m_values.erase(row->code);
+    if (std::optional<ReferenceListRow> found = m_store.listRow(row->code))
         m_list.replaceCurrent(std::move(*found));
 }

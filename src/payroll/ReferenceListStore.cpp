@@ -42,15 +42,10 @@ std::vector<MonthListStore::ActiveColumn> ReferenceListStore::activeColumns()
     return result;
 }
 
-std::vector<ReferenceListRow> ReferenceListStore::listRows(const std::vector<int> &positions, const QString &where,
-                                                           const SqlCondition &condition)
+std::vector<ReferenceListRow> ReferenceListStore::listRows(const QString &where, const SqlCondition &condition)
 {
-    // one query for the whole list: identity and the wanted value columns only
-    QStringList selected{QStringLiteral("HandyCode"), QStringLiteral("Family_Name"), QStringLiteral("Name"),
-                         QStringLiteral("Staff_Code")};
-    for (int position : positions)
-        selected << RefListRow::quotedField(RefListLayout::ordinalOfColumn(position));
-    QString sql = QStringLiteral("SELECT %1 FROM RefList WHERE %2").arg(selected.join(QStringLiteral(", ")), where);
+    // one query for the whole list, identity only: the values are read for the rows on screen
+    QString sql = QStringLiteral("SELECT HandyCode, Family_Name, Name, Staff_Code FROM RefList WHERE %1").arg(where);
     if (!condition.isEmpty())
         sql += QStringLiteral(" AND (") + condition.sql + u')';
     Statement query = m_base.prepare(sql + QStringLiteral(" ORDER BY rowid"));
@@ -59,16 +54,12 @@ std::vector<ReferenceListRow> ReferenceListStore::listRows(const std::vector<int
     std::vector<ReferenceListRow> rows;
     // family names repeat: the collator prepares each one once
     QHash<QString, PersianSortKey> keys;
-    const int valueCount = int(positions.size());
     while (query.step()) {
         ReferenceListRow row;
         row.code = int32_t(query.int64(0));
         row.familyName = PersianText::trimmedRight(query.text(1));
         row.name = PersianText::trimmedRight(query.text(2));
         row.staffCode = int32_t(query.int64(3));
-        row.values.reserve(size_t(valueCount));
-        for (int i = 0; i < valueCount; ++i)
-            row.values.push_back(Amount::fromTicks(query.int64(4 + i)));
         auto known = keys.constFind(row.familyName);
         if (known == keys.constEnd())
             known = keys.insert(row.familyName, PersianSortKey(row.familyName));
@@ -78,14 +69,14 @@ std::vector<ReferenceListRow> ReferenceListStore::listRows(const std::vector<int
     return rows;
 }
 
-std::vector<ReferenceListRow> ReferenceListStore::enabledRows(const std::vector<int> &positions, const SearchFilter &filter)
+std::vector<ReferenceListRow> ReferenceListStore::enabledRows(const SearchFilter &filter)
 {
-    return listRows(positions, QStringLiteral("Enabled <> 0"), filter.compile(m_base));
+    return listRows(QStringLiteral("Enabled <> 0"), filter.compile(m_base));
 }
 
-std::optional<ReferenceListRow> ReferenceListStore::listRow(const std::vector<int> &positions, int32_t code)
+std::optional<ReferenceListRow> ReferenceListStore::listRow(int32_t code)
 {
-    std::vector<ReferenceListRow> found = listRows(positions, QStringLiteral("1 = 1"), SqlCondition{QStringLiteral("HandyCode = ?"), {qlonglong(code)}});
+    std::vector<ReferenceListRow> found = listRows(QStringLiteral("1 = 1"), SqlCondition{QStringLiteral("HandyCode = ?"), {qlonglong(code)}});
     if (found.empty())
         return std::nullopt;
     return std::move(found.front());
@@ -123,18 +114,26 @@ std::optional<ReferenceListStore::Employee> ReferenceListStore::employee(int32_t
 
 std::optional<std::vector<Amount>> ReferenceListStore::values(int32_t code, const std::vector<int> &positions)
 {
-    QStringList fields;
-    for (int position : positions)
-        fields << RefListRow::quotedField(RefListLayout::ordinalOfColumn(position));
-    if (fields.isEmpty())
-        fields << QStringLiteral("HandyCode");
-    Statement select = m_base.prepare(QStringLiteral("SELECT %1 FROM RefList WHERE HandyCode = ?1").arg(fields.join(QStringLiteral(", "))));
+    // a grid asks row after row with the same positions: the statement is prepared once
+    if (!m_values || m_valuePositions != positions) {
+        QStringList fields;
+        for (int position : positions)
+            fields << RefListRow::quotedField(RefListLayout::ordinalOfColumn(position));
+        if (fields.isEmpty())
+            fields << QStringLiteral("HandyCode");
+        m_values = m_base.prepare(QStringLiteral("SELECT %1 FROM RefList WHERE HandyCode = ?1").arg(fields.join(QStringLiteral(", "))));
+        m_valuePositions = positions;
+    }
+    Statement &select = *m_values;
+    select.reset();
     select.bind(1, int64_t(code));
     if (!select.step())
         return std::nullopt;
     std::vector<Amount> found;
+    found.reserve(positions.size());
     for (size_t i = 0; i < positions.size(); ++i)
         found.push_back(select.amount(int(i)));
+    select.reset();
     return found;
 }
 

@@ -38,10 +38,10 @@ public:
     // The active column titles by position (their AutoCode 1..200).
     std::vector<MonthListStore::ActiveColumn> activeColumns();
 
-    // The enabled rows a filter selects (empty: all), with the values at these positions.
-    std::vector<ReferenceListRow> enabledRows(const std::vector<int> &positions, const SearchFilter &filter);
+    // The enabled rows a filter selects (empty: all): identity only, values come from values().
+    std::vector<ReferenceListRow> enabledRows(const SearchFilter &filter);
     // One employee's row, enabled or not; empty when there is none.
-    std::optional<ReferenceListRow> listRow(const std::vector<int> &positions, int32_t code);
+    std::optional<ReferenceListRow> listRow(int32_t code);
 
     // One employee's whole row; empty when there is none.
     std::optional<RefListRow> row(int32_t code);
@@ -64,9 +64,11 @@ public:
     std::vector<Employee> enabledMembersOf(int32_t group);
 
 private:
-    std::vector<ReferenceListRow> listRows(const std::vector<int> &positions, const QString &where, const SqlCondition &condition);
+    std::vector<ReferenceListRow> listRows(const QString &where, const SqlCondition &condition);
 
     Database &m_base;
     std::optional<Statement> m_group;
     std::optional<Statement> m_row;
+    std::optional<Statement> m_values;
+    std::vector<int> m_valuePositions;
 };

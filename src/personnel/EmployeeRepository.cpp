@@ -201,11 +201,13 @@ std::vector<EmployeeListRow> EmployeeRepository::rows(const QString &where, cons
     Statement query = m_base.prepare(sql + QStringLiteral(" ORDER BY rowid"));
     condition.bindTo(query);
     std::vector<EmployeeListRow> result;
-    // Family names repeat across an organisation: the collator prepares each one once.
+    // Family names and employment dates repeat across an organisation: the collator prepares
+    // each name once, and the years of service are worked out once per date.
     QHash<QString, PersianSortKey> keys;
+    QHash<QString, QString> years;
     while (query.step()) {
         EmployeeListRow row = listRow(int32_t(query.int64(0)), query.text(1), query.text(2), query.text(3),
-                                      query.text(4), todayText, &keys);
+                                      query.text(4), todayText, &keys, &years);
         result.push_back(std::move(row));
     }
     return result;
@@ -213,15 +215,22 @@ std::vector<EmployeeListRow> EmployeeRepository::rows(const QString &where, cons
 
 EmployeeListRow EmployeeRepository::listRow(int32_t code, const QString &family, const QString &name, const QString &job,
                                             const QString &entryDate, const QString &todayText,
-                                            QHash<QString, PersianSortKey> *keys)
+                                            QHash<QString, PersianSortKey> *keys, QHash<QString, QString> *years)
 {
     EmployeeListRow row;
     row.code = code;
     row.familyName = PersianText::trimmedRight(family);
     row.name = PersianText::trimmedRight(name);
     row.jobName = PersianText::trimmedRight(job);
-    if (!entryDate.isEmpty() && !todayText.isEmpty())
-        row.yearsOfService = QString::number(Calendar::DaysBetween(todayText, entryDate) / 365);
+    if (!entryDate.isEmpty() && !todayText.isEmpty()) {
+        const auto yearsSince = [&] { return QString::number(Calendar::DaysBetween(todayText, entryDate) / 365); };
+        if (!years)
+            row.yearsOfService = yearsSince();
+        else if (const auto known = years->constFind(entryDate); known != years->constEnd())
+            row.yearsOfService = *known;
+        else
+            row.yearsOfService = *years->insert(entryDate, yearsSince());
+    }
     if (!keys) {
         row.sortKey = PersianSortKey(row.familyName);
         return row;

@@ -42,7 +42,7 @@ public:
 
     static EmployeeListRow listRow(int32_t code, const QString &family, const QString &name, const QString &job,
                                    const QString &entryDate, const QString &todayText,
-                                   QHash<QString, PersianSortKey> *keys = nullptr);
+                                   QHash<QString, PersianSortKey> *keys = nullptr, QHash<QString, QString> *years = nullptr);
 
 private:
     std::vector<EmployeeListRow> rows(const QString &where, const SearchFilter *filter, const QString &todayText);

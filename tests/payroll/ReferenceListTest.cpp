@@ -199,6 +199,8 @@ private slots:
 
         ReferenceList window(folder.context());
         window.show();
+        // the row's values are shown (and read) before the save, and read again after it
+        QVERIFY(at(grid(window), 0, 5) != QStringLiteral("2,500,000,000"));
         QStringList shown;
         ModalDriver::onNextModal([&shown](QWidget *person) {
             for (int i = 0; i < 5; ++i)
