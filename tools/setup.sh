@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev fonts-noto-core
-          libbenchmark-dev libmuparser-dev dbview python3-dbf poppler-utils sqlite3 xvfb
+          libpq-dev postgresql-15 libbenchmark-dev libmuparser-dev dbview python3-dbf poppler-utils sqlite3 xvfb
           qt6-translations-l10n qpdf)
 bash tools/install-missing.sh "${packages[@]}"
 

@@ -48,3 +48,4 @@ QString DataPaths::insuranceWorkersTemplate() const { return whiteDir() + QStrin
 QString DataPaths::insuranceWorkshopFile() const { return bankDir() + QStringLiteral("/DSKKAR00.DBF"); }
 QString DataPaths::bimSpecFile() const { return bimehDir() + QStringLiteral("/bim_spec.DBF"); }
 QString DataPaths::lockFile() const { return m_root + QStringLiteral("/dolvira.lock"); }
+QString DataPaths::databaseSetting() const { return dataDir() + QStringLiteral("/DATABASE.conf"); }

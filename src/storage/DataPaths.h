@@ -36,6 +36,7 @@ public:
     QString insuranceWorkshopFile() const;           // DATA/BANK/DSKKAR00.DBF, kept between runs
     QString bimSpecFile() const;                     // BIMEH/DBF/bim_spec.DBF
     QString lockFile() const;
+    QString databaseSetting() const;                 // DATA/DATABASE.conf: the server, when there is one
 
 private:
     QString m_root;

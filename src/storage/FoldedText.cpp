@@ -31,6 +31,9 @@ QString fold(const QString &text)
 
 void registerOn(Database &db)
 {
+    // on PostgreSQL the function is the server's own, made when the connection opened
+    if (db.engine() != EngineKind::SQLite)
+        return;
     const int rc = sqlite3_create_function_v2(db.handle(), FunctionName, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                               foldFunction, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)

@@ -12,7 +12,7 @@ inline constexpr const char *FunctionName = "dolvira_fold";
 
 // The same folding in C++, for the values bound against dolvira_fold(field).
 QString fold(const QString &text);
-// Makes dolvira_fold available on this connection (idempotent, cheap).
+// Makes dolvira_fold available on this connection (idempotent, cheap; PostgreSQL has it).
 void registerOn(Database &db);
 
 } // namespace FoldedText

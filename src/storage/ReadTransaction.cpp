@@ -6,7 +6,7 @@ ReadTransaction::ReadTransaction(Database &db)
     : m_db(db)
 {
     if (!m_db.inTransaction()) {
-        m_db.execute(QStringLiteral("BEGIN DEFERRED"));
+        m_db.begin(false);
         m_began = true;
     }
 }

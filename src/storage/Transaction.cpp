@@ -5,7 +5,7 @@
 Transaction::Transaction(Database &db)
     : m_db(db)
 {
-    m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    m_db.begin(true);
 }
 
 Transaction::~Transaction()
