@@ -108,7 +108,8 @@ bool write(MonthListStore &store, const QString &path, const Progress &progress,
         CodeRun run(out);
         store.forEachRowByCode([&](const RefListRow &row) {
             run.add(row.HandyCode, MonthListCsv::line(row));
-            if (progress && (++done % 1024 == 0 || done == total))
+            ++done;
+            if (progress && (done % 1024 == 0 || done == total))
                 progress(done, total);
         });
         run.flush();
