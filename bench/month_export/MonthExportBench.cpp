@@ -41,7 +41,7 @@ double median(std::vector<double> values)
 void fillList(DataLink &data, int n)
 {
     QRandomGenerator random(1401);
-    std::vector<int32_t> codes(size_t(n));
+    std::vector<int32_t> codes(static_cast<size_t>(n));
     std::iota(codes.begin(), codes.end(), 1000);
     std::shuffle(codes.begin(), codes.end(), std::mt19937(7));
     const QString path = data.paths().monthFile(1401, 1);
