@@ -1,6 +1,7 @@
 #include "AdminCommands.h"
 
 #include "CycleCommands.h"
+#include "ExportCommand.h"
 #include "FolderCommands.h"
 #include "ReportCommand.h"
 #include "TerminalProgress.h"
@@ -228,6 +229,11 @@ const std::vector<Command> &all()
          QStringLiteral("write the payslips of definition DEFINITION for the list YEAR/MONTH into the PDF file OUT,\n"
                         "      or with --each one PDF per employee (CODE.pdf) into the folder OUT, as the payslip window does"),
          true, ReportCommand::acceptsPayslips, ReportCommand::runPayslips},
+        {QStringLiteral("export-list"), QStringLiteral("YEAR MONTH FILE.csv"),
+         QStringLiteral("write the whole list YEAR/MONTH into FILE.csv (UTF-8): a heading, then one line per employee by\n"
+                        "      employee number with the identity fields and every column, amounts as plain numbers; the same\n"
+                        "      bytes for the same list, so two data folders can be compared"),
+         true, ExportCommand::accepts, ExportCommand::run},
     };
     return commands;
 }

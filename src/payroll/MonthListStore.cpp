@@ -62,6 +62,25 @@ void MonthListStore::forEachRow(const std::function<void(const RefListRow &)> &v
         visit(RefListRow::read(rows));
 }
 
+void MonthListStore::forEachRowByCode(const std::function<void(const RefListRow &)> &visit)
+{
+    Statement rows = m_file.prepare(RefListRow::selectSql() + QStringLiteral(" ORDER BY HandyCode"));
+    while (rows.step())
+        visit(RefListRow::read(rows));
+}
+
+std::vector<QString> MonthListStore::columnNames()
+{
+    std::vector<QString> names(RefListLayout::ColumnCount);
+    Statement titles = m_file.prepare(QStringLiteral("SELECT Name FROM RefTitles ORDER BY rowid"));
+    for (QString &name : names) {
+        if (!titles.step())
+            break;
+        name = PersianText::trimmedRight(titles.text(0));
+    }
+    return names;
+}
+
 std::vector<MonthListStore::ActiveColumn> MonthListStore::activeColumns()
 {
     std::vector<ActiveColumn> active;

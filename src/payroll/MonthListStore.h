@@ -39,9 +39,15 @@ public:
     int64_t rowCount();
     // Every row in table order.
     void forEachRow(const std::function<void(const RefListRow &)> &visit);
+    // Every row by employee code ascending, an order every engine gives alike (rows of one
+    // code, which only data from elsewhere has, come in no fixed order among themselves).
+    void forEachRowByCode(const std::function<void(const RefListRow &)> &visit);
 
     // The list's own column titles that are active, by position.
     std::vector<ActiveColumn> activeColumns();
+    // The titles of all 200 positions, active or not, right-trimmed (position p at p - 1;
+    // empty where the file has fewer title rows).
+    std::vector<QString> columnNames();
     // Writes the titles onto the file's title rows in position order; rows beyond stay as they are.
     void setColumnTitles(const std::vector<ColumnTitle> &titles);
 

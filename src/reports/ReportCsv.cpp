@@ -31,7 +31,7 @@ QString guardedText(const QString &text)
     return starts.contains(text.front()) ? u'\'' + text : text;
 }
 
-QString amountField(const std::optional<Amount> &amount)
+QString figureOrBlank(const std::optional<Amount> &amount)
 {
     return amount ? amount->toString() : QString();
 }
@@ -39,7 +39,7 @@ QString amountField(const std::optional<Amount> &amount)
 QString valueField(const ReportValue &value)
 {
     if (value.amount)
-        return amountField(value.amount);
+        return figureOrBlank(value.amount);
     // A formula whose value is the identifier's text: the only form both Calc and Excel keep
     // as text on opening. A quote inside could end the string, so such a text is left plain.
     if (value.identifier && !value.text.isEmpty() && !value.text.contains(u'"') && !value.text.contains(u'\n')
@@ -56,7 +56,7 @@ void appendLine(QString &out, const QStringList &fields)
     for (const QString &text : fields)
         written << quoted(text);
     out += written.join(u',');
-    out += QStringLiteral("\r\n");
+    out += QString::fromLatin1(ReportCsv::lineEnd());
 }
 
 // Values stacked in one cell of each column: the most any row holds, or the title lines when
@@ -111,7 +111,7 @@ QByteArray content(const ReportDocument &document)
             if (int(column) < document.totalsLabelColumns)
                 totalsRow << (column == 0 && line == 0 ? guardedText(document.totalsLabel) : QString());
             else
-                totalsRow << (size_t(line) < totals[column].size() ? amountField(totals[column][size_t(line)])
+                totalsRow << (size_t(line) < totals[column].size() ? figureOrBlank(totals[column][size_t(line)])
                                                                    : QString());
         }
     appendLine(out, totalsRow);
@@ -119,10 +119,10 @@ QByteArray content(const ReportDocument &document)
     for (const ReportDocument::Caption &total : document.endTotals) {
         QStringList line(std::max<qsizetype>(width, 2));
         line[0] = guardedText(total.label.trimmed());
-        line[1] = total.amount ? amountField(total.amount) : guardedText(total.value);
+        line[1] = total.amount ? figureOrBlank(total.amount) : guardedText(total.value);
         appendLine(out, line);
     }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    return byteOrderMark() + out.toUtf8();
 }
 
 bool write(const ReportDocument &document, const QString &path, QString *error)
@@ -133,6 +133,26 @@ bool write(const ReportDocument &document, const QString &path, QString *error)
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             throw std::runtime_error(file.errorString().toStdString());
     }, error);
+}
+
+QByteArray byteOrderMark()
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
+QByteArray lineEnd()
+{
+    return QByteArrayLiteral("\r\n");
+}
+
+QString textField(const QString &text)
+{
+    return quoted(guardedText(text));
+}
+
+QString amountField(Amount amount)
+{
+    return amount.toString();
 }
 
 } // namespace ReportCsv

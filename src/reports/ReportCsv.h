@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Amount.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,4 +19,13 @@ namespace ReportCsv {
 QByteArray content(const ReportDocument &document);
 // False (with the cause in *error) when the file could not be written; the target is untouched.
 bool write(const ReportDocument &document, const QString &path, QString *error = nullptr);
+
+// The same rules field by field, for a table written row by row (the month list's export).
+QByteArray byteOrderMark();
+// Ends every line.
+QByteArray lineEnd();
+// A clerk's text: guarded against formulas, and quoted when it holds a comma, a quote or a line break.
+QString textField(const QString &text);
+// A figure: plain decimal, no grouping, every decimal kept.
+QString amountField(Amount amount);
 } // namespace ReportCsv
