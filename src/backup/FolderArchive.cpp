@@ -9,6 +9,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/DataPaths.h"
 #include "storage/Database.h"
+#include "storage/IntegrityCheck.h"
 #include "storage/SchemaVersion.h"
 #include "storage/SqlArchive.h"
 #include "storage/StorageError.h"
@@ -261,7 +262,7 @@ ArchiveManifest verify(const QString &archive, const Progress &progress)
     QString member;
     try {
         SqlArchive opened = SqlArchive::open(archive);
-        if (!opened.structureSound())
+        if (!IntegrityCheck::passes(opened.database()))
             throw BackupFailure(FolderBackupTexts::Damaged.arg(archive, QStringLiteral("integrity_check")));
         QSet<QString> listed;
         for (const ArchiveManifest::File &file : manifest->files) {

@@ -1,15 +1,13 @@
 #include "backup/OrganisationStore.h"
 
+#include "codetables/DepartmentStore.h"
 #include "storage/Database.h"
 
 namespace OrganisationStore {
 
 QString name(Database &base)
 {
-    if (!base.tableExists(QStringLiteral("DEPARTMENT")))
-        return {};
-    Statement query = base.prepare(QStringLiteral("SELECT Name FROM DEPARTMENT ORDER BY rowid LIMIT 1"));
-    return query.step() ? query.text(0).trimmed() : QString();
+    return DepartmentStore::load(base)[DepartmentStore::Name].trimmed();
 }
 
 int enabledEmployees(Database &base)

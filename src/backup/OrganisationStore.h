@@ -8,7 +8,7 @@ class Database;
 // one, a backup, or the copy that goes into a whole-folder backup.
 namespace OrganisationStore {
 
-// The first DEPARTMENT row's name; empty when the file has no such row.
+// The organisation's name (DEPARTMENT's row), trimmed; empty when the file has no such row.
 QString name(Database &base);
 int enabledEmployees(Database &base);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "codetables/DepartmentStore.h"
 
 #include <QImage>
 #include <QString>
@@ -10,8 +11,8 @@
 class DepartmentDetails
 {
 public:
-    // Field order of DEPARTMENT, and the widths the window accepts.
-    static constexpr int FieldCount = 7;
+    // Field order of DEPARTMENT (DepartmentStore::Field), and the widths the window accepts.
+    static constexpr int FieldCount = DepartmentStore::FieldCount;
     static const std::array<QString, FieldCount> &fieldNames();
     static const std::array<int, FieldCount> &widths();
 
@@ -21,7 +22,7 @@ public:
 
     std::array<QString, FieldCount> load();
     // The organisation's name, as the main window shows it.
-    QString name() { return load()[0]; }
+    QString name() { return load()[DepartmentStore::Name]; }
     // Writes the row in place (adding it when the table has none). False when the database
     // refused: the clerk was told and the row is as it was.
     bool save(const std::array<QString, FieldCount> &values);

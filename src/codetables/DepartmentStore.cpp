@@ -10,29 +10,25 @@ namespace DepartmentStore {
 
 namespace {
 
+const QString Table = QStringLiteral("DEPARTMENT");
+
 const QStringList &fields()
 {
-    static const QStringList names = BaseSchema::table(QStringLiteral("DEPARTMENT")).fieldNames();
+    static const QStringList names = BaseSchema::table(Table).fieldNames();
     return names;
-}
-
-QString quotedFieldList()
-{
-    QStringList quoted;
-    for (const QString &name : fields())
-        quoted << quoteIdentifier(name);
-    return quoted.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 QStringList load(Database &base)
 {
-    Statement query = base.prepare(QStringLiteral("SELECT %1 FROM DEPARTMENT ORDER BY rowid LIMIT 1").arg(quotedFieldList()));
-    QStringList values;
+    QStringList values(FieldCount);
+    if (!base.tableExists(Table))
+        return values;
+    Statement query = base.prepare(QStringLiteral("SELECT %1 FROM DEPARTMENT ORDER BY rowid LIMIT 1").arg(TableSchema::fieldList(fields())));
     if (query.step())
-        for (int i = 0; i < fields().size(); ++i)
-            values << query.text(i);
+        for (int i = 0; i < FieldCount; ++i)
+            values[i] = query.text(i);
     return values;
 }
 
@@ -55,7 +51,7 @@ void save(Database &base, const QStringList &values)
         return;
     // the window edits the one row; data made elsewhere may lack it
     Statement insert = base.prepare(QStringLiteral("INSERT INTO DEPARTMENT (%1) VALUES (%2)")
-                                        .arg(quotedFieldList(), marks.join(QStringLiteral(", "))));
+                                        .arg(TableSchema::fieldList(fields()), marks.join(QStringLiteral(", "))));
     for (int i = 0; i < values.size(); ++i)
         insert.bind(i + 1, values[i]);
     insert.run();

@@ -11,12 +11,7 @@ namespace {
 // AutoCode, HandyCode, Name, Activity, in the table's own field order.
 const QString &selectTitles()
 {
-    static const QString sql = [] {
-        QStringList fields;
-        for (const QString &field : SharedTables::refTitles().fieldNames())
-            fields << quoteIdentifier(field);
-        return QStringLiteral("SELECT %1 FROM RefTitles").arg(fields.join(QStringLiteral(", ")));
-    }();
+    static const QString sql = TableSchema::selectSql(SharedTables::refTitles());
     return sql;
 }
 

@@ -8,6 +8,7 @@
 #include "definitions/GroupColumnFile.h"
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaNames.h"
+#include "formula/FormulaStore.h"
 #include "app/Messages.h"
 #include "storage/AttachedFile.h"
 #include "storage/DataLink.h"
@@ -31,7 +32,9 @@ int FormulaDefinition::open()
 {
     m_fromColumn = m_target != nullptr;
     Database &base = m_context.data.base();
-    m_variableNames = FormulaTableStore::variableNames(base);
+    m_variableNames.clear();
+    for (const auto &[name, value] : FormulaStore::variables(base))
+        m_variableNames << name;
     m_columnNames = ColumnTitleStore::activeNames(base);
     m_list = FormulaList::load(base);
     for (const FormulaList::Formula &formula : m_list.formulas())

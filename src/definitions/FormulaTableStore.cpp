@@ -46,13 +46,4 @@ void save(Database &base, int place, const QString &name, const QString &body)
         throw StorageError(QStringLiteral("no formula at place %1").arg(place));
 }
 
-QStringList variableNames(Database &base)
-{
-    Statement rows = base.prepare(QStringLiteral("SELECT Name FROM Variables ORDER BY AutoCode"));
-    QStringList names;
-    while (rows.step())
-        names << rows.text(0);
-    return names;
-}
-
 } // namespace FormulaTableStore

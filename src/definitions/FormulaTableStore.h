@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 class Database;
 
-// The organisation's named formulas (Formul_Table) and the variable names a formula may use.
+// The organisation's named formulas (Formul_Table).
 // A formula is identified by its 1-based place in stored order: that place is what a group
 // column keeps, and formulas are never deleted.
 namespace FormulaTableStore {
@@ -26,7 +25,5 @@ void add(Database &base, const Formula &formula);
 // Rewrites the name and body of the formula at a 1-based place; throws StorageError when there
 // is none.
 void save(Database &base, int place, const QString &name, const QString &body);
-// The base variables' names in the order of their list.
-QStringList variableNames(Database &base);
 
 } // namespace FormulaTableStore

@@ -11,12 +11,7 @@ namespace {
 // AutoCode, HandyCode, Name, Activity, State, Formul, Table, CompareTable: the table's own order.
 const QString &selectColumns()
 {
-    static const QString sql = [] {
-        QStringList fields;
-        for (const QString &field : SharedTables::groupRefTitles().fieldNames())
-            fields << quoteIdentifier(field);
-        return QStringLiteral("SELECT %1 FROM RefTitles").arg(fields.join(QStringLiteral(", ")));
-    }();
+    static const QString sql = TableSchema::selectSql(SharedTables::groupRefTitles());
     return sql;
 }
 

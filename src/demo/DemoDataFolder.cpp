@@ -261,12 +261,12 @@ bool DemoDataFolder::addCodeTables()
                 return false;
     DepartmentDetails department(m_context);
     std::array<QString, DepartmentDetails::FieldCount> values = department.load();
-    values[0] = QStringLiteral("شرکت صنایع غذایی گلستان");
-    values[1] = QStringLiteral("توليد مواد غذايي");
-    values[2] = QStringLiteral("مهندس کامران پژوهنده");
-    values[3] = QStringLiteral("ژاله ژيان");
-    values[5] = QStringLiteral("تهران، خيابان ولیعصر، کوچه گلها، پلاک ۱۲");
-    values[6] = QStringLiteral("۱۰۱۰۲۳۴۵۶۷۸");
+    values[DepartmentStore::Name] = QStringLiteral("شرکت صنایع غذایی گلستان");
+    values[DepartmentStore::Activity] = QStringLiteral("توليد مواد غذايي");
+    values[DepartmentStore::Manager] = QStringLiteral("مهندس کامران پژوهنده");
+    values[DepartmentStore::Calculator] = QStringLiteral("ژاله ژيان");
+    values[DepartmentStore::Address] = QStringLiteral("تهران، خيابان ولیعصر، کوچه گلها، پلاک ۱۲");
+    values[DepartmentStore::IdNumber] = QStringLiteral("۱۰۱۰۲۳۴۵۶۷۸");
     return department.save(values);
 }
 

@@ -1,6 +1,7 @@
 #include "family/CodeTableStore.h"
 
 #include "storage/Database.h"
+#include "storage/TableSchema.h"
 
 CodeTableStore::CodeTableStore(Database &db, CodeFamilyMember::Table table)
     : m_db(db)
@@ -10,10 +11,7 @@ CodeTableStore::CodeTableStore(Database &db, CodeFamilyMember::Table table)
 
 QString CodeTableStore::selectList(const QStringList &fields) const
 {
-    QStringList quoted{quoteIdentifier(m_table.rowKey)};
-    for (const QString &field : fields)
-        quoted << quoteIdentifier(field);
-    return quoted.join(QStringLiteral(", "));
+    return TableSchema::fieldList(QStringList{m_table.rowKey} + fields);
 }
 
 std::vector<CodeTableStore::Row> CodeTableStore::rows(const QStringList &fields)

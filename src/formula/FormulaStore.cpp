@@ -10,8 +10,7 @@ std::vector<std::pair<QString, Amount>> variables(Database &base)
     Statement rows = base.prepare(QStringLiteral("SELECT Name, Value FROM Variables ORDER BY AutoCode"));
     std::vector<std::pair<QString, Amount>> all;
     while (rows.step())
-        if (!rows.isNull(0))
-            all.emplace_back(rows.text(0), rows.amount(1));
+        all.emplace_back(rows.text(0), rows.amount(1));
     return all;
 }
 

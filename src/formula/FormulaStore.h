@@ -13,7 +13,8 @@ class Database;
 // scanner's state tables and the evaluator's error texts.
 namespace FormulaStore {
 
-// The global variables that have a name, as (Name, Value), in the table's order.
+// The global variables as (Name, Value), in the order of their list; a row without a name
+// gives an empty one.
 std::vector<std::pair<QString, Amount>> variables(Database &base);
 // The columns that have a name, as (Name, position), by position.
 std::vector<std::pair<QString, int>> columns(Database &base);

@@ -203,9 +203,9 @@ DecreePrintData DecreeForm::printData(const QStringList &slotTexts) const
     using PersianText::trimmedRight;
     const DecreeRecord &d = *m_decree;
     const std::array<QString, DepartmentDetails::FieldCount> department = DepartmentDetails(m_context).load();
-    print.organisation = trimmedRight(department[0]);
-    print.manager = trimmedRight(department[2]);
-    print.accountant = trimmedRight(department[3]);
+    print.organisation = trimmedRight(department[DepartmentStore::Name]);
+    print.manager = trimmedRight(department[DepartmentStore::Manager]);
+    print.accountant = trimmedRight(department[DepartmentStore::Calculator]);
 
     print.number = QString::number(d.HandyCode);
     print.date = trimmedRight(d.Date);

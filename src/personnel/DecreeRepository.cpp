@@ -46,13 +46,7 @@ const QStringList &fieldNames()
 
 bool isValueField(int ordinal) { return ordinal >= FirstValue && ordinal < FirstValue + DecreeRecord::ValueCount; }
 
-QString quotedFields()
-{
-    QStringList quoted;
-    for (const QString &name : fieldNames())
-        quoted << quoteIdentifier(name);
-    return quoted.join(QStringLiteral(", "));
-}
+QString quotedFields() { return TableSchema::fieldList(fieldNames()); }
 
 // Binds every field in table order to ?first, ?first+1, …
 void bindAll(Statement &statement, const DecreeRecord &decree, int first)

@@ -1,5 +1,6 @@
 #include "reports/ListPrintReport.h"
 
+#include "codetables/DepartmentStore.h"
 #include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "reports/ListLayouts.h"
@@ -241,16 +242,16 @@ std::optional<ListPrintReport::Built> ListPrintReport::build(Database &base, Dat
     for (const ListLayout::PersonalColumn &column : layout->personal)
         document.depth = std::max(document.depth, int(column.lines.size()));
 
-    const ReportSourceStore::Organisation organisation = ReportSourceStore::organisation(base);
+    const QStringList organisation = DepartmentStore::load(base);
     document.picture = print.letterhead;
-    document.organisation = orDesign(organisation.name, QStringLiteral("نام موسسه"));
+    document.organisation = orDesign(organisation[DepartmentStore::Name], QStringLiteral("نام موسسه"));
     document.title = orDesign(definition->title, QStringLiteral("عنوان ليست"));
     // off, the period's place keeps its design text
     document.period = definition->listDate ? print.period : QStringLiteral("سال و ماه");
     if (definition->reportDate)
         document.captions.push_back({QStringLiteral("تاريخ چاپ گزارش:"), print.date});
     if (definition->idNumber)
-        document.captions.push_back({QStringLiteral("شماره بيمه:"), trimmed(organisation.idNumber)});
+        document.captions.push_back({QStringLiteral("شماره بيمه:"), trimmed(organisation[DepartmentStore::IdNumber])});
 
     const QStringList titles = monthTitles(month);
     Assembly assembly(*layout, *definition, titles);

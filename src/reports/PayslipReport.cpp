@@ -1,5 +1,6 @@
 #include "reports/PayslipReport.h"
 
+#include "codetables/DepartmentStore.h"
 #include "common/Numbers.h"
 #include "common/PersianText.h"
 #include "loans/LoanTypeRepository.h"
@@ -41,7 +42,7 @@ QString titleOf(const QStringList &titles, int position)
 
 QString organisationName(Database &base)
 {
-    return PersianText::trimmedRight(ReportSourceStore::organisation(base).name);
+    return PersianText::trimmedRight(DepartmentStore::load(base)[DepartmentStore::Name]);
 }
 
 ReportForm::Box slotBox(const QString &label, int value)

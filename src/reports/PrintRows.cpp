@@ -1,18 +1,7 @@
 #include "reports/PrintRows.h"
 
 #include "storage/RefListLayout.h"
-
-namespace {
-
-QStringList numbered(const QString &stem, int count)
-{
-    QStringList names;
-    for (int k = 1; k <= count; ++k)
-        names << stem + QString::number(k);
-    return names;
-}
-
-} // namespace
+#include "storage/TableSchema.h"
 
 PrintRows::PrintRows(Table table, const PrintColumns &columns)
     : m_table(table)
@@ -43,21 +32,21 @@ PrintRows::PrintRows(Table table, const PrintColumns &columns)
     auto ordinalOf = [](int position) {
         return position >= 1 && position <= RefListLayout::ColumnCount ? RefListLayout::ordinalOfColumn(position) : 0;
     };
-    const QStringList partOne = numbered(QStringLiteral("FT"), 32);
+    const QStringList partOne = TableSchema::numberedNames(QStringLiteral("FT"), 1, 32);
     for (int j = 0; j < 32; ++j)
         addFigure(partOne[j], ordinalOf(columns.partOne[size_t(j)]), false);
-    const QStringList partTwo = numbered(QStringLiteral("ST"), 24);
+    const QStringList partTwo = TableSchema::numberedNames(QStringLiteral("ST"), 1, 24);
     for (int j = 0; j < 24; ++j)
         addFigure(partTwo[j], ordinalOf(columns.partTwo[size_t(j)]), false);
     addFigure(QStringLiteral("FirstSum"), ordinalOf(columns.partSum1), true);
     addFigure(QStringLiteral("SecondSum"), ordinalOf(columns.partSum2), true);
     addFigure(QStringLiteral("Remained"), ordinalOf(columns.remained), true);
     if (report) {
-        const QStringList ends = numbered(QStringLiteral("EndSumV"), 4);
+        const QStringList ends = TableSchema::numberedNames(QStringLiteral("EndSumV"), 1, 4);
         for (int k = 0; k < 4; ++k)
             addFigure(ends[k], ordinalOf(columns.endSums[size_t(k)]), true);
     } else {
-        const QStringList remainders = numbered(QStringLiteral("Rem"), RefListLayout::LoanSlots);
+        const QStringList remainders = TableSchema::numberedNames(QStringLiteral("Rem"), 1, RefListLayout::LoanSlots);
         for (int k = 0; k < RefListLayout::LoanSlots; ++k)
             addFigure(remainders[k], RefListLayout::ordinalOfRemainder(k), true);
     }

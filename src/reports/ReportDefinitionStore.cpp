@@ -11,33 +11,17 @@ namespace {
 
 const QString Reports = QStringLiteral("REPORT");
 
-QString quotedList(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &field : fields)
-        quoted << quoteIdentifier(field);
-    return quoted.join(QStringLiteral(", "));
-}
-
 // AutoNumber carries no unique index, so of two rows with one number the first added counts,
 // as a search from the first row finds it: hence rowid after the number.
 Statement definitionRow(Database &base, const TableDef &table, const QStringList &fields, int64_t number)
 {
     Statement query = base.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE AutoNumber = ?1 ORDER BY rowid LIMIT 1")
-                                       .arg(quotedList(fields), quoteIdentifier(table.name)));
+                                       .arg(TableSchema::fieldList(fields), quoteIdentifier(table.name)));
     query.bind(1, number);
     return query;
 }
 
 int position(const Statement &query, int column) { return query.isNull(column) ? 0 : int(query.int64(column)); }
-
-QStringList numbered(const QString &stem, int count)
-{
-    QStringList names;
-    for (int k = 1; k <= count; ++k)
-        names << stem + QString::number(k);
-    return names;
-}
 
 } // namespace
 
@@ -58,9 +42,9 @@ PrintColumns columns(Database &base, const QString &table, int64_t number)
     const TableDef &def = BaseSchema::table(table);
     const bool report = def.name == Reports;
     QStringList fields{QStringLiteral("Part_Sum1"), QStringLiteral("PArt_Sum2"), QStringLiteral("Remained")};
-    fields << numbered(QStringLiteral("HF"), 32) << numbered(QStringLiteral("HS"), 24);
+    fields << TableSchema::numberedNames(QStringLiteral("HF"), 1, 32) << TableSchema::numberedNames(QStringLiteral("HS"), 1, 24);
     if (report)
-        fields << numbered(QStringLiteral("EndSumV"), 4);
+        fields << TableSchema::numberedNames(QStringLiteral("EndSumV"), 1, 4);
     Statement query = definitionRow(base, def, fields, number);
     PrintColumns columns;
     if (!query.step())

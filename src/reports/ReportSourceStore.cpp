@@ -1,26 +1,7 @@
 #include "reports/ReportSourceStore.h"
 
 #include "storage/Database.h"
-
-namespace {
-
-QString fieldList(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &field : fields)
-        quoted << quoteIdentifier(field);
-    return quoted.join(u',');
-}
-
-QString numbered(const QString &prefix, int count)
-{
-    QStringList names;
-    for (int slot = 1; slot <= count; ++slot)
-        names << prefix + QString::number(slot);
-    return names.join(QStringLiteral(", "));
-}
-
-} // namespace
+#include "storage/TableSchema.h"
 
 namespace ReportSourceStore {
 
@@ -33,18 +14,9 @@ QStringList monthTitles(Database &month)
     return titles;
 }
 
-Organisation organisation(Database &base)
-{
-    // the table holds one row and has no key: the first row stored is the organisation
-    Statement query = base.prepare(QStringLiteral("SELECT Name, IdNumber FROM DEPARTMENT ORDER BY rowid LIMIT 1"));
-    if (!query.step())
-        return {};
-    return {query.text(0), query.text(1)};
-}
-
 Statement listPrintRows(Database &base, const QStringList &fields)
 {
-    return base.prepare(QStringLiteral("SELECT %1 FROM ListPrint ORDER BY AutoCode").arg(fieldList(fields)));
+    return base.prepare(QStringLiteral("SELECT %1 FROM ListPrint ORDER BY AutoCode").arg(TableSchema::fieldList(fields)));
 }
 
 Amount listPrintSum(Database &base, const QString &field)
@@ -56,7 +28,8 @@ Amount listPrintSum(Database &base, const QString &field)
 std::optional<PayslipDefinitionRow> payslipDefinition(Database &base, int number)
 {
     Statement read = base.prepare(QStringLiteral("SELECT Print132, Motto, %1, %2 FROM Fish_Def WHERE AutoNumber = ?1")
-                                      .arg(numbered(QStringLiteral("HF"), 32), numbered(QStringLiteral("HS"), 24)));
+                                      .arg(TableSchema::fieldList(TableSchema::numberedNames(QStringLiteral("HF"), 1, 32)),
+                                           TableSchema::fieldList(TableSchema::numberedNames(QStringLiteral("HS"), 1, 24))));
     read.bind(1, number);
     if (!read.step())
         return std::nullopt;
@@ -72,7 +45,7 @@ std::optional<PayslipDefinitionRow> payslipDefinition(Database &base, int number
 
 Statement payslipRows(Database &base, const QStringList &fields)
 {
-    return base.prepare(QStringLiteral("SELECT %1 FROM Fish_RPT ORDER BY AutoCode").arg(fieldList(fields)));
+    return base.prepare(QStringLiteral("SELECT %1 FROM Fish_RPT ORDER BY AutoCode").arg(TableSchema::fieldList(fields)));
 }
 
 } // namespace ReportSourceStore

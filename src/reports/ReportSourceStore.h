@@ -10,16 +10,10 @@
 
 class Database;
 
-// What the report builders read: the month's column titles, the organisation, the work tables
-// a printing window filled (ListPrint, Fish_RPT) and the payslip definitions. Throws
+// What the report builders read: the month's column titles, the work tables a printing window
+// filled (ListPrint, Fish_RPT) and the payslip definitions. Throws
 // StorageError when a table cannot be read.
 namespace ReportSourceStore {
-
-struct Organisation
-{
-    QString name;       // as stored
-    QString idNumber;
-};
 
 struct PayslipDefinitionRow
 {
@@ -31,8 +25,6 @@ struct PayslipDefinitionRow
 
 // Names of a month file's list columns in their order: column position k is entry k - 1.
 QStringList monthTitles(Database &month);
-// The organisation's one DEPARTMENT row; empty texts without one.
-Organisation organisation(Database &base);
 
 // The given fields of ListPrint, one row per step, in the order the window wrote them.
 Statement listPrintRows(Database &base, const QStringList &fields);

@@ -135,13 +135,3 @@ QByteArray SqlArchive::read(const QString &name)
         throw StorageError(QStringLiteral("%1: the stored data do not unpack to %2 bytes").arg(name).arg(size));
     return unpacked;
 }
-
-bool SqlArchive::structureSound()
-{
-    try {
-        Statement check = m_db.prepare(QStringLiteral("PRAGMA integrity_check(1)"));
-        return check.step() && check.text(0) == QStringLiteral("ok");
-    } catch (const StorageError &) {
-        return false;
-    }
-}

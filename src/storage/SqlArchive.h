@@ -38,8 +38,6 @@ public:
     bool contains(const QString &name);
     // The member's bytes; StorageError when absent or when they do not unpack to their size.
     QByteArray read(const QString &name);
-    // SQLite's own check of the file's structure.
-    bool structureSound();
 
     Database &database() { return m_db; }
 

@@ -62,12 +62,9 @@ void create(Database &db, const std::vector<TableDef> &tables)
     for (const TableDef &table : tables) {
         db.execute(createStatement(table));
         for (const IndexDef &index : table.indexes) {
-            QStringList fields;
-            for (const QString &field : index.fields)
-                fields << quoteIdentifier(field);
             db.execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                            .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index.name),
-                                quoteIdentifier(table.name), fields.join(QStringLiteral(", "))));
+                                quoteIdentifier(table.name), fieldList(index.fields)));
         }
     }
 }
@@ -97,10 +94,33 @@ QString difference(Database &db, const std::vector<TableDef> &tables)
     return {};
 }
 
+QString fieldList(const QStringList &names)
+{
+    QStringList quoted;
+    quoted.reserve(names.size());
+    for (const QString &name : names)
+        quoted << quoteIdentifier(name);
+    return quoted.join(QStringLiteral(", "));
+}
+
+QString selectSql(const TableDef &table, const QString &schema)
+{
+    return QStringLiteral("SELECT %1 FROM %2.%3")
+        .arg(fieldList(table.fieldNames()), quoteIdentifier(schema), quoteIdentifier(table.name));
+}
+
+QStringList numberedNames(const QString &prefix, int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
 void appendNumbered(std::vector<FieldDef> &fields, const QString &prefix, int first, int last, FieldDef::Type type)
 {
-    for (int i = first; i <= last; ++i)
-        fields.push_back({prefix + QString::number(i), type});
+    for (const QString &name : numberedNames(prefix, first, last))
+        fields.push_back({name, type});
 }
 
 } // namespace TableSchema

@@ -39,6 +39,12 @@ QString createStatement(const TableDef &table, const QString &schema = QStringLi
 void create(Database &db, const std::vector<TableDef> &tables);
 // Empty when every table exists with exactly these fields in this order; else what differs.
 QString difference(Database &db, const std::vector<TableDef> &tables);
+// The names quoted and joined by ", ": a field list for SQL text.
+QString fieldList(const QStringList &names);
+// "SELECT <every field in the table's order> FROM <schema>.<table>"; append WHERE/ORDER as needed.
+QString selectSql(const TableDef &table, const QString &schema = QStringLiteral("main"));
+// The names of fields numbered first..last ("HF1".."HF32").
+QStringList numberedNames(const QString &prefix, int first, int last);
 // Appends fields numbered first..last ("C1".."C200") of one type.
 void appendNumbered(std::vector<FieldDef> &fields, const QString &prefix, int first, int last, FieldDef::Type type);
 } // namespace TableSchema

@@ -1,5 +1,6 @@
 #include "transfer/TransferSourceStore.h"
 
+#include "codetables/DepartmentStore.h"
 #include "storage/Database.h"
 #include "storage/RefListLayout.h"
 
@@ -62,12 +63,8 @@ QHash<uint32_t, ListRow> chosenRows(Database &month, const QString &baseFile, co
 Workshop workshop(const QString &baseFile)
 {
     Database base(baseFile, Database::Mode::ReadOnly);
-    // DEPARTMENT has no key: the organisation is its first row
-    Statement q = base.prepare(QStringLiteral("SELECT IdNumber, Name, Manager, Address FROM DEPARTMENT ORDER BY rowid LIMIT 1"));
-    Workshop w;
-    if (q.step())
-        w = {q.text(0), q.text(1), q.text(2), q.text(3)};
-    return w;
+    const QStringList row = DepartmentStore::load(base);
+    return {row[DepartmentStore::IdNumber], row[DepartmentStore::Name], row[DepartmentStore::Manager], row[DepartmentStore::Address]};
 }
 
 } // namespace TransferSourceStore

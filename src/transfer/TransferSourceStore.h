@@ -31,7 +31,7 @@ struct ListRow
 QHash<uint32_t, ListRow> chosenRows(Database &month, const QString &baseFile, const QSet<uint32_t> &wanted,
                                     const QList<int> &positions, bool savingsAccount);
 
-// The organisation's (first) DEPARTMENT row of a base database file; empty fields when none.
+// The organisation's row (DEPARTMENT) of a base database file; empty fields when none.
 Workshop workshop(const QString &baseFile);
 
 } // namespace TransferSourceStore

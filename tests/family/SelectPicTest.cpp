@@ -42,7 +42,7 @@ class SelectPicTest : public QObject
     Q_OBJECT
 
 private slots:
-    // each test starts with nothing remembered (the settings are this run's own, see main)
+    // each test starts with nothing remembered (the settings are this run's own: TestRegistry::runAll)
     void init() { QSettings(QStringLiteral("Dolvira"), QStringLiteral("Dolvira")).clear(); }
 
     void enterOpensFolderAndWindowStays()

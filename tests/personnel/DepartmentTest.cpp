@@ -1,4 +1,6 @@
 #include "PersonnelFixture.h"
+#include "backup/OrganisationStore.h"
+#include "codetables/DepartmentStore.h"
 #include "codetables/ui/Department.h"
 #include "family/ui/SelectPic.h"
 #include "support/ModalDriver.h"
@@ -78,6 +80,33 @@ private slots:
         QVERIFY(!details.replaceLogo(DepartmentDetails::Logo::Letterhead, junk));
         QVERIFY(QImage(folder.paths().letterheadPicture()).pixelColor(4, 4).red() > 200);
         QVERIFY(!details.replaceLogo(DepartmentDetails::Logo::Letterhead, QString()));
+    }
+
+    // Every reader of the organisation (printouts, insurance files, backups) goes through
+    // DepartmentStore::load: the first row in field order, or empty values where there is none.
+    void storeReadsTheFirstRow_data()
+    {
+        QTest::addColumn<QStringList>("setUp");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none(DepartmentStore::FieldCount);
+        QTest::newRow("no table") << QStringList{QStringLiteral("DROP TABLE DEPARTMENT")} << none;
+        QTest::newRow("no row") << QStringList{QStringLiteral("DELETE FROM DEPARTMENT")} << none;
+        QTest::newRow("a later row") << QStringList{QStringLiteral("DELETE FROM DEPARTMENT"),
+                                                     QStringLiteral("INSERT INTO DEPARTMENT VALUES ('n', 'a', 'm', 'c', 'u', 'd', 'i')"),
+                                                     QStringLiteral("INSERT INTO DEPARTMENT VALUES ('x', 'x', 'x', 'x', 'x', 'x', 'x')")}
+                                     << QStringList{"n", "a", "m", "c", "u", "d", "i"};
+    }
+
+    void storeReadsTheFirstRow()
+    {
+        QFETCH(QStringList, setUp);
+        QFETCH(QStringList, expected);
+        TestDataFolder folder;
+        for (const QString &statement : setUp)
+            folder.base().execute(statement);
+        const QStringList row = DepartmentStore::load(folder.base());
+        QCOMPARE(row, expected);
+        QCOMPARE(OrganisationStore::name(folder.base()), expected[DepartmentStore::Name]);
     }
 
     void missingRowIsAdded()

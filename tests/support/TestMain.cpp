@@ -11,8 +11,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
@@ -27,11 +25,6 @@ int main(int argc, char **argv)
 #endif
 #ifdef DOLVIRA_TEST_LOOK
     ApplicationLook::apply(app);
-#endif
-#ifdef DOLVIRA_TEST_SETTINGS
-    // remembered folders go to a settings file of this run, not the user's
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 #endif
     return runRegisteredTests(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "gallery/OwnSettings.h"
+
 #include <QMetaMethod>
 #include <QSet>
 #include <QTest>
@@ -100,6 +102,13 @@ int runAll(int argc, char **argv, const QStringList &expected)
 {
     if (!matchesBuild(expected) || expected.isEmpty())
         return 1;
+    // what a window remembers (folders) is kept for this run only: a test never sees what the
+    // user's own program, or an earlier run, remembered on this machine
+    const OwnSettings settings;
+    if (!settings.isValid()) {
+        std::fprintf(stderr, "no temporary folder for the run's settings\n");
+        return 1;
+    }
 
     QStringList options;
     QStringList selections;

@@ -142,7 +142,9 @@ private slots:
         QVERIFY2(workshop.ok, qPrintable(workshop.error));
         QCOMPARE(workshop.records.size(), 1);
         QCOMPARE(column(workshop, "DSK_ID"), QList<QByteArray>{"4455667"});
+        QCOMPARE(column(workshop, "DSK_NAME"), QList<QByteArray>{m_converter.WinToDos("شركت نمونه")});
         QCOMPARE(column(workshop, "DSK_FARM"), QList<QByteArray>{"-"});
+        QCOMPARE(column(workshop, "DSK_ADRS"), QList<QByteArray>{m_converter.WinToDos("تهران")});
         QCOMPARE(column(workshop, "DSK_NUM"), QList<QByteArray>{"2"});
         QCOMPARE(column(workshop, "DSK_TDD"), QList<QByteArray>{"61"});
         QCOMPARE(column(workshop, "DSK_TMAH"), QList<QByteArray>{"50000001"});    // the stored values added

@@ -4,6 +4,7 @@
 #include "GalleryPages.h"
 #include "GalleryScreen.h"
 #include "GalleryWindows.h"
+#include "OwnSettings.h"
 #include "RecordedWindows.h"
 #include "SilentMessages.h"
 #include "WindowGallery.h"
@@ -93,6 +94,12 @@ int main(int argc, char *argv[])
     if (args.size() < 2 || args.size() > 3) {
         QTextStream(stderr) << "usage: dolvira_gallery OUT_DIR [DATA_FOLDER]\n";
         return 64;
+    }
+    // the windows show what they remember of this run only, so every gallery is drawn alike
+    const OwnSettings settings;
+    if (!settings.isValid()) {
+        QTextStream(stderr) << "cannot make a temporary settings folder\n";
+        return 1;
     }
     if (args.size() == 3)
         return draw(args[1], args[2]);

@@ -4,6 +4,7 @@
 // OUT_DIR must be new or empty. Exits 1 when a step failed; the log says which.
 #include "walk/MonthWalk.h"
 #include "walk/ScreenLog.h"
+#include "gallery/OwnSettings.h"
 #include "gallery/SilentMessages.h"
 
 #include "app/AppContext.h"
@@ -93,8 +94,10 @@ int main(int argc, char *argv[])
         return 64;
     }
     QTemporaryDir data;
-    if (!data.isValid()) {
-        QTextStream(stderr) << "walk failed: cannot make a temporary data folder\n";
+    // the windows show what they remember of this walk only, so every walk starts alike
+    const OwnSettings settings;
+    if (!data.isValid() || !settings.isValid()) {
+        QTextStream(stderr) << "walk failed: cannot make a temporary folder\n";
         return 1;
     }
     return walk(args[1], data.path());
